@@ -1,0 +1,145 @@
+#include "app/headless.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iomanip>
+#include "core/editions.h"
+#include "core/registry.h"
+#include "platform/png.h"
+
+namespace rd {
+
+namespace {
+
+using Micro = std::chrono::duration<double, std::micro>;
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    const auto mid = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+    std::nth_element(v.begin(), mid, v.end());
+    if (v.size() % 2 == 1) return *mid;
+    return (*mid + *std::max_element(v.begin(), mid)) / 2;
+}
+
+std::string at_line(const HeadlessRun& run, int line) { return run.script_name + ":" + std::to_string(line) + ": "; }
+
+// Finds what would fail later, before the first frame: unknown names and editions
+// that are not built.
+bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& err) {
+    for (const auto& c : run.script) {
+        if (c.op == ScriptOp::Print)
+            for (const auto& name : c.names)
+                if (!state_value_text(g, name)) {
+                    err << at_line(run, c.line) << "unknown name '" << name << "'\n";
+                    return false;
+                }
+        if ((c.op == ScriptOp::Install || c.op == ScriptOp::Boot) && !edition_built(c.text)) {
+            err << at_line(run, c.line) << "edition not built: " << c.text << "\n";
+            return false;
+        }
+    }
+    for (const auto& name : run.print)
+        if (!state_value_text(g, name)) {
+            err << "--print: unknown name '" << name << "'\n";
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+void HeadlessRunner::run_frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        const InputFrame in = input_.next_frame();
+        const auto start = std::chrono::steady_clock::now();
+        frame_(g_, in);
+        frame_us_.push_back(Micro(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+bool HeadlessRunner::print_values(const std::vector<std::string>& names, std::ostream& out, std::string& error) {
+    for (const auto& name : names) {
+        const auto value = state_value_text(g_, name);
+        if (!value) {
+            error = "unknown name '" + name + "'";
+            return false;
+        }
+        out << name << "=" << *value << "\n";
+    }
+    return true;
+}
+
+bool HeadlessRunner::run_command(const ScriptCommand& c, std::ostream& out, std::string& error, int& exit_code) {
+    exit_code = kExitBadInput;
+    const Button button = c.right ? Button::Right : Button::Left;
+    switch (c.op) {
+        case ScriptOp::Wait: run_frames(c.frames); break;
+        case ScriptOp::Move: input_.move(c.x, c.y); break;
+        case ScriptOp::Press:
+            input_.press(button, c.x, c.y);
+            input_.release(button, c.x, c.y);
+            break;
+        case ScriptOp::Down: input_.press(Button::Left, c.x, c.y); break;
+        case ScriptOp::Up: input_.release(Button::Left, input_.queued_x(), input_.queued_y()); break;
+        case ScriptOp::Key: input_.key(c.key); break;
+        case ScriptOp::Type: input_.text(c.text); break;
+        case ScriptOp::Shot:
+            if (!write_png(c.text, g_.cv.screen())) {
+                error = "cannot write '" + c.text + "'";
+                exit_code = kExitFailed;
+                return false;
+            }
+            break;
+        case ScriptOp::Print: return print_values(c.names, out, error);
+        case ScriptOp::Install:
+        case ScriptOp::Boot:
+            return start_edition_by_name(g_, c.text, c.op == ScriptOp::Install ? StartMode::Install : StartMode::Boot,
+                                         error);
+    }
+    return true;
+}
+
+double measure_clear_us(Game& g) {
+    constexpr int kRounds = 31;
+    Canvas scratch(g.sprites, g.fonts, g.cv.screen().width(), g.cv.screen().height());
+    std::vector<double> times;
+    for (int i = 0; i < kRounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        scratch.clear(make_colour(i * 8, 128, 255 - i * 8));
+        times.push_back(Micro(std::chrono::steady_clock::now() - start).count());
+    }
+    return median(std::move(times));
+}
+
+int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, std::ostream& out,
+                 std::ostream& err) {
+    if (!check_before_running(g, run, err)) return kExitBadInput;
+    HeadlessRunner runner(g, frame);
+    for (const auto& c : run.script) {
+        std::string error;
+        int code = kExitOk;
+        if (!runner.run_command(c, out, error, code)) {
+            err << at_line(run, c.line) << error << "\n";
+            return code;
+        }
+    }
+    runner.run_frames(run.frames);
+
+    if (run.screenshot && !write_png(*run.screenshot, g.cv.screen())) {
+        err << "cannot write '" << *run.screenshot << "'\n";
+        return kExitFailed;
+    }
+    std::string error;
+    if (!runner.print_values(run.print, out, error)) {
+        err << "--print: " << error << "\n";
+        return kExitBadInput;
+    }
+    if (run.bench) {
+        out << std::fixed << std::setprecision(1) << "frame_us=" << median(runner.frame_us()) << "\n"
+            << "clear_us=" << measure_clear_us(g) << "\n";
+        out << std::defaultfloat;
+    }
+    return kExitOk;
+}
+
+}  // namespace rd

@@ -1,0 +1,57 @@
+// The headless runner: the game without a window or sound, as fast as it goes.
+// The script's commands run first, from the game's first frame; then the given
+// number of frames; then the screenshot, the printed values and the timings.
+#pragma once
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+#include "app/input_queue.h"
+#include "app/script.h"
+#include "core/game.h"
+
+namespace rd {
+
+using FrameFunction = std::function<void(Game&, const InputFrame&)>;
+
+// Exit codes of a run.
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;    // a file could not be written
+constexpr int kExitBadInput = 2;  // a bad command line, script line, name or edition
+
+struct HeadlessRun {
+    std::string script_name;                 // for messages: "file:line: ..."
+    std::vector<ScriptCommand> script;
+    int frames = 0;                          // after the script
+    std::optional<std::string> screenshot;
+    std::vector<std::string> print;
+    bool bench = false;
+};
+
+class HeadlessRunner {
+public:
+    HeadlessRunner(Game& g, FrameFunction frame) : g_(g), frame_(std::move(frame)) {}
+
+    void run_frames(int n);
+    // One script command; false with a message (without the line) when it fails.
+    bool run_command(const ScriptCommand& c, std::ostream& out, std::string& error, int& exit_code);
+    // NAME=VALUE lines; false naming the first unknown name.
+    bool print_values(const std::vector<std::string>& names, std::ostream& out, std::string& error);
+
+    const std::vector<double>& frame_us() const { return frame_us_; }
+
+private:
+    Game& g_;
+    FrameFunction frame_;
+    InputQueue input_;
+    std::vector<double> frame_us_;  // update and draw time of every frame run
+};
+
+int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, std::ostream& out,
+                 std::ostream& err);
+
+// Median time in microseconds to fill a canvas of the screen's size once.
+double measure_clear_us(Game& g);
+
+}  // namespace rd

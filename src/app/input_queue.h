@@ -1,0 +1,54 @@
+// Turns a stream of pointer, touch and key events into one InputFrame per game
+// frame. Both front ends feed it: the window with the machine's events, the
+// headless runner with its script.
+//
+// A frame takes queued events in order and stops before an event that would be
+// a second change of the same button in that frame, a second tap, or a pointer
+// move away from where a button changed or a tap landed in that frame. The
+// rest waits for the following frames. So a press and its release never share a
+// frame, and every press is seen at the place it happened.
+#pragma once
+#include <deque>
+#include <string>
+#include <string_view>
+#include "platform/input.h"
+
+namespace rd {
+
+enum class Button { Left, Right };
+
+class InputQueue {
+public:
+    void move(int x, int y);
+    void press(Button b, int x, int y);
+    void release(Button b, int x, int y);
+    void tap(int x, int y);
+    void key(Key k);
+    void text(std::string_view utf8);
+
+    // The input of the next frame; held buttons and the position carry over.
+    InputFrame next_frame();
+
+    bool empty() const { return events_.empty(); }
+    // Where the pointer is once every queued event has been taken.
+    int queued_x() const { return tail_x_; }
+    int queued_y() const { return tail_y_; }
+
+private:
+    enum class Kind { Move, Press, Release, Tap, Key, Text };
+    struct Event {
+        Kind kind = Kind::Move;
+        Button button = Button::Left;
+        int x = 0, y = 0;
+        Key key = Key::Enter;
+        std::string text = {};
+    };
+    void push(Event e);
+
+    std::deque<Event> events_;
+    int x_ = 0, y_ = 0;            // as of the last frame taken
+    bool left_held_ = false, right_held_ = false;
+    int tail_x_ = 0, tail_y_ = 0;
+};
+
+}  // namespace rd

@@ -1,0 +1,92 @@
+#include "app/launch.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include "app/headless.h"
+#include "assets/sprite_sheet.h"
+#include "core/frame.h"
+
+namespace rd {
+
+namespace {
+
+std::unique_ptr<Game> make_game(const CliOptions& o, std::ostream& err) {
+    std::error_code ec;
+    if (o.workdir && !std::filesystem::is_directory(*o.workdir, ec)) {
+        err << "retrodesk: --workdir: '" << *o.workdir << "' is not a folder\n";
+        return nullptr;
+    }
+    auto g = o.seed ? std::make_unique<Game>(*o.seed) : std::make_unique<Game>();
+    if (o.workdir) g->files.set_dir(*o.workdir);
+    g->debug_menu = o.debug;
+    return g;
+}
+
+// Read with istream::read, which turns a failing read into badbit where reading
+// through the buffer directly would throw.
+bool read_whole_file(const std::string& path, std::string& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) return false;
+    char buf[4096];
+    while (file.read(buf, sizeof buf) || file.gcount() > 0) out.append(buf, static_cast<size_t>(file.gcount()));
+    return !file.bad();
+}
+
+int headless(const CliOptions& o, Game& g, std::ostream& out, std::ostream& err) {
+    HeadlessRun run{.script_name = o.script.value_or(""),
+                    .script = {},
+                    .frames = o.frames,
+                    .screenshot = o.screenshot,
+                    .print = o.print,
+                    .bench = o.bench};
+    if (o.script) {
+        std::string text;
+        if (!read_whole_file(*o.script, text)) {
+            err << "retrodesk: cannot read script '" << *o.script << "'\n";
+            return kExitBadInput;
+        }
+        ParsedScript parsed = parse_script(text);
+        if (parsed.error) {
+            err << *o.script << ":" << parsed.error->line << ": " << parsed.error->message << "\n";
+            return kExitBadInput;
+        }
+        run.script = std::move(parsed.commands);
+    }
+    return run_headless(g, run, game_frame, out, err);
+}
+
+int dump_sprites(const CliOptions& o, Game& g, std::ostream& err) {
+    if (!dump_sprite_sheets(g.sprites, g.fonts, o.dump_dir)) {
+        err << "retrodesk: cannot write sprite sheets to '" << o.dump_dir << "'\n";
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int launch(const CliOptions& o, PlayFunction play, std::ostream& out, std::ostream& err) {
+    if (o.mode == RunMode::Help) {
+        out << usage_text();
+        return kExitOk;
+    }
+    if (o.mode == RunMode::Version) {
+        out << "retrodesk " << RETRODESK_VERSION << "\n";
+        return kExitOk;
+    }
+    const auto g = make_game(o, err);
+    if (!g) return kExitBadInput;
+    switch (o.mode) {
+        case RunMode::Headless: return headless(o, *g, out, err);
+        case RunMode::DumpSprites: return dump_sprites(o, *g, err);
+        case RunMode::Play: return play(*g);
+        case RunMode::Help:
+        case RunMode::Version: break;  // answered above
+    }
+    return kExitOk;
+}
+
+}  // namespace rd

@@ -1,0 +1,61 @@
+// The headless runner's script: one command a line, parsed up front so that a bad
+// line is reported before any frame runs.
+//
+// Timing. Pointer and key lines (move, press, down, up, key, type) only queue
+// input; frames run on `wait N` (and on the runner's --frames N afterwards). A
+// frame takes queued input in order and stops before anything that would need a
+// second change of the same button, or a pointer move away from where a button
+// changed in that frame, so every press and release lands where it was asked:
+//   press X Y   the next frame has left_pressed and left_held at X,Y; the frame
+//               after it has left_released (held off). `right` after X Y does
+//               the same with the right button.
+//   down X Y    left_pressed and left_held from the next frame; held until `up`.
+//   up          left_released in the next frame that is free for it.
+//   move X Y    the pointer is at X,Y from the next frame.
+//   key NAME    one key in the next frame; several keys in one frame keep order.
+//   type TEXT   the rest of the line, verbatim (a "#" in it is typed too).
+// So `press 10 20` then `wait 2` runs the press frame and the release frame.
+// Lines that do not queue input act at once, between frames: `shot FILE.png`,
+// `print NAME[,NAME...]`, `install EDITION`, `boot EDITION`.
+// "#" starts a comment on every line but `type`; blank lines are skipped.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "platform/input.h"
+
+namespace rd {
+
+enum class ScriptOp { Wait, Move, Press, Down, Up, Key, Type, Shot, Print, Install, Boot };
+
+struct ScriptCommand {
+    ScriptOp op = ScriptOp::Wait;
+    int line = 0;                     // 1-based line in the script
+    int frames = 0;                   // wait
+    int x = 0, y = 0;                 // move, press, down
+    bool right = false;               // press ... right
+    Key key = Key::Enter;             // key
+    std::string text;                 // type: the text; shot: the file; install, boot: the edition
+    std::vector<std::string> names;   // print
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    std::optional<ScriptError> error;  // the first bad line; commands is then empty
+};
+
+ParsedScript parse_script(std::string_view text);
+
+// "a, b,c" -> {"a", "b", "c"}; false when a name is empty.
+bool split_names(std::string_view list, std::vector<std::string>& out);
+
+// Both the script's `shot` and --screenshot write PNG files.
+bool is_png_name(std::string_view file);
+
+}  // namespace rd

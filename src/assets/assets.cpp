@@ -1,0 +1,47 @@
+#include "assets/assets.h"
+
+#include "assets/families.h"
+
+namespace rd {
+
+namespace {
+
+using SpriteFamily = void (*)(SpriteBank&);
+using SoundSet = void (*)(Audio&);
+
+// Every family of sprites, one line each.
+constexpr SpriteFamily kSpriteFamilies[] = {
+    register_win95_swatch_sprites,
+    register_win95_caption_button_sprites,
+    register_win95_control_sprites,
+    register_menu_glyph_sprites,
+    register_pointer_sprites,
+    register_firmware_sprites,
+    register_setup_media_sprites,
+    register_overlay_sprites,
+    register_fade_sprites,
+    register_debug_sprites,
+    register_card_face_sprites,
+    register_card_back_sprites,
+    register_mine_cell_sprites,
+    register_mine_face_sprites,
+    register_mine_counter_sprites,
+    register_mine_frame_sprites,
+};
+
+// Every set of sounds, one line each.
+constexpr SoundSet kSoundSets[] = {
+    register_edition_sounds,
+};
+
+}  // namespace
+
+void register_all_sprites(SpriteBank& bank) {
+    for (SpriteFamily family : kSpriteFamilies) family(bank);
+}
+
+void register_all_sounds(Audio& audio) {
+    for (SoundSet set : kSoundSets) set(audio);
+}
+
+}  // namespace rd

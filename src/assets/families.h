@@ -1,0 +1,30 @@
+// One registration function per family of sprites and per set of sounds; each
+// lives in its own file and is listed once in assets.cpp.
+#pragma once
+#include "platform/services.h"
+#include "platform/sprites.h"
+
+namespace rd {
+
+// Sprites.
+void register_win95_swatch_sprites(SpriteBank& bank);          // J31windows_1, J95dialogtitle1
+void register_win95_caption_button_sprites(SpriteBank& bank);  // J95bbar1
+void register_win95_control_sprites(SpriteBank& bank);         // J95chkbox*, J95ddbutton*, J95statusend1
+void register_menu_glyph_sprites(SpriteBank& bank);            // JXPMMI1
+void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer
+void register_firmware_sprites(SpriteBank& bank);              // firmware_logo
+void register_setup_media_sprites(SpriteBank& bank);           // setup_media
+void register_overlay_sprites(SpriteBank& bank);               // mousepanel, kpanelj, newkb1, kbf1, NTconfig1, mouseicon, touchicon, kbicon
+void register_fade_sprites(SpriteBank& bank);                  // fadeeffect, bckgndjc, J10misctext, newm1, newm2
+void register_debug_sprites(SpriteBank& bank);                 // debugbuttons
+void register_card_face_sprites(SpriteBank& bank);             // JXPsolcardb1, JXPsolcardb2, JXPsolcardr1, JXPsolcardr2
+void register_card_back_sprites(SpriteBank& bank);             // J95solcardset1, JXPsolbck1
+void register_mine_cell_sprites(SpriteBank& bank);             // J31minet
+void register_mine_face_sprites(SpriteBank& bank);             // J31minec, J31minec2
+void register_mine_counter_sprites(SpriteBank& bank);          // J31mined, J31minedm, JXPmine_num
+void register_mine_frame_sprites(SpriteBank& bank);            // JXPmine0, JXPmine1, JXPmine2, J31mine1
+
+// Sounds.
+void register_edition_sounds(Audio& audio);  // start, shut-down, click, critical stop, error
+
+}  // namespace rd

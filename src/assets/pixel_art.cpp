@@ -1,0 +1,75 @@
+#include "assets/pixel_art.h"
+
+namespace rd::art {
+
+namespace {
+
+// One edge pair of a bevel: the top and left lines in one colour, the bottom
+// and right lines in another, inset by `inset` pixels from the box.
+void edges(Canvas& c, int x, int y, int w, int h, int inset, int top_left, int bottom_right) {
+    const int x1 = x + inset, y1 = y + inset;
+    const int x2 = x + w - 1 - inset, y2 = y + h - 1 - inset;
+    // As in the 95 look, the bottom and right lines run the whole length, so the
+    // dark colour owns the top right and bottom left corners.
+    box(c, x1, y2, x2 - x1 + 1, 1, bottom_right);
+    box(c, x2, y1, 1, y2 - y1 + 1, bottom_right);
+    box(c, x1, y1, x2 - x1, 1, top_left);
+    box(c, x1, y1, 1, y2 - y1, top_left);
+}
+
+}  // namespace
+
+void box(Canvas& c, int x, int y, int w, int h, int colour) {
+    c.set_colour(colour);
+    c.fill_box(x, y, w, h);
+}
+
+void picture(Canvas& c, int x, int y, Rows rows, std::span<const Ink> inks) {
+    int row_y = y;
+    for (std::string_view row : rows) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            for (const Ink& ink : inks) {
+                if (ink.letter != row[i]) continue;
+                c.set_colour(ink.colour);
+                c.pixel(x + static_cast<int>(i), row_y);
+                break;
+            }
+        }
+        ++row_y;
+    }
+}
+
+void glyph(Canvas& c, int x, int y, Rows rows, int colour) {
+    c.set_colour(colour);
+    int row_y = y;
+    for (std::string_view row : rows) {
+        for (size_t i = 0; i < row.size(); ++i)
+            if (row[i] != '.') c.pixel(x + static_cast<int>(i), row_y);
+        ++row_y;
+    }
+}
+
+void embossed_glyph(Canvas& c, int x, int y, Rows rows) {
+    glyph(c, x + 1, y + 1, rows, kWhite);
+    glyph(c, x, y, rows, kShadow);
+}
+
+void raised_box(Canvas& c, int x, int y, int w, int h) {
+    box(c, x, y, w, h, kFace);
+    edges(c, x, y, w, h, 0, kWhite, kBlack);        // outer light, dark edge
+    edges(c, x, y, w, h, 1, kInnerLight, kShadow);  // inner light, shadow
+}
+
+void pressed_box(Canvas& c, int x, int y, int w, int h) {
+    box(c, x, y, w, h, kFace);
+    edges(c, x, y, w, h, 0, kBlack, kWhite);        // dark edge, outer light
+    edges(c, x, y, w, h, 1, kShadow, kInnerLight);  // shadow, inner light
+}
+
+void sunken_box(Canvas& c, int x, int y, int w, int h, int inside) {
+    box(c, x, y, w, h, inside);
+    edges(c, x, y, w, h, 0, kShadow, kWhite);  // shadow, outer light
+    edges(c, x, y, w, h, 1, kBlack, kFace);    // dark edge, face
+}
+
+}  // namespace rd::art

@@ -1,0 +1,65 @@
+// Drawing aids shared by the sprite families: the 95 palette, solid boxes in a
+// named colour, the 95 raised and sunken bevels, and small pictures written as
+// rows of letters (one letter a pixel) so a glyph reads as what it shows.
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+namespace rd::art {
+
+// The 95 scheme, as the game's colour numbers.
+inline constexpr int kBlack = make_colour(0, 0, 0);
+inline constexpr int kWhite = make_colour(255, 255, 255);
+inline constexpr int kFace = make_colour(192, 192, 192);
+inline constexpr int kShadow = make_colour(128, 128, 128);
+inline constexpr int kInnerLight = make_colour(223, 223, 223);
+inline constexpr int kNavy = make_colour(0, 0, 128);
+
+// A picture or glyph: rows of letters, top row first.
+using Rows = std::span<const std::string_view>;
+
+// One letter of a picture and the colour it stands for. Letters not listed
+// (and '.') are left transparent.
+struct Ink {
+    char letter;
+    int colour;
+};
+
+// Black outline, white fill, grey and light face: enough for most glyphs.
+inline constexpr Ink kBasicInks[] = {
+    {.letter = 'K', .colour = kBlack},
+    {.letter = 'W', .colour = kWhite},
+    {.letter = 'G', .colour = kShadow},
+    {.letter = 'L', .colour = kFace},
+};
+
+// Fills x..x+w-1, y..y+h-1 in one colour.
+void box(Canvas& c, int x, int y, int w, int h, int colour);
+
+// Draws rows of letters with their top left pixel at (x, y).
+void picture(Canvas& c, int x, int y, Rows rows,
+             std::span<const Ink> inks = kBasicInks);
+
+// The same picture in one colour (every letter but '.' inked): glyphs drawn in
+// black, white or grey, and their embossed greyed look.
+void glyph(Canvas& c, int x, int y, Rows rows, int colour);
+
+// A greyed glyph as the 95 look draws disabled marks: a white copy one pixel
+// right and down under a grey one.
+void embossed_glyph(Canvas& c, int x, int y, Rows rows);
+
+// The raised 95 button over (x, y, w, h): face, outer light top and left edge,
+// inner light inside it, inner shadow and dark outer bottom and right edges.
+void raised_box(Canvas& c, int x, int y, int w, int h);
+
+// The pressed button: the raised box with its light and dark edges swapped.
+void pressed_box(Canvas& c, int x, int y, int w, int h);
+
+// A sunken well (check boxes): shadow then dark edge top and left, face then
+// light edge bottom and right, the inside filled with `inside`.
+void sunken_box(Canvas& c, int x, int y, int w, int h, int inside);
+
+}  // namespace rd::art

@@ -1,0 +1,58 @@
+// Plain colour swatches that the window looks stretch into boxes and one-pixel
+// lines, and the 95 title bar (solid: the 95 look has no gradient).
+#include <array>
+
+#include "assets/families.h"
+#include "assets/pixel_art.h"
+
+namespace rd {
+
+namespace {
+
+using namespace art;
+
+constexpr int kSwatchSize = 4;
+constexpr int kTitleBarW = 8;   // stretched over the title strip
+constexpr int kTitleBarH = 16;
+
+// clang-format off
+constexpr std::array<int, 11> kWindowSwatches = {
+    kBlack,       // 0 dark edge: outer bottom and right of raised boxes, lines
+    kNavy,        // 1 selection band and highlight
+    kWhite,       // 2 light edge, window and menu background
+    kFace,        // 3 face
+    kShadow,      // 4 shadow: inner bottom and right of raised boxes
+    kInnerLight,  // 5 inner light, scroll-bar track
+    kFace,        // 6 grey window fill of the 3.1 look
+    kNavy,        // 7 progress-bar fill
+    kFace,        // 8 NT 4.0 desktop face
+    kNavy,        // 9 NT 4.0 title bar, active
+    kShadow,      // 10 NT 4.0 title bar, inactive
+};
+
+constexpr std::array<int, 2> kTitleBars = {
+    kNavy,    // active
+    kShadow,  // inactive
+};
+// clang-format on
+
+void paint_window_swatch(Canvas& c, int frame) {
+    box(c, 0, 0, kSwatchSize, kSwatchSize, kWindowSwatches[static_cast<size_t>(frame)]);
+}
+
+void paint_title_bar(Canvas& c, int frame) {
+    box(c, 0, 0, kTitleBarW, kTitleBarH, kTitleBars[static_cast<size_t>(frame)]);
+}
+
+}  // namespace
+
+void register_win95_swatch_sprites(SpriteBank& bank) {
+    // clang-format off
+    bank.add({.name = "J31windows_1",    .frames = static_cast<int>(kWindowSwatches.size()),
+              .w = kSwatchSize, .h = kSwatchSize, .paint = paint_window_swatch});
+    bank.add({.name = "J95dialogtitle1", .frames = static_cast<int>(kTitleBars.size()),
+              .w = kTitleBarW, .h = kTitleBarH, .paint = paint_title_bar});
+    // clang-format on
+}
+
+}  // namespace rd

@@ -1,0 +1,110 @@
+// The edition role table: every edition fills one EditionRoles with its scripts
+// (frame painter, taskbar button, menus, click and key handlers, phase screen),
+// and the controller only ever calls the running edition through it. An edition
+// that is not built has no entry; starting it is refused.
+//
+// Registering an edition: write its `constexpr EditionRoles` in its own folder
+// (declared in a header there) and put its address in the row of kBuiltEditions
+// in editions.cpp.
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rd {
+
+struct Game;
+
+using EditionHandler = void (*)(Game& g);
+using EditionPredicate = bool (*)(const Game& g);
+using WindowPainter = void (*)(Game& g, int w);
+using TaskbarButtonPainter = void (*)(Game& g, int w, int x, int y, int width, int height, int slot);
+using MenuPlacement = void (*)(Game& g, int id);
+
+// Where the taskbar buttons go: the first button's top left, the height of every
+// button, the room along the band and the gap between two buttons. The widths
+// come from taskbar_button_width.
+struct TaskbarLayout {
+    int x = 0, y = 0;
+    int height = 0;
+    int room = 0;
+    int gap = 0;
+};
+
+// One way into an edition: its first phase and the script that sets its first
+// step (and whatever else the edition needs at that moment) after the reset.
+struct EditionEntry {
+    int level = 0;
+    EditionHandler first_step = nullptr;
+};
+
+struct EditionRoles {
+    const char* name = "";              // as the player names it: "95", "nt4" ...
+    int ops = 0;                        // edition code written to ops
+    int screen_w = 480, screen_h = 360; // logical screen of the edition
+
+    // Start.
+    EditionEntry install;               // from its setup
+    EditionEntry boot;                  // as an installed system starts
+    EditionHandler default_geometry = nullptr; // called last by resetvar(0) for this ops
+    EditionHandler after_reset = nullptr;      // tables the controller applies itself (2000, server)
+    EditionPredicate desktop_phase = nullptr;  // windows are open, the desktop dispatcher runs
+    EditionHandler phase_machine = nullptr;    // each frame: the steps that no script leaves
+
+    // Drawing, in the order the controller calls them.
+    EditionHandler paint_screen = nullptr;           // the phase's own screen
+    WindowPainter frame_painter = nullptr;           // one open window
+    EditionHandler paint_taskbar = nullptr;          // band, Start button, clock
+    TaskbarButtonPainter taskbar_button = nullptr;   // one used slot
+    TaskbarLayout taskbar;
+    EditionHandler paint_start_menu = nullptr;       // while global._program is 1
+    MenuPlacement menu_placement = nullptr;          // open menu levels 1-3
+    bool tooltip = false;                            // the shared tooltip is drawn
+    bool busy_from_painters = false;                 // painters set the link pointer anew each frame
+
+    // Input.
+    EditionHandler fixed_click = nullptr;            // fixed screens, Start-menu rows
+    EditionHandler desktop_click = nullptr;          // desktop phase only
+    bool desktop_click_first = false;                // the dispatcher runs before the fixed screens
+    EditionHandler after_desktop_click = nullptr;    // presses a window takes from the controller
+    EditionHandler right_click = nullptr;            // desktop phase only
+    EditionHandler key_enter = nullptr;
+    EditionHandler key_escape = nullptr;
+    EditionHandler key_space = nullptr;
+    EditionHandler key_next = nullptr;
+    EditionHandler key_previous = nullptr;
+    EditionHandler key_ctrl_alt_del = nullptr;
+    bool tab_focus = false;                          // Tab moves tabIndex over 0..tabLimit
+};
+
+enum class StartMode { Install, Boot };
+
+// The names the player may give, in the order the chooser offers them.
+constexpr std::string_view kEditionNames[] = {"31", "95", "nt4", "2000", "xp", "vista", "server"};
+
+// The roles of a built edition, or nullptr (not built, or no such name).
+const EditionRoles* edition_roles(std::string_view name);
+bool edition_built(std::string_view name);
+// The same for the game g, which the machine's own screens offer: a stand-in
+// that a test put in g.edition_stand_ins takes the built edition's place.
+const EditionRoles* edition_roles(const Game& g, std::string_view name);
+bool edition_built(const Game& g, std::string_view name);
+// The built edition that runs with this edition code and has a default-geometry
+// table, or nullptr (the reset calls that table by ops).
+const EditionRoles* edition_for_ops(int ops);
+
+// Starts an edition: ops and the phase, the reset, the controller's own tables,
+// the first step; the screen takes the edition's size.
+void start_edition(Game& g, const EditionRoles& roles, StartMode mode);
+// The same by name; false with a message in error for a name that is unknown or
+// an edition that is not built, leaving the game as it was.
+bool start_edition_by_name(Game& g, std::string_view name, StartMode mode, std::string& error);
+
+// Width of each of count taskbar buttons: the widest of the caption cuts 121,
+// 101, 84 and 67 that lets all of them fit the room, else what fits.
+int taskbar_button_width(const TaskbarLayout& layout, int count);
+
+// Whether the running edition is in its desktop phase.
+bool in_desktop_phase(const Game& g);
+
+}  // namespace rd

@@ -1,0 +1,49 @@
+// The engines shared by every edition's card game, mine game and calculator.
+// Windows find what lies under the pointer (cards), pass their window number
+// (mines) or a key text (calculator); the engines change the shared state that
+// every edition's painter shows.
+#pragma once
+#include <array>
+#include <string>
+
+namespace rd {
+
+struct Game;
+
+// Card game (Klondike). Piles 1-7 tableau, 8-13 face-down cards of columns 2-7,
+// 14-17 foundations, 18 stock and waste, 19 the held cards.
+void JXPNGSOL(Game& g);                              // a new deal under the current options
+void JXPSOLADD(Game& g, int pile, int row, int code);  // card of code 1..52 at (pile, row)
+void JXPSOLCHECK(Game& g, int code);                 // shuffle step
+void JXPSOLMOV(Game& g, int a, int b, int c, int d); // move (a, b) onto (c, d), or refuse
+void JXPSOLCLR(Game& g, int column);                 // turn up the column's next face-down card
+void JXPSOLDCK(Game& g);                             // a press on the stock
+void JXPSOLVR(Game& g);                              // recycle an exhausted stock, if allowed
+void JXPFWDCK(Game& g);                              // draw-one step of the stock
+void JXPRESETDCK(Game& g);                           // re-point the waste after a card left it
+void JXPSOLAUT(Game& g);                             // auto-play to the foundations
+int JXPSOLAUTO2(Game& g, int foundation);            // top row of foundation 14..17, 0 empty
+void JXPSOLBGN(Game& g);                             // mark the game begun
+void JXPDSOL(Game& g, int rank, int suit, int x, int y);  // draw one card face
+
+// Mine game.
+void JMINENG(Game& g, int mode);   // 0 new game for the running edition, 1 lay the mines again
+void chkmine(Game& g);             // number the cells, count the mines into global.globalb
+void JCLKMINE9X(Game& g, int w);   // left press at the pointer in mine window w
+void JRCLKMINE9X(Game& g, int w);  // right press at the pointer in mine window w
+void free(Game& g, int x, int y);  // open a cell and flood from it
+void JWINMINE9X(Game& g);          // win test
+void JDRWMINE9X(Game& g);          // draw the cells of the window in `window`
+
+// The counters above the field: three places 13 px apart, digits of J31mined
+// and the minus sign J31minedm. Values below -99 or above 999 stay at the
+// nearest end (mines left may go negative, the time runs on past 999).
+constexpr int kCounterMinus = -1;
+std::array<int, 3> mine_counter_frames(double value);  // digit frames, kCounterMinus for "-"
+void draw_mine_counter(Game& g, double value, int x, int y);
+
+// Calculator: one key ("0".."9", ".", "+", "-", "*", "/", "=", "C", "CE",
+// "BACK", "MC", "MR", "MS", "M+", "SQRT", "1/x", "+/-").
+void J31calculator(Game& g, const std::string& key);
+
+}  // namespace rd

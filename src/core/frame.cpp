@@ -1,0 +1,239 @@
+#include "core/frame.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/debug_menu.h"
+#include "core/dispatch.h"
+#include "core/editions.h"
+#include "core/overlay.h"
+#include "core/pointer.h"
+#include "core/screens.h"
+#include "core/screens/boot_record.h"
+#include "core/screens/machine.h"
+#include "core/small_objects.h"
+#include "core/typed_fields.h"
+
+namespace rd {
+
+namespace {
+
+constexpr int kControllerScreenW = 480;
+constexpr int kControllerScreenH = 360;
+constexpr int kTooltipFill = 14024703;
+
+void run(EditionHandler h, Game& g) {
+    if (h) h(g);
+}
+
+bool valid_window(int w) { return w >= 0 && w < kWindows; }
+
+// The screen follows the running edition; on the controller's own screens
+// (before any edition, and after one restarts or powers off), the main room's.
+void fit_screen(Game& g) {
+    const bool own = !g.edition || controller_screen_showing(g);
+    const int w = own ? kControllerScreenW : g.edition->screen_w;
+    const int h = own ? kControllerScreenH : g.edition->screen_h;
+    if (g.cv.screen().width() != w || g.cv.screen().height() != h) g.cv.resize_screen(w, h);
+}
+
+// The controller's create event, when the start-up objects enter the main room.
+void controller_begins(Game& g) {
+    if (!g.edition) power_on(g);
+    if (g.debug_menu) place_debug_button(g);
+}
+
+// ---------------------------------------------------------------- frame update
+
+bool mine_game_running(const Game& g) {
+    if (g.minstatus != 0) return false;
+    const int lx = std::clamp(g.JmineL1, 1, kMineGrid - 1), ly = std::clamp(g.JmineL2, 1, kMineGrid - 1);
+    // The clock starts with the first cell the player opens or marks.
+    for (int x = 1; x < lx; ++x)
+        for (int y = 1; y < ly; ++y)
+            if (g.global.mineswep[x][y] != 0) return true;
+    return false;
+}
+
+// Both game clocks count whole seconds; minetime2 counts the frames of the
+// current second for them.
+void advance_game_clocks(Game& g) {
+    if (++g.minetime2 <= kFramesPerSecond) return;
+    g.minetime2 = 1;
+    if (mine_game_running(g)) g.minetime += 1;
+    if (g.JXPSOLBEGIN == 1) g.JXPSOLTIME += 1;
+}
+
+void frame_update(Game& g, const InputFrame& in, OverlayInput& overlay) {
+    const int tip_x = in.x, tip_y = in.y + kPointerTipDrop;
+    // 1. The pointer, except while the player works the on-screen mouse panel,
+    //    which moves the pointer itself.
+    if (!on_mouse_panel(g, tip_x, tip_y)) {
+        g.global._posX = in.x;
+        g.global._posY = in.y;
+    }
+    // 2. Held button: not while the hold is on the overlay, unless on the panel's left button.
+    const bool held_on_overlay = on_overlay(g, tip_x, tip_y) && !on_panel_left_button(g, tip_x, tip_y);
+    g.clked = in.left_held && !held_on_overlay ? 1 : 0;
+    // 3. Step clock.
+    if (g.global._bios_paused == 0) ++g.global._bios_time;
+    // 4. Caret.
+    g._gif = (g._gif + 1) % kCaretCycle;
+    const bool caret_shown = g._gif <= kCaretShownUpTo;
+    if (caret_shown != (g.inp == "|")) g.inp = caret_shown ? std::string("|") : std::string();
+    // 5. Drag: the window keeps the grab offset of the press that picked it up.
+    if (valid_window(g.J31MOV) && g.W31MX[g.J31MOV] == 0) {
+        g.W31PX[g.J31MOV] = g.global._posX - g.pdright;
+        g.W31PY[g.J31MOV] = g.global._posY - g.pddown;
+    }
+    // 6. Hover results are reported anew by this frame's painters.
+    g.nvdrwttvar = 0;
+    if (g.edition && g.edition->busy_from_painters && !controller_screen_showing(g)) g.global._busy = 0;
+    // 7. Game clocks.
+    advance_game_clocks(g);
+    overlay_frame(g, tip_x, tip_y, in.left_held, overlay);
+    if (g.edition && !controller_screen_showing(g)) run(g.edition->phase_machine, g);
+}
+
+// ---------------------------------------------------------------- input events
+
+void prompt_input(Game& g, const std::string& text, const std::vector<Key>& keys) {
+    g.prompt.type(text);
+    for (Key k : keys) {
+        switch (k) {
+            case Key::Backspace: g.prompt.backspace(); break;
+            case Key::Enter: g.prompt.accept(); break;
+            case Key::Escape: g.prompt.cancel(); break;
+            default: break;
+        }
+    }
+}
+
+void mark_press(Game& g, int x, int y, bool left) { spawn_click_mark(g, x, y, left); }
+
+void input_events(Game& g, const InputFrame& in, OverlayInput& overlay) {
+    // A tap is a left press, or in touch mode the side the switch gives.
+    const bool tap_right = in.tap && g.global.touchmode == 1 && g.global.touchclick == 1;
+    bool left = in.left_pressed || (in.tap && !tap_right);
+    bool right = in.right_pressed || tap_right;
+    const int tip_x = in.x, tip_y = in.y + kPointerTipDrop;
+    if (left || right) mark_press(g, tip_x, tip_y, left);
+
+    if (left && overlay_press(g, tip_x, tip_y, overlay)) left = false;
+    if (right && on_overlay(g, tip_x, tip_y)) right = false;
+    if (overlay.left_press || overlay.right_press)
+        mark_press(g, pointer_tip_x(g), pointer_tip_y(g), overlay.left_press);
+    left = left || overlay.left_press;
+    right = right || overlay.right_press;
+
+    std::string text = in.text;
+    text.append(overlay.text);
+    std::vector<Key> keys = in.keys;
+    keys.insert(keys.end(), overlay.keys.begin(), overlay.keys.end());
+
+    // The modal prompt takes every key and character; presses wait.
+    if (g.prompt.is_open()) {
+        prompt_input(g, text, keys);
+        return;
+    }
+    if (left && g.objects.press(pointer_tip_x(g), pointer_tip_y(g))) left = false;
+    if (left) dispatch_left_press(g);
+    if (right) dispatch_right_press(g);
+    dispatch_text(g, text);
+    for (Key k : keys) dispatch_key(g, k);
+}
+
+// ---------------------------------------------------------------- drawing
+
+void draw_windows(Game& g, WindowPainter paint) {
+    const int count = std::clamp(g.JXProgactmax, 0, kListCapacity);
+    const int active = g.JXPWactive;
+    for (int i = 0; i < count; ++i) {
+        const int w = g.PROGACTIVITY[i];
+        if (valid_window(w) && w != active) paint(g, w);
+    }
+    if (valid_window(active)) paint(g, active);
+}
+
+void draw_taskbar_buttons(Game& g, const EditionRoles& e) {
+    int used = 0;
+    while (used < kListCapacity && g.J31pmain[used] != -1) ++used;
+    const int width = taskbar_button_width(e.taskbar, used);
+    for (int slot = 0; slot < used; ++slot) {
+        // A painter may close a window and compact the slots under this loop.
+        const int w = g.J31pmain[slot];
+        if (!valid_window(w)) break;
+        e.taskbar_button(g, w, e.taskbar.x + slot * (width + e.taskbar.gap), e.taskbar.y, width, e.taskbar.height, slot);
+    }
+}
+
+void draw_edition(Game& g) {
+    const EditionRoles& e = *g.edition;
+    run(e.paint_screen, g);
+    if (e.frame_painter && in_desktop_phase(g)) draw_windows(g, e.frame_painter);
+    run(e.paint_taskbar, g);
+    if (e.taskbar_button) draw_taskbar_buttons(g, e);
+    if (g.global._program == 1) run(e.paint_start_menu, g);
+    if (e.menu_placement) {
+        // Each level is read when its turn comes: drawing a level may close the next.
+        if (g.JXPOPENMENU > 0) e.menu_placement(g, g.JXPOPENMENU);
+        if (g.JXPOPENMENU2 > 0) e.menu_placement(g, g.JXPOPENMENU2);
+        if (g.JXPOPENMENU3 > 0) e.menu_placement(g, g.JXPOPENMENU3);
+    }
+    if (e.tooltip && g.nvdrwttvar == 1) JXPDRWTT(g, g.nvdrwttpx, g.nvdrwttpy, g.nvdrwttxt);
+}
+
+void draw_frame(Game& g) {
+    Canvas& c = g.cv;
+    c.reset_target();
+    c.set_alpha(1.0);
+    if (controller_screen_showing(g)) {
+        const ControllerScreen* s = controller_screen(g.global.level);
+        if (s && s->paint)
+            s->paint(g);
+        else
+            paint_placeholder_screen(g);
+    } else {
+        draw_edition(g);
+    }
+    c.reset_target();
+    c.set_alpha(1.0);
+    draw_pointer(g);
+    // Click marks, fades and the debug menu; the fades cover all but the overlay.
+    g.objects.draw(c);
+    c.set_alpha(1.0);
+    draw_overlay(g);
+    g.prompt.draw(c);
+}
+
+}  // namespace
+
+void game_frame(Game& g, const InputFrame& in) {
+    if (g.rooms.count() == 0) begin_startup(g);
+    const bool was_in_main_room = in_main_room(g);
+    g.objects.step();
+    if (!in_main_room(g)) {
+        g.cv.clear(0);
+        g.objects.draw(g.cv);
+        return;
+    }
+    if (!was_in_main_room) controller_begins(g);
+    fit_screen(g);
+    OverlayInput overlay;
+    frame_update(g, in, overlay);
+    input_events(g, in, overlay);
+    draw_frame(g);
+    keep_settings(g);
+}
+
+void JXPDRWTT(Game& g, int x, int y, std::string_view text) {
+    Canvas& c = g.cv;
+    const int w = 5 * typed_length(text) + 7, h = 13;
+    c.rect_colour(x, y, x + w - 1, y + h - 1, kTooltipFill);
+    c.rect_colour(x, y, x + w - 1, y + h - 1, 0, true);
+    c.set_font("sans7");
+    c.set_halign(HAlign::Left);
+    c.text_colour(x + 2, y + 2, text, 0);
+}
+
+}  // namespace rd

@@ -1,0 +1,24 @@
+// Hit tests of the pointer (global._posX, global._posY) against boxes, bounds
+// strict on every side. Window controls are tested against the box as drawn
+// with the pointer moved some pixels down (which is the box moved up): a press
+// hits when x1 < px < x2 and y1 < py + drop < y2. Fixed screens, the taskbar
+// band and the desktop icons are tested in raw coordinates.
+#pragma once
+
+namespace rd {
+
+struct Game;
+
+constexpr int kWindowDrop = 7;         // window boxes and taskbar buttons
+constexpr int kMenuDrop = 8;           // menu rows
+constexpr int kServerDrop = 9;         // the server edition's window boxes
+constexpr int kVistaCaptionDrop = 10;  // Vista caption buttons
+
+// A drawn box (x1, y1)-(x2, y2).
+bool hit_drawn(const Game& g, int x1, int y1, int x2, int y2, int drop = kWindowDrop);
+// The same for a box given by its top left and size.
+bool hit_drawn_box(const Game& g, int x, int y, int w, int h, int drop = kWindowDrop);
+// A box in raw screen coordinates.
+bool hit_raw(const Game& g, int x1, int y1, int x2, int y2);
+
+}  // namespace rd

@@ -1,0 +1,32 @@
+// Every state value by its own name, for the headless runner (--print W31MZ[5])
+// and the debug menu. Names are written as the scripts write them: "ops",
+// "global._fileloader", "MULTIP[18]", "JXPSOLF[1,1]" (or "JXPSOLF[1][1]").
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rd {
+
+struct Game;
+
+// Reads one value; the indices are those written after the name (none for a
+// plain value). nullopt when the count or a value of the indices does not fit.
+using StateReader = std::optional<std::string> (*)(const Game& g, std::span<const int> indices);
+
+struct StateName {
+    std::string_view name;
+    StateReader read;
+};
+
+// The core's names. An edition with records of its own adds a table of the same
+// shape to the list in registry.cpp.
+std::span<const StateName> core_state_names();
+
+// The value's text: a number without a decimal point when whole, else with its
+// decimals; a text as it is. nullopt for an unknown name or an index outside
+// its array. Passwords are not readable by name.
+std::optional<std::string> state_value_text(const Game& g, std::string_view name);
+
+}  // namespace rd

@@ -1,0 +1,28 @@
+// Helpers for texts that use "#" as the line break ("\#" is a literal "#" for
+// the counting helpers), and the functionless-click counter.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace rd {
+
+struct Game;
+
+// Drops the last character, or the last two when the text ends in "#".
+// Result in global.rdcstr, also returned.
+std::string reducestring(Game& g, std::string_view text);
+
+// Number of "#" in global.strscr, into global.nlc; also returned.
+int stkchk(Game& g);
+
+// Lines a text shows: 1 + the "#" not preceded by "\". Into global.sharps; also returned.
+int countsharp(Game& g, std::string_view text);
+
+// One more click on an item that does nothing.
+void screenblueadd(Game& g);
+
+// A number as decimal text: whole numbers without a decimal point, others with
+// the shortest decimals that read back as the same number (2.5, 9.1).
+std::string number_text(double n);
+
+}  // namespace rd

@@ -1,0 +1,14 @@
+// Compaction of the taskbar slots and the open-window list after a window
+// closer has freed one entry of each.
+#pragma once
+
+namespace rd {
+
+struct Game;
+
+// One pass over entries 0..19 of both lists: a -1 entry changes places with
+// the entry after it, so the one hole a removal leaves travels to entry 20 and
+// everything behind it moves up in its order. JXProgactmax is the closer's.
+void JXPUPDACT(Game& g);
+
+}  // namespace rd

@@ -1,0 +1,110 @@
+#include "ed95/shell/desktop.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/clock_text.h"
+#include "core/game.h"
+#include "core/pointer.h"
+#include "ed95/shell/desktop_icons.h"
+#include "ed95/shell/widgets.h"
+
+namespace rd {
+
+namespace {
+
+constexpr int kTeal = 8421376;  // 0, 128, 128
+constexpr int kWhite = 16777215;
+constexpr int kBlack = 0;
+
+constexpr const char* kDesktopIconSprite = "J95desktopicon1";  // frames 0-5, selected 6-11
+constexpr int kSelectedFrames = 6;
+constexpr const char* kStartSprite = "J95startflag1";
+constexpr const char* kSwatches = "J31windows_1";
+constexpr int kIconSize = 32;
+constexpr int kLabelGap = 1;
+constexpr int kLabelLine = 10;
+
+// Start button and clock tray, left and right of the buttons' band.
+constexpr int kStartX = 2, kStartW = 54;
+constexpr int kTrayX = 420, kTrayW = 57;
+constexpr int kTrayY = kTaskbar95.y, kTrayH = kTaskbar95.height;
+
+// Each line of a label centred under the icon's middle.
+void label(Game& g, int centre_x, int top, std::string_view text, bool selected) {
+    g.cv.set_font("sans7");
+    int y = top;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('#', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        const int w = g.cv.text_width(line);
+        const int x = centre_x - w / 2;
+        if (selected) {
+            g.cv.set_colour(g.JXPColoricon);
+            g.cv.fill_box(x - 1, y, w + 2, kLabelLine);
+        }
+        g.cv.set_colour(kWhite);
+        g.cv.text(x, y, line);
+        y += kLabelLine;
+        start = end + 1;
+    }
+}
+
+void desktop_icon(Game& g, int i) {
+    const DesktopIcon& icon = kDesktopIcons[static_cast<size_t>(i)];
+    const bool selected = g.JXPDESKSEL == i;
+    const int centre_x = (icon.x1 + icon.x2) / 2;
+    const int top = desktop_icon_top(i);
+    g.cv.sprite(kDesktopIconSprite, selected ? i + kSelectedFrames : i, centre_x - kIconSize / 2, top);
+    label(g, centre_x, top + kIconSize + kLabelGap, icon.label, selected);
+}
+
+void start_button(Game& g) {
+    const bool open = g.global._program == 1;
+    if (open) J95BT2(g, kStartX, kTaskbar95.y, 1, kStartW, kTaskbar95.height, "", 0, 0, kBlack);
+    else J95BT(g, kStartX, kTaskbar95.y, 1, kStartW, kTaskbar95.height, "", 0, 0, kBlack);
+    g.cv.sprite(kStartSprite, 0, kStartX + 4, kTaskbar95.y + 2);
+    g.cv.set_font("sans7b");
+    g.cv.set_colour(kBlack);
+    g.cv.text(kStartX + 23, kTaskbar95.y + 4, "Start");
+}
+
+// The tray: a shallow sunken box with the time in it.
+void clock_tray(Game& g) {
+    g.cv.sprite_stretched(kSwatches, 4, kTrayX, kTrayY, kTrayW, 1);       // shadow, top
+    g.cv.sprite_stretched(kSwatches, 4, kTrayX, kTrayY, 1, kTrayH);       // shadow, left
+    g.cv.sprite_stretched(kSwatches, 2, kTrayX, kTrayY + kTrayH - 1, kTrayW, 1);  // light, bottom
+    g.cv.sprite_stretched(kSwatches, 2, kTrayX + kTrayW - 1, kTrayY, 1, kTrayH);  // light, right
+    gethora(g);
+    const std::string time = std::to_string(g.hr) + ":" + g.mi + " " + g.am;
+    g.cv.set_font("sans7");
+    g.cv.set_colour(kBlack);
+    g.cv.text(kTrayX + (kTrayW - g.cv.text_width(time)) / 2, kTrayY + 4, time);
+}
+
+}  // namespace
+
+int desktop_icon_top(int icon) {
+    // The pointer's tip is drawn 7 px below the pressed position, so the box
+    // that a press tests shows 7 px lower; the picture sits at its top.
+    return kDesktopIcons[static_cast<size_t>(icon)].y1 + kPointerTipDrop;
+}
+
+void paint_95_desktop(Game& g) {
+    g.cv.set_alpha(1.0);
+    g.cv.clear(kTeal);
+    for (int i = 0; i < static_cast<int>(kDesktopIcons.size()); ++i)
+        if (desktop_icon_shown(g, i)) desktop_icon(g, i);
+}
+
+void paint_95_taskbar(Game& g) {
+    const int h = g.cv.height() - kTaskbarTop;
+    g.cv.sprite_stretched(kSwatches, 3, 0, kTaskbarTop, g.cv.width(), h);  // face
+    g.cv.sprite_stretched(kSwatches, 5, 0, kTaskbarTop, g.cv.width(), 1);  // inner light, top
+    g.cv.sprite_stretched(kSwatches, 2, 0, kTaskbarTop + 1, g.cv.width(), 1);  // light, top
+    start_button(g);
+    clock_tray(g);
+}
+
+}  // namespace rd

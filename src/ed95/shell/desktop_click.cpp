@@ -1,0 +1,184 @@
+#include "ed95/shell/desktop_click.h"
+
+#include "core/game.h"
+#include "core/hit_test.h"
+#include "ed95/shell/command_bank.h"
+#include "ed95/shell/descriptor.h"
+#include "ed95/shell/desktop_icons.h"
+#include "ed95/shell/lifecycle.h"
+#include "ed95/shell/menus.h"
+#include "ed95/shell/window_branches.h"
+
+namespace rd {
+
+namespace {
+
+constexpr int kWindowMenu = 1000;
+constexpr int kShutDownWindow = 22;
+constexpr int kConfigurationWindow = 34;
+constexpr int kInboxWizard = 27;
+
+// The frame's boxes, as drawn: offsets from the corner (PX, PY) or from the
+// right edge R = PX + SX.
+struct CaptionBox {
+    int x1_from_right, x2_from_right;
+};
+constexpr CaptionBox kCloseBox = {.x1_from_right = 20, .x2_from_right = 3};
+constexpr CaptionBox kMinimiseBox = {.x1_from_right = 50, .x2_from_right = 35};
+constexpr CaptionBox kMaximiseBox = {.x1_from_right = 34, .x2_from_right = 21};
+constexpr int kCaptionTop = 3, kCaptionBottom = 20;
+
+bool on_caption_box(const Game& g, int w, const CaptionBox& b) {
+    const int right = g.W31PX[w] + g.W31SX[w];
+    return hit_drawn(g, right - b.x1_from_right, g.W31PY[w] + kCaptionTop, right - b.x2_from_right,
+                     g.W31PY[w] + kCaptionBottom);
+}
+
+bool on_title_icon(const Game& g, int w) {
+    return hit_drawn(g, g.W31PX[w] + 5, g.W31PY[w] + 5, g.W31PX[w] + 20, g.W31PY[w] + 19);
+}
+
+// The title bar between the icon and the caption buttons.
+bool on_drag_strip(const Game& g, int w) {
+    return hit_drawn(g, g.W31PX[w] + 20, g.W31PY[w], g.W31PX[w] + g.W31SX[w] - 51, g.W31PY[w] + 20);
+}
+
+bool on_window(const Game& g, int w) {
+    return hit_drawn(g, g.W31PX[w], g.W31PY[w], g.W31PX[w] + g.W31SX[w], g.W31PY[w] + g.W31SY[w]);
+}
+
+void drop_dragged(Game& g) {
+    g.J31MOV = -1;
+    g.pdright = 0;
+    g.pddown = 0;
+}
+
+void pick_up(Game& g, int w) {
+    g.J31MOV = w;
+    g.pdright = g.global._posX - g.W31PX[w];
+    g.pddown = g.global._posY - g.W31PY[w];
+}
+
+// Step 1: each test looks at the window active at that moment, so a close
+// or minimise hands the later tests the window that took the focus.
+void caption_buttons(Game& g) {
+    int a = g.JXPWactive;
+    if (a >= 0 && g.W31BTC[a] == 1 && on_caption_box(g, a, kCloseBox)) {
+        J95PROGCLOSER(g, a, kClose);
+        g.JXPIGNORE = 2;
+    }
+    a = g.JXPWactive;
+    if (a >= 0 && g.W31BTMI[a] == 1 && on_caption_box(g, a, kMinimiseBox)) {
+        J95PROGCLOSER(g, a, kMinimise);
+        g.JXPIGNORE = 2;
+    }
+    a = g.JXPWactive;
+    if (a >= 0 && g.W31BTMA[a] == 1 && on_caption_box(g, a, kMaximiseBox)) {
+        g.JXPIGNORE = 2;
+        if (g.W31MX[a] == 0) maximise_in_place(g, a);
+        else unmaximise_in_place(g, a);
+    }
+    a = g.JXPWactive;
+    if (a < 0) return;
+    J95WEXT(g, a);
+    if (g.XPICOP >= 0 && on_title_icon(g, a)) {
+        if (g.JXPOPENMENU != kWindowMenu) {
+            g.JXPOPENMENU = kWindowMenu;
+            g.tick = 1;
+        } else {
+            g.JXPOPENMENU = 0;
+        }
+        g.JXPMWin = a;
+        g.JXPMWinX = g.W31PX[a] + 5;
+        g.JXPMWinY = g.W31PY[a] + 22;
+    }
+}
+
+void taskbar_band(Game& g) {
+    const int px = g.global._posX, py = g.global._posY;
+    if (py > kLeftBandTop && kLeftBandX1 < px && px < kLeftBandX2 && g.J31pmain[0] != -1) {
+        if (g.JXPClicktskb == 0) g.JXPClicktskb = 1;
+        g.JXPIGNORE = 2;
+    }
+}
+
+bool is_modal(const Game& g) {
+    const int a = g.JXPWactive;
+    return a == kShutDownWindow || (a == kConfigurationWindow && g.MULTIP[kConfigurationWindow].num() >= 11);
+}
+
+void activate_and_drag(Game& g) {
+    g.JXPIGNORE = 0;
+    const int a = g.JXPWactive;
+    if (a >= 0 && g.W31MZ[a] == 0 && on_window(g, a)) {
+        if (on_drag_strip(g, a)) {
+            if (g.J31MOV != -1) drop_dragged(g);
+            else if (g.W31MX[a] == 0) pick_up(g, a);
+        } else if (g.J31MOV != -1) {
+            drop_dragged(g);
+        }
+        g.JXPIGNORE = 1;
+    } else {
+        // The newest listed window under the pointer is the topmost drawn there.
+        for (int i = g.JXProgactmax - 1; i >= 0; --i) {
+            const int w = g.PROGACTIVITY[i];
+            if (w >= 0 && g.W31MZ[w] == 0 && on_window(g, w)) {
+                g.JXPWactive = w;
+                g.JXPIGNORE = 1;
+                break;
+            }
+        }
+    }
+    if (g.JXPIGNORE == 0) g.JXPWactive = -1;
+}
+
+void desktop_icons(Game& g) {
+    g.JXPSELECTED = 0;
+    for (int i = 0; i < static_cast<int>(kDesktopIcons.size()); ++i) {
+        const DesktopIcon& icon = kDesktopIcons[static_cast<size_t>(i)];
+        if (!desktop_icon_shown(g, i) || !hit_raw(g, icon.x1, icon.y1, icon.x2, icon.y2)) continue;
+        if (g.JXPDESKSEL != i) {
+            g.JXPDESKSEL = i;
+            g.JXPSELECTED = 1;
+        } else {
+            J95MCBANK(g, icon.command);
+            if (icon.command == 45) g.MULTIP2[kInboxWizard].set(0.0);
+        }
+        break;
+    }
+    if (g.JXPSELECTED == 0) g.JXPDESKSEL = -1;
+}
+
+// Only the deepest open level is resolved; a press that opened a menu skips it.
+void menu_pass(Game& g) {
+    if (g.tick == 1) {
+        g.tick = 0;
+        return;
+    }
+    if (g.JXPOPENMENU3 > 0) J95MCLK(g, g.JXPOPENMENU3, 3);
+    else if (g.JXPOPENMENU2 > 0) J95MCLK(g, g.JXPOPENMENU2, 2);
+    else if (g.JXPOPENMENU > 0) J95MCLK(g, g.JXPOPENMENU, 1);
+}
+
+}  // namespace
+
+bool desktop_icon_shown(const Game& g, int icon) { return icon != kOnlineNetworkIcon || g.J95msnremoved == 0; }
+
+void J95GLOBALCLK(Game& g) {
+    if (g.tick == 1) {
+        g.tick = 0;
+        return;
+    }
+    caption_buttons(g);
+    taskbar_band(g);
+    const bool modal = is_modal(g);
+    if ((g.JXPIGNORE == 0 || g.JXPIGNORE == 1) && !modal) activate_and_drag(g);
+    else g.JXPIGNORE = 0;
+    // The Shut Down window's own buttons answer although its presses are modal.
+    if (g.JXPWactive == kShutDownWindow) run_window_press(g, kShutDownWindow);
+    if (g.JXPWactive == -1) desktop_icons(g);
+    if (g.JXPIGNORE == 1) run_window_press(g, g.JXPWactive);
+    menu_pass(g);
+}
+
+}  // namespace rd

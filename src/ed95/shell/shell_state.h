@@ -1,0 +1,28 @@
+// What the 95 shell adds to the machine state: the description of the window
+// described last, and the child dialog being drawn inside a window. The NT 4.0,
+// XP and Vista tables fill the same description with their own rows.
+#pragma once
+#include <string>
+
+namespace rd {
+
+// Outputs of a descriptor table for one window, valid until the next call.
+struct WindowDescriptor {
+    std::string XPWNAME;      // title; kept when a row sets none
+    int XPICOP = -1;          // small-icon frame, -1 none
+    int XPBUTTONCLOSE = 1;    // 1 shown, 0 greyed, -1 none
+    int XPBUTTONMIN = 0;      // 1 shown, -1 greyed, 0 none
+    int XPBUTTONMAX = 0;      // 1 shown, -1 greyed, 0 none
+    int XPBUTTONHELP = 0;     // 1 shown
+    int XPTOBAR = 0;          // 1 the window takes a taskbar slot
+};
+
+// The child dialog last drawn inside a window (its origin lives in ChildDialog).
+struct ChildDialogFrame {
+    int winchild = 0;         // kind: 1 card backs, 2 card-game options
+    int winchildSX = 0;
+    int winchildSY = 0;
+    std::string winchildNAME; // title
+};
+
+}  // namespace rd

@@ -1,0 +1,36 @@
+// The 95 look's controls, drawn at screen coordinates from solid swatches of
+// J31windows_1. Stateless: one call draws one widget once and leaves the colour
+// and font it used set. The NT 4.0 and 2000 screens draw with them too.
+#pragma once
+#include <string_view>
+
+namespace rd {
+
+struct Game;
+
+// Raised push button with its caption at (x+dx, y+dy) in font sans7: in
+// `colour` when enabled is 1, else embossed (white one pixel right and down,
+// grey on top). Leaves sans7 and the caption colour set.
+void J95BT(Game& g, int x, int y, int enabled, int w, int h, std::string_view caption, int dx, int dy,
+           int colour);
+// The same button pressed; the caption is not moved by the press.
+void J95BT2(Game& g, int x, int y, int enabled, int w, int h, std::string_view caption, int dx, int dy,
+            int colour);
+// Raised panel: the body under a row of tabs.
+void J95CUAD(Game& g, int x, int y, int w, int h);
+// Raised tab: a raised box without its bottom edge.
+void J95TAB(Game& g, int x, int y, int w, int h);
+// Sunken field. fill: 0 light grey, 1 white, 2 black, 3 grey, 4 the selection
+// colour; any other code fills with the colour in force. Leaves black set.
+void J95TXTAREA(Game& g, int x, int y, int w, int h, int fill);
+// The 2000 and NT 4.0 screens' name for the same field.
+void J2KTXTAREA(Game& g, int x, int y, int w, int h, int fill);
+// Sunken status-bar pane without fill; grip 1 adds the size grip. Leaves grey set.
+void J95TBAR(Game& g, int x, int y, int w, int h, int grip);
+// One-pixel raised outline around a hot flat toolbar button. Leaves white set.
+void J95BTSEL(Game& g, int x, int y, int w, int h);
+// White for the label of item i when it is the selected item of the window
+// being drawn (MULTIP[window] == i), else black.
+void J95WICONSEL(Game& g, int i);
+
+}  // namespace rd

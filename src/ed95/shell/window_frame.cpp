@@ -1,0 +1,116 @@
+#include "ed95/shell/window_frame.h"
+
+#include <string>
+
+#include "core/game.h"
+#include "ed95/shell/descriptor.h"
+#include "ed95/shell/menu_bar.h"
+#include "ed95/windows/content.h"
+
+namespace rd {
+
+namespace {
+
+constexpr const char* kSwatches = "J31windows_1";
+constexpr const char* kTitleBar = "J95dialogtitle1";
+constexpr const char* kCaptionButtons = "J95bbar1";
+constexpr const char* kSmallIcons = "J95window_baricon1";
+constexpr const char* kTitleFont = "sans8b";
+
+constexpr int kDarkEdge = 0;
+constexpr int kLightEdge = 2;
+constexpr int kFace = 3;
+constexpr int kShadow = 4;
+
+constexpr int kActiveTitle = 16777215;
+constexpr int kInactiveTitle = 14408667;
+
+// J95bbar1 frames.
+constexpr int kCloseGreyed = 0, kCloseButton = 1, kHelpButton = 2, kMaximiseButton = 3, kRestoreButton = 4,
+              kMinimiseButton = 5, kMaximiseGreyed = 6, kMinimiseGreyed = 7;
+
+void swatch(Game& g, int frame, int x, int y, int w, int h) { g.cv.sprite_stretched(kSwatches, frame, x, y, w, h); }
+
+// The frame's face fills the whole box; the contents draw over it.
+void frame_box(Game& g, int x, int y, int w, int h) {
+    swatch(g, kFace, x, y, w, h);                    // face
+    swatch(g, kLightEdge, x + 1, y + 1, w - 2, 1);   // light, top
+    swatch(g, kLightEdge, x + 1, y + 1, 1, h - 2);   // light, left
+    swatch(g, kShadow, x + 1, y + h - 2, w - 2, 1);  // shadow, bottom
+    swatch(g, kShadow, x + w - 2, y + 1, 1, h - 2);  // shadow, right
+    swatch(g, kDarkEdge, x, y + h - 1, w, 1);        // dark shadow, bottom
+    swatch(g, kDarkEdge, x + w - 1, y, 1, h);        // dark shadow, right
+}
+
+void caption_buttons(Game& g, int w) {
+    const int right = g.W31PX[w] + g.W31SX[w];
+    const int y = g.W31PY[w] + kCaptionButtonTop;
+    const auto button = [&](int frame, int from_right) { g.cv.sprite(kCaptionButtons, frame, right - from_right, y); };
+
+    if (g.XPBUTTONCLOSE == 1) button(kCloseButton, kCloseFromRight);
+    if (g.XPBUTTONCLOSE == 0) button(kCloseGreyed, kCloseFromRight);
+
+    if (g.XPBUTTONMAX == 1) button(g.W31MX[w] == 0 ? kMaximiseButton : kRestoreButton, kMaximiseFromRight);
+    if (g.XPBUTTONMAX == -1) button(kMaximiseGreyed, kMaximiseFromRight);
+
+    if (g.XPBUTTONMIN == 1) button(kMinimiseButton, kMinimiseFromRight);
+    if (g.XPBUTTONMIN == -1) button(kMinimiseGreyed, kMinimiseFromRight);
+
+    // Help sits beside the close box when the window has no other button.
+    if (g.XPBUTTONHELP == 1) {
+        const bool alone = g.XPBUTTONMAX == 0 && g.XPBUTTONMIN == 0;
+        button(kHelpButton, alone ? kMaximiseFromRight : kHelpFromRight);
+    }
+}
+
+}  // namespace
+
+bool in_splash_state(const Game& g, int w) {
+    if (w == 12 || w == 13 || w == 19 || w == 37) return g.MULTIP[w].equals(0);
+    return w == 3 && g.MULTIP[3].equals(17);
+}
+
+void J95WC(Game& g, int w) {
+    g.window = w;
+    if (in_splash_state(g, w)) {
+        J95CON(g, w);
+        return;
+    }
+    if (g.W31MZ[w] != 0) return;
+
+    const int px = g.W31PX[w], py = g.W31PY[w];
+    frame_box(g, px, py, g.W31SX[w], g.W31SY[w]);
+    J95WEXT(g, w);
+
+    const bool active = g.JXPWactive == w;
+    g.cv.sprite_stretched(kTitleBar, active ? 0 : 1, px + 3, py + 3, g.W31SX[w] - 6, 16);
+    // The descriptor may be rewritten by the contents; keep what this frame needs.
+    const int icon = g.XPICOP;
+    g.cv.set_font(kTitleFont);
+    g.cv.set_colour(active ? kActiveTitle : kInactiveTitle);
+    g.cv.text(icon >= 0 ? px + 22 : px + 5, py + 4, g.XPWNAME);
+
+    caption_buttons(g, w);
+    J95WM(g);
+    J95CON(g, w);
+    if (icon >= 0) g.cv.sprite(kSmallIcons, icon, px + 5, py + 4);
+}
+
+void J95WCI(Game& g, int kind, int x, int y, int w, int h, std::string_view title) {
+    g.winchild = kind;
+    g.winchildX = x;
+    g.winchildY = y;
+    g.winchildSX = w;
+    g.winchildSY = h;
+    g.winchildNAME = std::string(title);
+
+    frame_box(g, x, y, w, h);
+    g.cv.sprite_stretched(kTitleBar, 0, x + 3, y + 3, w - 6, 16);
+    g.cv.set_font(kTitleFont);
+    g.cv.set_colour(kActiveTitle);
+    g.cv.text(x + 5, y + 4, title);
+    g.cv.sprite(kCaptionButtons, kCloseButton, x + w - 19, y + 5);
+    J95CONC(g, kind);
+}
+
+}  // namespace rd

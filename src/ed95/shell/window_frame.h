@@ -1,0 +1,30 @@
+// The 95 window frame: 3D edges, title bar, title, caption buttons, menu-bar
+// labels, the client area through the content chain, and the title-bar icon.
+#pragma once
+#include <string_view>
+
+namespace rd {
+
+struct Game;
+
+// Draws window w once (sets `window` to w). A splash state (windows 12, 13, 19
+// and 37 in sub-state 0, window 3 in variant 17) draws its content alone,
+// whatever W31MZ holds; otherwise a hidden window draws nothing.
+void J95WC(Game& g, int w);
+
+// A child dialog inside a window: frame, always-active title bar, title and
+// close box, then its contents (J95CONC) relative to winchildX, winchildY.
+void J95WCI(Game& g, int kind, int x, int y, int w, int h, std::string_view title);
+
+// Whether w is in a splash state (drawn frameless).
+bool in_splash_state(const Game& g, int w);
+
+// Where the caption buttons of a window lie, from its right edge R = PX + SX,
+// all drawn at y PY + 5.
+inline constexpr int kCloseFromRight = 19;
+inline constexpr int kMaximiseFromRight = 35;
+inline constexpr int kMinimiseFromRight = 49;
+inline constexpr int kHelpFromRight = 65;
+inline constexpr int kCaptionButtonTop = 5;
+
+}  // namespace rd

@@ -1,0 +1,118 @@
+// The drawing context every painter uses. It draws into the current target (the
+// screen bitmap, or a surface made the target), and keeps the current colour,
+// font, alpha and alignment as the painters expect: a painter sets what it needs
+// and leaves it set. Colours are the game's numbers (blue in the high byte).
+//
+// Coordinates are whole pixels. Rectangles name both corners and include them
+// (rect(0,0,2,2) covers 3x3 pixels). Boxes given as x, y, w, h cover x..x+w-1.
+// Everything clips at the target's edges.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "platform/bitmap.h"
+#include "platform/fonts.h"
+#include "platform/sprites.h"
+
+namespace rd {
+
+enum class HAlign { Left, Centre, Right };
+
+class Canvas {
+public:
+    Canvas(SpriteBank& sprites, FontTable& fonts, int w = 480, int h = 360);
+
+    // The screen bitmap (what the front ends show).
+    Bitmap& screen() { return screen_; }
+    const Bitmap& screen() const { return screen_; }
+    void resize_screen(int w, int h);
+    int width() const;   // of the current target
+    int height() const;  // of the current target
+
+    // Current drawing state.
+    void set_colour(int bgr) { colour_ = bgr; }
+    int colour() const { return colour_; }
+    void set_alpha(double a);
+    double alpha() const { return alpha_; }
+    void set_font(std::string_view name);
+    const std::string& font() const { return font_; }
+    void set_halign(HAlign a) { halign_ = a; }
+    HAlign halign() const { return halign_; }
+
+    // Primitives, in the current colour and alpha.
+    void clear(int bgr);                                   // whole target, opaque, ignores alpha
+    void clear_transparent();                              // whole target to alpha 0
+    void pixel(int x, int y);
+    void line(int x1, int y1, int x2, int y2);             // both ends included
+    void rect(int x1, int y1, int x2, int y2, bool outline = false);
+    void fill_box(int x, int y, int w, int h);             // x..x+w-1, y..y+h-1
+    void round_rect(int x1, int y1, int x2, int y2, int radius, bool outline = false);
+    void rect_colour(int x1, int y1, int x2, int y2, int bgr, bool outline = false);
+
+    // Sprites, drawn about their origin. blend multiplies the picture (16777215 none).
+    // sprite() uses the current alpha; the calls that take an alpha use that one
+    // instead. sprite_ext rotates counter-clockwise (as seen) about the origin;
+    // sprite_stretched scales the frame to exactly w x h with its origin at x, y;
+    // sprite_part copies a part of the frame to x, y, ignoring the origin.
+    void sprite(std::string_view name, int frame, int x, int y);
+    void sprite_ext(std::string_view name, int frame, int x, int y, double xscale, double yscale,
+                    double rotation_deg, int blend, double alpha);
+    void sprite_stretched(std::string_view name, int frame, int x, int y, int w, int h,
+                          int blend = 16777215, double alpha = 1.0);
+    void sprite_part(std::string_view name, int frame, int left, int top, int w, int h, int x, int y,
+                     double alpha = 1.0);
+    int sprite_width(std::string_view name) const;
+    int sprite_height(std::string_view name) const;
+    int sprite_frames(std::string_view name) const;
+
+    // Text in the current font, colour and alignment. "#" breaks a line, "\#" is a
+    // literal "#". Text is UTF-8.
+    void text(int x, int y, std::string_view s);
+    void text_colour(int x, int y, std::string_view s, int bgr);
+    int text_width(std::string_view s);   // widest line
+    int text_height(std::string_view s);  // lines * line height
+
+    // Off-screen surfaces. Ids are small positive numbers; 0 or less names none.
+    int surface_create(int w, int h);
+    bool surface_exists(int id) const;
+    void surface_free(int id);
+    void surface_resize(int id, int w, int h);
+    bool set_target(int id);   // false (target unchanged) for a dead id
+    void reset_target();       // back to the screen
+    void draw_surface(int id, int x, int y, double alpha = 1.0);
+    int surface_getpixel(int id, int x, int y) const;  // game colour, 0 outside
+    Bitmap* surface_bitmap(int id);
+
+    // Copies a whole bitmap (its own alpha times the given alpha) at x, y.
+    void blit(const Bitmap& src, int x, int y, double alpha = 1.0, int blend = 16777215);
+
+    SpriteBank& sprites() { return sprites_; }
+    FontTable& fonts() { return fonts_; }
+
+private:
+    Bitmap& target();
+    const Bitmap& target() const;
+    Font& current_font();
+    void draw_text(int x, int y, std::string_view s, int bgr);
+    void fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t a);
+    void copy_part(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy, uint32_t a, int blend);
+    void draw_transformed(const Bitmap& src, int xorig, int yorig, int x, int y, double xscale, double yscale,
+                          double rotation_deg, uint32_t a, int blend);
+
+    SpriteBank& sprites_;
+    FontTable& fonts_;
+    Bitmap screen_;
+    std::vector<std::unique_ptr<Bitmap>> surfaces_;  // index id-1; null when freed
+    int target_id_ = 0;
+    int colour_ = 0;
+    double alpha_ = 1.0;
+    uint32_t alpha8_ = 255;          // alpha_ as 0..255
+    std::string font_ = "sans7";
+    Font* font_ptr_ = nullptr;       // font_ looked up, or null until needed
+    std::vector<int> column_map_;    // scratch for stretched drawing, kept between calls
+    HAlign halign_ = HAlign::Left;
+};
+
+}  // namespace rd

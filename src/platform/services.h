@@ -1,0 +1,110 @@
+// The machine services the game uses besides drawing: the clock, random numbers,
+// text files in the working directory and sound output. Each has a headless form
+// for tests (fixed clock, fixed seed, a scratch directory, a recording sink).
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rd {
+
+struct DateTime {
+    int year = 1995, month = 8, day = 24;  // month 1..12
+    int hour = 12, minute = 0, second = 0;
+    int weekday = 4;                       // 0 Sunday .. 6 Saturday
+};
+
+class Clock {
+public:
+    DateTime now() const;                 // local time, or the fixed time
+    void set_fixed(const DateTime& t) { fixed_ = t; }
+    void clear_fixed() { fixed_.reset(); }
+    bool is_fixed() const { return fixed_.has_value(); }
+
+private:
+    std::optional<DateTime> fixed_;
+};
+
+DateTime make_date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+class Random {
+public:
+    Random();                                 // seeded from an unpredictable source
+    explicit Random(uint64_t seed);           // fixed seed
+    double uniform(double lo, double hi);     // uniform real in [lo, hi]
+    int uniform_rounded(double lo, double hi);  // uniform real rounded to nearest whole
+    void reseed(uint64_t seed);
+    // A fresh seed: unpredictable, or the next of a fixed sequence when the
+    // generator was given a fixed seed (so tests stay repeatable).
+    void randomize();
+    bool fixed() const { return fixed_; }
+
+private:
+    uint64_t next();
+    uint64_t state_[2]{};
+    uint64_t seed_seq_ = 0;
+    bool fixed_ = false;
+};
+
+class TextFiles {
+public:
+    explicit TextFiles(std::filesystem::path dir = ".");
+    const std::filesystem::path& dir() const { return dir_; }
+    void set_dir(std::filesystem::path dir) { dir_ = std::move(dir); }
+    std::optional<std::string> read_first_line(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    bool write(const std::string& name, const std::string& content);    // create or truncate
+    bool append(const std::string& name, const std::string& content);
+    bool remove(const std::string& name);
+    // Writes to a temporary file and renames it over the old one: a failure
+    // anywhere leaves the old file whole.
+    bool replace(const std::string& name, const std::string& content);
+
+private:
+    std::filesystem::path path_of(const std::string& name) const;
+    std::filesystem::path dir_;
+};
+
+// 16-bit mono PCM at 22050 Hz.
+struct Sound {
+    std::string name;
+    std::vector<int16_t> samples;
+};
+constexpr int kSampleRate = 22050;
+
+class AudioSink {
+public:
+    virtual ~AudioSink() = default;
+    virtual void play(const Sound& s, int priority) = 0;
+};
+
+// Records what played; the sink of tests and of the headless runner.
+class RecordingSink : public AudioSink {
+public:
+    void play(const Sound& s, int priority) override { played.push_back({s.name, priority}); }
+    struct Played { std::string name; int priority; };
+    std::vector<Played> played;
+};
+
+class Audio {
+public:
+    Audio();
+    Audio(const Audio&) = delete;  // the default sink is a member: a copy would point into the original
+    Audio& operator=(const Audio&) = delete;
+    void set_sink(AudioSink* sink) { sink_ = sink ? sink : &recorder_; }
+    void add(Sound s);
+    bool has(const std::string& name) const;
+    const Sound* find(const std::string& name) const;
+    bool play(const std::string& name, int priority);   // false for an unknown sound
+    RecordingSink& recorder() { return recorder_; }     // default sink
+
+private:
+    std::vector<Sound> sounds_;
+    RecordingSink recorder_;
+    AudioSink* sink_;
+};
+
+}  // namespace rd

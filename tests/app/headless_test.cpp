@@ -1,0 +1,118 @@
+#include "app/headless.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <sstream>
+#include "core/editions.h"
+
+namespace rd {
+namespace {
+
+// Runs a script through the runner with a frame function that only records
+// what each frame was handed.
+class HeadlessTiming : public ::testing::Test {
+protected:
+    int run(const std::string& script_text, int frames = 0, bool bench = false) {
+        auto parsed = parse_script(script_text);
+        EXPECT_FALSE(parsed.error) << parsed.error->message;
+        HeadlessRun r{.script_name = "t.txt",
+                      .script = std::move(parsed.commands),
+                      .frames = frames,
+                      .screenshot = std::nullopt,
+                      .print = {},
+                      .bench = bench};
+        return run_headless(g, r, [this](Game&, const InputFrame& in) { seen.push_back(in); }, out, err);
+    }
+
+    Game g{1};
+    std::vector<InputFrame> seen;
+    std::ostringstream out, err;
+};
+
+TEST_F(HeadlessTiming, PressIsOneFrameAndReleaseTheNext) {
+    ASSERT_EQ(run("press 10 20\nwait 3\n"), kExitOk);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(seen[0].left_pressed && seen[0].left_held && !seen[0].left_released);
+    EXPECT_EQ(seen[0].x, 10);
+    EXPECT_EQ(seen[0].y, 20);
+    EXPECT_TRUE(seen[1].left_released && !seen[1].left_held && !seen[1].left_pressed);
+    EXPECT_FALSE(seen[2].left_released || seen[2].left_pressed || seen[2].left_held);
+}
+
+TEST_F(HeadlessTiming, BackToBackPressesEachGetTheirFrames) {
+    ASSERT_EQ(run("press 1 1\npress 2 2 right\nwait 4\n"), kExitOk);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_TRUE(seen[0].left_pressed);
+    EXPECT_EQ(seen[0].x, 1);
+    EXPECT_TRUE(seen[1].left_released);
+    EXPECT_EQ(seen[1].x, 1);  // let go where it was pressed
+    EXPECT_TRUE(seen[2].right_pressed && seen[2].right_held);
+    EXPECT_EQ(seen[2].x, 2);
+    EXPECT_TRUE(seen[3].right_released);
+}
+
+TEST_F(HeadlessTiming, DownHoldsThroughMovesUntilUp) {
+    ASSERT_EQ(run("down 5 5\nwait 1\nmove 9 7\nwait 2\nup\nwait 1\n"), kExitOk);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_TRUE(seen[0].left_pressed);
+    EXPECT_TRUE(seen[1].left_held && !seen[1].left_pressed);
+    EXPECT_EQ(seen[1].x, 9);
+    EXPECT_EQ(seen[1].y, 7);
+    EXPECT_TRUE(seen[2].left_held);
+    EXPECT_TRUE(seen[3].left_released);
+    EXPECT_EQ(seen[3].x, 9);
+}
+
+TEST_F(HeadlessTiming, KeysAndTextGoToTheNextFrame) {
+    ASSERT_EQ(run("wait 1\nkey Enter\ntype h\xc3\xa9 x\nkey Tab\nwait 2\n"), kExitOk);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(seen[0].keys.empty());
+    EXPECT_EQ(seen[1].keys, (std::vector<Key>{Key::Enter, Key::Tab}));
+    EXPECT_EQ(seen[1].text, "h\xc3\xa9 x");
+    EXPECT_TRUE(seen[2].keys.empty() && seen[2].text.empty());
+}
+
+TEST_F(HeadlessTiming, QueuedInputCarriesIntoTheFinalFrames) {
+    ASSERT_EQ(run("wait 2\npress 3 3\n", 2), kExitOk);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_TRUE(seen[2].left_pressed);
+    EXPECT_TRUE(seen[3].left_released);
+}
+
+TEST_F(HeadlessTiming, BenchPrintsBothMedians) {
+    ASSERT_EQ(run("", 5, true), kExitOk);
+    const std::string s = out.str();
+    EXPECT_NE(s.find("frame_us="), std::string::npos) << s;
+    EXPECT_NE(s.find("\nclear_us="), std::string::npos) << s;
+}
+
+TEST_F(HeadlessTiming, UnknownPrintNameStopsBeforeAnyFrame) {
+    ASSERT_EQ(run("wait 3\nprint no_such_name_here\n"), kExitBadInput);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_NE(err.str().find("t.txt:2: unknown name 'no_such_name_here'"), std::string::npos) << err.str();
+}
+
+TEST_F(HeadlessTiming, PrintWritesNameEqualsValueBetweenFrames) {
+    ASSERT_EQ(run("print ops\nwait 1\nprint ops, ops\n"), kExitOk) << err.str();
+    const std::string s = out.str();
+    ASSERT_EQ(std::count(s.begin(), s.end(), '\n'), 3) << s;
+    EXPECT_EQ(s.rfind("ops=", 0), 0u) << s;
+}
+
+TEST_F(HeadlessTiming, EditionNotBuiltStopsBeforeAnyFrame) {
+    std::string missing;
+    for (const std::string_view name : kEditionNames)
+        if (!edition_built(name)) missing = name;
+    if (missing.empty()) GTEST_SKIP() << "every edition is built";
+    ASSERT_EQ(run("wait 1\nboot " + missing + "\n"), kExitBadInput);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(err.str(), "t.txt:2: edition not built: " + missing + "\n");
+}
+
+TEST_F(HeadlessTiming, ScreenshotThatCannotBeWrittenFails) {
+    ASSERT_EQ(run("shot /no/such/folder/x.png\n"), kExitFailed);
+    EXPECT_NE(err.str().find("t.txt:1: cannot write"), std::string::npos) << err.str();
+}
+
+}  // namespace
+}  // namespace rd

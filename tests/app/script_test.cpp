@@ -1,0 +1,116 @@
+#include "app/script.h"
+
+#include <gtest/gtest.h>
+
+namespace rd {
+namespace {
+
+TEST(ScriptParse, ReadsEveryCommand) {
+    const auto s = parse_script(
+        "# a whole session\n"
+        "\n"
+        "install nt4\n"
+        "wait 30   # let it settle\n"
+        "move -3 400\n"
+        "press 10 20\n"
+        "press 11 21 right\n"
+        "down 5 6\n"
+        "up\n"
+        "key Enter\n"
+        "key ctrlaltdel\n"
+        "key ctrl-alt-del\n"
+        "type Android #1 \r\n"
+        "shot out/a.png\n"
+        "print ops, global.level,W31MZ[5]\n"
+        "boot vista\n");
+    ASSERT_FALSE(s.error) << s.error->message;
+    ASSERT_EQ(s.commands.size(), 14u);
+    const auto& c = s.commands;
+    EXPECT_EQ(c[0].op, ScriptOp::Install);
+    EXPECT_EQ(c[0].text, "nt4");
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[1].frames, 30);
+    EXPECT_EQ(c[2].op, ScriptOp::Move);
+    EXPECT_EQ(c[2].x, -3);
+    EXPECT_EQ(c[2].y, 400);
+    EXPECT_FALSE(c[3].right);
+    EXPECT_EQ(c[3].x, 10);
+    EXPECT_TRUE(c[4].right);
+    EXPECT_EQ(c[5].op, ScriptOp::Down);
+    EXPECT_EQ(c[6].op, ScriptOp::Up);
+    EXPECT_EQ(c[7].key, Key::Enter);
+    EXPECT_EQ(c[8].key, Key::CtrlAltDel);
+    EXPECT_EQ(c[9].key, Key::CtrlAltDel);
+    // type keeps the rest of the line as it stands, "#" and trailing space too
+    EXPECT_EQ(c[10].text, "Android #1 ");
+    EXPECT_EQ(c[11].text, "out/a.png");
+    EXPECT_EQ(c[12].names, (std::vector<std::string>{"ops", "global.level", "W31MZ[5]"}));
+    EXPECT_EQ(c[13].op, ScriptOp::Boot);
+    EXPECT_EQ(c[13].line, 16);
+}
+
+TEST(ScriptParse, EveryKeyNameIsKnown) {
+    for (const char* name : {"Enter", "Escape", "Space", "Tab", "Next", "Previous", "Backspace", "CtrlAltDel"}) {
+        const auto s = parse_script(std::string("key ") + name);
+        EXPECT_FALSE(s.error) << name;
+    }
+}
+
+TEST(ScriptParse, BadLinesNameTheirLine) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* words;  // a part of the message
+    };
+    const Case cases[] = {
+        {"wait 1\njump 3 4\n", 2, "unknown command 'jump'"},
+        {"wait\n", 1, "wait FRAMES"},
+        {"wait -1\n", 1, "whole number"},
+        {"wait 2x\n", 1, "whole number"},
+        {"# c\n\nmove 1\n", 3, "move X Y"},
+        {"move 1 2 3\n", 1, "move X Y"},
+        {"press a 2\n", 1, "coordinates"},
+        {"press 1 2 left\n", 1, "press X Y right"},
+        {"up 3\n", 1, "'up'"},
+        {"key\n", 1, "key NAME"},
+        {"key Delete\n", 1, "unknown key 'Delete'"},
+        {"type\n", 1, "type TEXT"},
+        {"type \xff\xfe\n", 1, "UTF-8"},
+        {"type \xe2\x82\n", 1, "UTF-8"},
+        {"type \xc0\xaf\n", 1, "UTF-8"},  // an overlong "/"
+        {"shot a.bmp\n", 1, ".png"},
+        {"shot\n", 1, "shot FILE.png"},
+        {"print\n", 1, "print NAME"},
+        {"print a,,b\n", 1, "print NAME"},
+        {"print a b\n", 1, "print NAME"},
+        {"install\n", 1, "install EDITION"},
+        {"boot xp 2\n", 1, "boot EDITION"},
+        {"install win98\n", 1, "unknown edition 'win98'"},
+        {"boot XP\n", 1, "unknown edition 'XP'"},
+        {"wait 1\nwait 1\nWAIT 1\n", 3, "unknown command"},
+    };
+    for (const auto& c : cases) {
+        const auto s = parse_script(c.text);
+        ASSERT_TRUE(s.error) << c.text;
+        EXPECT_EQ(s.error->line, c.line) << c.text;
+        EXPECT_NE(s.error->message.find(c.words), std::string::npos) << c.text << " -> " << s.error->message;
+        EXPECT_TRUE(s.commands.empty());
+    }
+}
+
+TEST(ScriptParse, CommentsAndBlankLinesAreSkipped) {
+    const auto s = parse_script("   \n\t# only a comment\r\n  wait 2 # two frames\n");
+    ASSERT_FALSE(s.error);
+    ASSERT_EQ(s.commands.size(), 1u);
+    EXPECT_EQ(s.commands[0].line, 3);
+    EXPECT_TRUE(parse_script("").commands.empty());
+}
+
+TEST(ScriptParse, TypeKeepsMultibyteText) {
+    const auto s = parse_script("type Grüße €\n");
+    ASSERT_FALSE(s.error);
+    EXPECT_EQ(s.commands[0].text, "Grüße €");
+}
+
+}  // namespace
+}  // namespace rd

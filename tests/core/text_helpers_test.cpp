@@ -1,0 +1,119 @@
+#include "core/text_helpers.h"
+#include <gtest/gtest.h>
+#include "core/clock_text.h"
+#include "core/game.h"
+#include "core/sounds.h"
+
+namespace rd {
+namespace {
+
+TEST(TextHelpersTest, ReducestringDropsLastCharacterOrTrailingBreak) {
+    Game g(1);
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {{"123", "12"}, {"12#", "1"}, {"1", ""}, {"", ""}, {"#", ""}, {"##", ""}, {"a#b", "a#"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(reducestring(g, c.in), c.out) << c.in;
+        EXPECT_EQ(g.global.rdcstr, c.out) << c.in;
+    }
+}
+
+TEST(TextHelpersTest, CountsharpCountsLinesSkippingEscapedBreaks) {
+    Game g(1);
+    struct Case { const char* in; int lines; };
+    const Case cases[] = {{"", 1}, {"abc", 1}, {"a#b", 2}, {"a\\#b", 1}, {"a##", 3}, {"a#", 2}, {"#", 2}, {"\\##", 2}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(countsharp(g, c.in), c.lines) << c.in;
+        EXPECT_EQ(g.global.sharps, c.lines) << c.in;
+    }
+}
+
+TEST(TextHelpersTest, StkchkCountsEveryBreakOfStrscr) {
+    Game g(1);
+    g.global.strscr = "a#b\\#c#";
+    EXPECT_EQ(stkchk(g), 3);
+    EXPECT_EQ(g.global.nlc, 3);
+}
+
+TEST(TextHelpersTest, ScreenblueaddCounts) {
+    Game g(1);
+    screenblueadd(g);
+    screenblueadd(g);
+    EXPECT_EQ(g.errorblue, 2);
+}
+
+TEST(TextHelpersTest, NumberTextWholeWithoutPointElseShortestDecimals) {
+    EXPECT_EQ(number_text(3), "3");
+    EXPECT_EQ(number_text(-7), "-7");
+    EXPECT_EQ(number_text(2.5), "2.5");
+    EXPECT_EQ(number_text(9.1), "9.1");
+    EXPECT_EQ(number_text(-0.25), "-0.25");
+}
+
+TEST(ClockTextTest, GethoraUsesTwelveHourClockWithZeroAfterMidnight) {
+    Game g(1);
+    struct Case { int h, m, s; int hr; const char* mi; const char* sc; const char* am; };
+    const Case cases[] = {
+        {0, 30, 5, 0, "30", "05", "AM"},
+        {12, 30, 0, 12, "30", "00", "PM"},
+        {13, 5, 59, 1, "05", "59", "PM"},
+        {11, 59, 9, 11, "59", "09", "AM"},
+        {23, 0, 0, 11, "00", "00", "PM"},
+    };
+    for (const auto& c : cases) {
+        g.clock.set_fixed(make_date(1995, 8, 24, c.h, c.m, c.s));
+        gethora(g);
+        EXPECT_EQ(g.hr, c.hr) << c.h;
+        EXPECT_EQ(g.mi, c.mi) << c.h;
+        EXPECT_EQ(g.sc, c.sc) << c.h;
+        EXPECT_EQ(g.am, c.am) << c.h;
+    }
+}
+
+TEST(ClockTextTest, GethoraNamesWeekdayAndMonth) {
+    Game g(1);
+    g.clock.set_fixed(make_date(1995, 8, 24, 9, 0, 0));  // a Thursday
+    gethora(g);
+    EXPECT_EQ(g.jda, "Thursday");
+    EXPECT_EQ(g.jmo, "August");
+    g.clock.set_fixed(make_date(2001, 12, 2, 9, 0, 0));  // a Sunday
+    gethora(g);
+    EXPECT_EQ(g.jda, "Sunday");
+    EXPECT_EQ(g.jmo, "December");
+}
+
+TEST(SoundsTest, JPCsndPlaysTheEditionsSoundAtPriorityTen) {
+    struct Case { int ops; int code; const char* name; };
+    const Case cases[] = {
+        {8, 2, "snd_JXPclick"},   {8, 4, nullptr},           {2, 0, nullptr},
+        {2, 4, "snd_JXPerror"},   {2, 3, "snd_JXPcritical"}, {7, 0, "snd_JMEstart"},
+        {5, 1, "snd_J98turnoff"}, {10, 0, "snd_J7start"},    {9, 1, "snd_J7turnoff"},
+        {9, 2, nullptr},          {4, 0, nullptr},           {3, 1, nullptr},
+        {8, 5, nullptr},          {8, -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        Game g(1);
+        g.ops = c.ops;
+        JPCsnd(g, c.code);
+        const auto& played = g.audio.recorder().played;
+        if (c.name) {
+            ASSERT_EQ(played.size(), 1u) << c.ops << "/" << c.code;
+            EXPECT_EQ(played[0].name, c.name);
+            EXPECT_EQ(played[0].priority, 10);
+        } else {
+            EXPECT_TRUE(played.empty()) << c.ops << "/" << c.code;
+        }
+    }
+}
+
+TEST(SoundsTest, JPCsndSilentUnlessSoundsIsOne) {
+    for (int sounds : {0, 2}) {
+        Game g(1);
+        g.ops = 8;
+        g.global.sounds = sounds;
+        JPCsnd(g, 0);
+        EXPECT_TRUE(g.audio.recorder().played.empty());
+    }
+}
+
+}  // namespace
+}  // namespace rd

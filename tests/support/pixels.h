@@ -1,0 +1,38 @@
+// Small helpers for checking drawn pixels in tests.
+#pragma once
+#include <algorithm>
+#include <climits>
+
+#include "platform/bitmap.h"
+
+namespace rd::test {
+
+// The game colour number at x, y (alpha ignored).
+inline int colour_at(const Bitmap& b, int x, int y) { return bgr_from_argb(b.at(x, y)); }
+
+// The smallest box holding every pixel that differs from the background colour.
+struct PixelBox {
+    int x1 = INT_MAX, y1 = INT_MAX, x2 = INT_MIN, y2 = INT_MIN;
+    bool empty() const { return x1 > x2; }
+};
+
+inline PixelBox box_of_pixels_unlike(const Bitmap& b, int background) {
+    PixelBox box;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (colour_at(b, x, y) != background) {
+                box.x1 = std::min(box.x1, x), box.y1 = std::min(box.y1, y);
+                box.x2 = std::max(box.x2, x), box.y2 = std::max(box.y2, y);
+            }
+    return box;
+}
+
+// How many pixels have the given colour.
+inline int count_colour(const Bitmap& b, int colour) {
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) n += colour_at(b, x, y) == colour;
+    return n;
+}
+
+}  // namespace rd::test
