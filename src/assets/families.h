@@ -10,6 +10,9 @@ namespace rd {
 void register_win95_swatch_sprites(SpriteBank& bank);          // J31windows_1, J95dialogtitle1
 void register_win95_caption_button_sprites(SpriteBank& bank);  // J95bbar1
 void register_win95_control_sprites(SpriteBank& bank);         // J95chkbox*, J95ddbutton*, J95statusend1
+void register_win95_small_icon_sprites(SpriteBank& bank);     // J95window_baricon1
+void register_win95_desktop_icon_sprites(SpriteBank& bank);   // J95desktopicon1
+void register_win95_taskbar_sprites(SpriteBank& bank);        // J95startflag1
 void register_menu_glyph_sprites(SpriteBank& bank);            // JXPMMI1
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer
 void register_firmware_sprites(SpriteBank& bank);              // firmware_logo

@@ -886,6 +886,14 @@ constexpr std::string_view kArrowMark[] = {
     "....KWK.",
     ".....KK.",
 };
+constexpr std::string_view kSmallFolderMark[] = {
+    "KKK.....",
+    "KWFKKKKK",
+    "KFFFFFFK",
+    "KFFFFFFK",
+    "KFFFFFfK",
+    "KKKKKKKK",
+};
 constexpr std::string_view kEnvelopeMark[] = {
     "KKKKKKKK",
     "KKWWWWKK",
@@ -918,7 +926,7 @@ constexpr std::array<SmallIcon, 66> kSmallIcons = {{
     {.base = kPage,         .mark = kTextLinesMark,   .mark_x = 4, .mark_y = 5},  // 13 text document
     {.base = kPage,         .mark = kRichTextMark,    .mark_x = 4, .mark_y = 5},  // 14 WordPad document
     {.base = kTerminal},                                                        // 15 HyperTerminal connection
-    {.base = kComputer,     .mark = kFolderOpen,      .mark_x = 0, .mark_y = 0},  // 16 Windows Explorer
+    {.base = kComputer,     .mark = kSmallFolderMark, .mark_x = 8, .mark_y = 9},  // 16 Windows Explorer
     {.base = kGlobe,        .mark = kPeopleMark,      .mark_x = 4, .mark_y = 8},  // 17 NetMeeting
     {.base = kNewspaper},                                                       // 18 Internet News
     {.base = kEnvelope},                                                        // 19 Internet Mail

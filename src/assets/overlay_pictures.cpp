@@ -66,16 +66,22 @@ void fill_triangle(Canvas& c, double ax, double ay, double bx, double by, double
         }
 }
 
-// A solid arrow head of the given size pointing along (dx, dy), centred at cx, cy.
+// A solid arrow (head and shaft) of the given length pointing along (dx, dy), centred at cx, cy.
 void draw_arrow(Canvas& c, int cx, int cy, int dx, int dy, int size) {
     const double len = std::sqrt(double(dx * dx + dy * dy));
     const double ux = dx / len, uy = dy / len;  // along the arrow
     const double nx = -uy, ny = ux;             // across it
     const double half = size / 2.0;
+    const double head = size * 0.55, head_w = half * 0.75, shaft_w = half * 0.28;
     const double tipx = cx + ux * half, tipy = cy + uy * half;
-    const double basex = cx - ux * half, basey = cy - uy * half;
-    fill_triangle(c, tipx, tipy, basex + nx * half * 0.9, basey + ny * half * 0.9, basex - nx * half * 0.9,
-                  basey - ny * half * 0.9);
+    const double neckx = tipx - ux * head, necky = tipy - uy * head;
+    const double tailx = cx - ux * half, taily = cy - uy * half;
+    fill_triangle(c, tipx, tipy, neckx + nx * head_w, necky + ny * head_w, neckx - nx * head_w, necky - ny * head_w);
+    // the shaft, as two triangles
+    const double ax = neckx + nx * shaft_w, ay = necky + ny * shaft_w, bx = neckx - nx * shaft_w, by = necky - ny * shaft_w;
+    const double ex = tailx + nx * shaft_w, ey = taily + ny * shaft_w, fx = tailx - nx * shaft_w, fy = taily - ny * shaft_w;
+    fill_triangle(c, ax, ay, bx, by, fx, fy);
+    fill_triangle(c, ax, ay, fx, fy, ex, ey);
 }
 
 void fill_circle(Canvas& c, int cx, int cy, int r) { c.round_rect(cx - r, cy - r, cx + r, cy + r, r); }
@@ -108,7 +114,7 @@ void paint_mousepanel(Canvas& c, int) {
             continue;
         }
         c.set_colour(kKeyLabel);
-        draw_arrow(c, p.x + p.w / 2, p.y + p.h / 2, p.dx, p.dy, 18);
+        draw_arrow(c, p.x + p.w / 2, p.y + p.h / 2, p.dx, p.dy, 24);
     }
     // the pad's centre: a small pointer shows what the pad moves
     c.set_colour(kKeyHint);

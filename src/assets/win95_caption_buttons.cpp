@@ -74,7 +74,7 @@ struct CaptionButton {
 
 constexpr std::array<CaptionButton, 13> kCaptionButtons = {{
     {.glyph = kCloseGlyph,    .x = 4, .y = 3, .look = Look::Greyed},   // 0 close, greyed
-    {.glyph = kCloseGlyph,    .x = 10, .y = 3, .look = Look::Normal},   // 1 close
+    {.glyph = kCloseGlyph,    .x = 4, .y = 3, .look = Look::Normal},   // 1 close
     {.glyph = kHelpGlyph,     .x = 5, .y = 2, .look = Look::Normal},   // 2 help
     {.glyph = kMaximiseGlyph, .x = 3, .y = 2, .look = Look::Normal},   // 3 maximise
     {.glyph = kRestoreGlyph,  .x = 3, .y = 2, .look = Look::Normal},   // 4 restore

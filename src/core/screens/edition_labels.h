@@ -2,7 +2,7 @@
 // the caption under its setup disk or CD in the chooser, as each system's own
 // texts write its name. Row k belongs to kEditionNames[k].
 #pragma once
-#include <array>
+#include <iterator>
 #include <string_view>
 
 #include "core/screens/machine_table.h"

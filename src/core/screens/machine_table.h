@@ -3,8 +3,7 @@
 // boot-manager file means. Everything that reads or writes a slot, and every
 // move between the machine's screens, goes through the names below.
 #pragma once
-#include <array>
-#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "core/editions.h"

@@ -45,11 +45,6 @@ void text_at(Game& g, int col, int row, std::string_view s, int colour) {
     g.cv.text_colour(text_x(col), text_y(row), grid_line(col, s), colour);
 }
 
-void text_centred(Game& g, int row, std::string_view s, int colour) {
-    const int len = static_cast<int>(std::min<size_t>(s.size(), kTextCols));
-    text_at(g, (kTextCols - len) / 2, row, s, colour);
-}
-
 void text_fill(Game& g, int col, int row, int cols, int colour) {
     if (row < 0 || row >= kTextRows || cols <= 0) return;
     g.cv.set_colour(colour);

@@ -35,8 +35,6 @@ void begin_text_screen(Game& g);
 
 // Text at a cell; the line is cut at the right edge of the grid.
 void text_at(Game& g, int col, int row, std::string_view s, int colour = kTextGrey);
-// The same, centred on the grid's width.
-void text_centred(Game& g, int row, std::string_view s, int colour = kTextGrey);
 // A run of cells filled with a colour (an inverse bar, a cursor block).
 void text_fill(Game& g, int col, int row, int cols, int colour);
 // The blinking underscore cursor, on for half of every 16 frames.

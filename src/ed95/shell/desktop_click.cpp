@@ -53,12 +53,6 @@ void drop_dragged(Game& g) {
     g.pddown = 0;
 }
 
-void pick_up(Game& g, int w) {
-    g.J31MOV = w;
-    g.pdright = g.global._posX - g.W31PX[w];
-    g.pddown = g.global._posY - g.W31PY[w];
-}
-
 // Step 1: each test looks at the window active at that moment, so a close
 // or minimise hands the later tests the window that took the focus.
 void caption_buttons(Game& g) {
@@ -113,7 +107,7 @@ void activate_and_drag(Game& g) {
     if (a >= 0 && g.W31MZ[a] == 0 && on_window(g, a)) {
         if (on_drag_strip(g, a)) {
             if (g.J31MOV != -1) drop_dragged(g);
-            else if (g.W31MX[a] == 0) pick_up(g, a);
+            else if (g.W31MX[a] == 0) g.J31MOV = a;  // the controller takes the grab offset
         } else if (g.J31MOV != -1) {
             drop_dragged(g);
         }
