@@ -7,6 +7,7 @@
 #include "app/sdl_audio.h"
 #include "app/viewport.h"
 #include "core/frame.h"
+#include "core/pointer.h"
 
 namespace rd {
 
@@ -134,6 +135,14 @@ private:
     bool pointer_shown_ = true;
 };
 
+// The game draws its pointer's tip kPointerTipDrop px below the pointer
+// position it keeps, so the position handed in is the host's point moved up by
+// that much: the drawn tip then lies exactly under the host cursor or finger.
+LogicalPoint tip_to_pointer(LogicalPoint p) {
+    p.y -= kPointerTipDrop;
+    return p;
+}
+
 // Feeds one machine event to the input queue; false when the player closed the window.
 bool take_event(const SDL_Event& e, Display& display, const Bitmap& screen, InputQueue& input) {
     const int lw = screen.width(), lh = screen.height();
@@ -149,7 +158,7 @@ bool take_event(const SDL_Event& e, Display& display, const Bitmap& screen, Inpu
         case SDL_TEXTINPUT: input.text(e.text.text); break;
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            const auto p = display.to_game(e.motion.x, e.motion.y, lw, lh);
+            const auto p = tip_to_pointer(display.to_game(e.motion.x, e.motion.y, lw, lh));
             display.show_pointer(!p.inside);  // the game draws its own pointer
             input.move(p.x, p.y);
             break;
@@ -159,13 +168,13 @@ bool take_event(const SDL_Event& e, Display& display, const Bitmap& screen, Inpu
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
             const Button b = e.button.button == SDL_BUTTON_LEFT ? Button::Left : Button::Right;
-            const auto p = display.to_game(e.button.x, e.button.y, lw, lh);
+            const auto p = tip_to_pointer(display.to_game(e.button.x, e.button.y, lw, lh));
             if (e.type == SDL_MOUSEBUTTONDOWN) input.press(b, p.x, p.y);
             else input.release(b, p.x, p.y);
             break;
         }
         case SDL_FINGERDOWN: {
-            const auto p = display.touch_to_game(e.tfinger.x, e.tfinger.y, lw, lh);
+            const auto p = tip_to_pointer(display.touch_to_game(e.tfinger.x, e.tfinger.y, lw, lh));
             input.tap(p.x, p.y);
             break;
         }

@@ -11,12 +11,17 @@ void register_win95_swatch_sprites(SpriteBank& bank);          // J31windows_1, 
 void register_win95_caption_button_sprites(SpriteBank& bank);  // J95bbar1
 void register_win95_control_sprites(SpriteBank& bank);         // J95chkbox*, J95ddbutton*, J95statusend1
 void register_win95_small_icon_sprites(SpriteBank& bank);     // J95window_baricon1
+void register_win95_large_icon_sprites(SpriteBank& bank);     // J95newicon1, J95shortcut
+void register_win95_folder_pictures(SpriteBank& bank);        // J95wexp1, J95wexp2, J95activemp1
 void register_win95_desktop_icon_sprites(SpriteBank& bank);   // J95desktopicon1
 void register_win95_taskbar_sprites(SpriteBank& bank);        // J95startflag1
+void register_win95_start_menu_sprites(SpriteBank& bank);      // J95startbanner1, J95startmenuicons1
 void register_menu_glyph_sprites(SpriteBank& bank);            // JXPMMI1
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer
 void register_firmware_sprites(SpriteBank& bank);              // firmware_logo
 void register_setup_media_sprites(SpriteBank& bank);           // setup_media
+void register_setup95_backdrop_sprites(SpriteBank& bank);      // J95setupbg, J95clouds, J95worldmap1
+void register_setup95_picture_sprites(SpriteBank& bank);       // J95setupside1, J95setupicon1
 void register_overlay_sprites(SpriteBank& bank);               // mousepanel, kpanelj, newkb1, kbf1, NTconfig1, mouseicon, touchicon, kbicon
 void register_fade_sprites(SpriteBank& bank);                  // fadeeffect, bckgndjc, J10misctext, newm1, newm2
 void register_debug_sprites(SpriteBank& bank);                 // debugbuttons

@@ -7,7 +7,6 @@
 // (declared in a header there) and put its address in the row of kBuiltEditions
 // in editions.cpp.
 #pragma once
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +19,7 @@ using EditionPredicate = bool (*)(const Game& g);
 using WindowPainter = void (*)(Game& g, int w);
 using TaskbarButtonPainter = void (*)(Game& g, int w, int x, int y, int width, int height, int slot);
 using MenuPlacement = void (*)(Game& g, int id);
+using WindowCloser = void (*)(Game& g, int w, int mode);
 
 // Where the taskbar buttons go: the first button's top left, the height of every
 // button, the room along the band and the gap between two buttons. The widths
@@ -60,6 +60,7 @@ struct EditionRoles {
     EditionHandler paint_start_menu = nullptr;       // while global._program is 1
     MenuPlacement menu_placement = nullptr;          // open menu levels 1-3
     bool tooltip = false;                            // the shared tooltip is drawn
+    WindowCloser window_closer = nullptr;            // the window menu's actions (modes 0-4)
     bool busy_from_painters = false;                 // painters set the link pointer anew each frame
 
     // Input.

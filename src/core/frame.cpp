@@ -109,20 +109,19 @@ void prompt_input(Game& g, const std::string& text, const std::vector<Key>& keys
     }
 }
 
-void mark_press(Game& g, int x, int y, bool left) { spawn_click_mark(g, x, y, left); }
-
 void input_events(Game& g, const InputFrame& in, OverlayInput& overlay) {
     // A tap is a left press, or in touch mode the side the switch gives.
     const bool tap_right = in.tap && g.global.touchmode == 1 && g.global.touchclick == 1;
     bool left = in.left_pressed || (in.tap && !tap_right);
     bool right = in.right_pressed || tap_right;
     const int tip_x = in.x, tip_y = in.y + kPointerTipDrop;
-    if (left || right) mark_press(g, tip_x, tip_y, left);
+    // Every press leaves a mark where it was aimed: a ring for a left press, a dot for a right one.
+    if (left || right) spawn_click_mark(g, tip_x, tip_y, left);
 
     if (left && overlay_press(g, tip_x, tip_y, overlay)) left = false;
     if (right && on_overlay(g, tip_x, tip_y)) right = false;
     if (overlay.left_press || overlay.right_press)
-        mark_press(g, pointer_tip_x(g), pointer_tip_y(g), overlay.left_press);
+        spawn_click_mark(g, pointer_tip_x(g), pointer_tip_y(g), overlay.left_press);
     left = left || overlay.left_press;
     right = right || overlay.right_press;
 

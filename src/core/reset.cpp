@@ -1,25 +1,11 @@
 #include "core/reset.h"
-#include <array>
 #include "core/engines/engines.h"
 #include "core/game.h"
-#include "ed95/shell/geometry.h"
+#include "core/editions.h"
 
 namespace rd {
 
 namespace {
-
-struct EditionGeometry {
-    int ops;
-    GeometryHook hook;
-};
-
-// One line per built edition whose reset ends with its default geometry
-// (NT 4.0 2, 95 4, XP 8, Vista 9); the others have none.
-// clang-format off
-constexpr std::array<EditionGeometry, 1> kEditionGeometry = {{
-    {.ops = 4, .hook = J95PROGRAMS},
-}};
-// clang-format on
 
 constexpr int kSelectionBlue = 8060928;
 constexpr int kWhite = 16777215;
@@ -302,13 +288,6 @@ void reset_phase_and_pointer(Game& g) {
 
 }  // namespace
 
-GeometryHook default_geometry_hook(int ops) {
-    for (const auto& e : kEditionGeometry) {
-        if (e.ops == ops) return e.hook;
-    }
-    return nullptr;
-}
-
 void resetvar(Game& g, int mode) {
     if (mode != 0) return;
     discard_window_surface(g);
@@ -324,7 +303,9 @@ void resetvar(Game& g, int mode) {
     new_card_game(g);
     reset_phase_and_pointer(g);
     // Last, so the edition's defaults win over the cleared window table.
-    if (const GeometryHook hook = default_geometry_hook(g.ops)) hook(g);
+    // The edition's table is found through its role-table entry (NT 4.0, 95, XP
+    // and Vista have one; 3.1 and the sound-only codes none).
+    if (const EditionRoles* roles = edition_for_ops(g.ops)) roles->default_geometry(g);
 }
 
 void reiniciar(Game& g) {

@@ -5,8 +5,6 @@ namespace rd {
 
 struct Game;
 
-using GeometryHook = void (*)(Game&);
-
 // Mode 0 rebuilds the edition state of the running edition (ops) and ends
 // with its default window geometry; any other mode does nothing. Keeps ops,
 // global.level, the typed answers, the boot-manager values, the sound flag
@@ -16,9 +14,5 @@ void resetvar(Game& g, int mode);
 // Restart: switches the input overlay off, goes to the restart screen
 // (global.level -7) and resets the running edition.
 void reiniciar(Game& g);
-
-// The default-geometry table of an edition, nullptr for one that has none
-// (3.1, the sound-only codes) or is not built.
-GeometryHook default_geometry_hook(int ops);
 
 }  // namespace rd

@@ -18,6 +18,7 @@
 #include "core/state/focus_click_state.h"
 #include "core/state/input_overlay_settings.h"
 #include "core/state/loose_values.h"
+#include "core/state/menu_item_table.h"
 #include "core/state/menu_state.h"
 #include "core/state/nt4_setup_state.h"
 #include "core/state/paint_settings.h"
@@ -51,6 +52,7 @@ struct ControllerState : EditionPhase,
                          TextEntryState,
                          FocusAndClickState,
                          MenuState,
+                         MenuItemTable,
                          TooltipState,
                          WindowTable,
                          WindowSubState,

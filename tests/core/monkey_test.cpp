@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/editions.h"
+#include "ed95/shell/lifecycle.h"
 #include "support/harness.h"
 
 namespace rd {
@@ -51,23 +54,70 @@ std::string broken_invariant(const Game& g) {
     return {};
 }
 
+// The 95 windows drawn as folders, Find and the ActiveMovie control.
+constexpr int kFolderWindows95[] = {2,  4,  5,  6,  11, 23, 25, 26, 29, 30, 41, 42, 43, 44, 45,
+                                    46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 61, 63};
+
 struct Monkey {
     std::mt19937_64 rng;
     explicit Monkey(uint64_t seed) : rng(seed) {}
     int below(int n) { return static_cast<int>(rng() % static_cast<uint64_t>(n)); }
 
+    int last_x = 0, last_y = 0;
+
     // One frame of random input for a screen of w x h.
     void act(test::Harness& h, int w, int hgt) {
         const int x = below(w + 20) - 10, y = below(hgt + 20) - 10;
         const int roll = below(100);
-        if (roll < 35) h.move(x, y);
-        else if (roll < 60) h.press(x, y);
+        if (roll < 30) h.move(x, y);
+        else if (roll < 40) h.press(last_x, last_y);  // again where the last press was: opens what it selected
+        else if (roll < 60) h.press(last_x = x, last_y = y);
         else if (roll < 66) h.right(x, y);
         else if (roll < 70) h.tap(x, y);
         else if (roll < 75) h.hold(x, y);
         else if (roll < 82) h.key(static_cast<Key>(below(static_cast<int>(Key::CtrlAltDel) + 1)));
         else if (roll < 88) h.type(random_text());
         else h.frame();
+    }
+
+    // The 95 desktop's menus, walked as a player does: the Start button, a
+    // Start row (most often one with a submenu), then rows of the deepest open
+    // menu (most often its first, where the cascades are), now and then pressed.
+    // The menu laid out last in a frame is the deepest open one. The player
+    // puts the on-screen keyboard, the mouse panel and the pause screen away
+    // first: they lie over the taskbar or take the presses.
+    void walk_95_menus(test::Harness& h) {
+        Game& g = h.g;
+        g.global.showkb = 0;
+        g.global.showmouse = 0;
+        g.global.pause = 0;
+        for (int step = 0, steps = 2 + below(7); step < steps; ++step) {
+            int x = 28, y = 342;  // the Start button
+            bool press = g.global._program == 0;
+            if (!press && g.JXPOPENMENU == 0) {
+                x = 30 + below(110);
+                y = below(2) == 0 ? 80 : 66 + below(265);  // Programs, or any row
+                press = below(8) == 0;
+            } else if (!press) {
+                const int row = below(2) == 0 ? 0 : below(std::max(1, g.mlimit));
+                x = g.mposx + 2 + below(std::max(1, g.mweight - 4));
+                y = g.mposy + 3 + 17 * row;
+                press = below(6) == 0;
+            }
+            if (press) h.press(x, y);
+            else h.move(x, y);
+        }
+    }
+
+    // Opens a few of the 95 folder windows, so that presses reach their
+    // contents, with list pages, scroll places and tabs in and out of range.
+    void open_95_folders(test::Harness& h) {
+        for (int i = 0, n = 1 + below(8); i < n; ++i) {
+            const int w = kFolderWindows95[below(static_cast<int>(std::size(kFolderWindows95)))];
+            h.g.MULTIP[w].set(static_cast<double>(below(30) - 2));
+            h.g.MULTIP2[w].set(static_cast<double>(below(5) - 1));
+            J95PROGOPENER(h.g, w);
+        }
     }
 
     std::string random_text() {
@@ -83,6 +133,7 @@ struct Target {
     std::string name;  // an edition, or "" for the controller's screens
     StartMode mode;
     int level = 0;     // for the controller's screens: the level shown, 0 as the game starts
+    double step = 0;   // with a level: the step an edition is put at
 };
 
 TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
@@ -95,6 +146,10 @@ TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
     for (std::string_view name : kEditionNames)
         if (edition_built(name))
             for (StartMode m : {StartMode::Install, StartMode::Boot}) targets.push_back({std::string(name), m});
+    // The 95 setup's later screens, which random presses seldom reach from its start.
+    if (edition_built("95"))
+        for (const auto& [level, step] : {std::pair{4, 9.0}, std::pair{5, 0.0}, std::pair{9, 0.0}})
+            targets.push_back({.name = "95", .mode = StartMode::Install, .level = level, .step = step});
     const long per_target = std::max(1L, total / static_cast<long>(targets.size()));
 
     Monkey monkey(seed);
@@ -106,13 +161,26 @@ TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
             ASSERT_TRUE(h.start(t.name, t.mode));
         }
         if (t.level != 0) h.g.global.level = t.level;
+        if (t.step != 0) h.g.global._fileloader = t.step;
         // Some of the time with the overlay up, so its taps are driven too.
-        if (monkey.below(2) == 0) h.g.global.showkb = 1;
-        if (monkey.below(2) == 0) h.g.global.showmouse = 1;
+        if (monkey.below(4) == 0) h.g.global.showkb = 1;
+        if (monkey.below(3) == 0) h.g.global.showmouse = 1;
+        const bool menus_95 = t.name == "95";
+        if (menus_95 && t.mode == StartMode::Boot) monkey.open_95_folders(h);
+        int deepest_menu_seen = 0;  // 1 the Start menu, 2-4 with one to three levels open
         for (long f = 0; f < per_target; ++f) {
-            monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
+            if (menus_95 && monkey.below(20) == 0) monkey.walk_95_menus(h);
+            else monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
             const std::string broken = broken_invariant(h.g);
             ASSERT_TRUE(broken.empty()) << broken << " after frame " << f;
+            if (h.g.global._program == 1)
+                deepest_menu_seen = std::max({deepest_menu_seen, 1, h.g.JXPOPENMENU > 0 ? 2 : 0,
+                                              h.g.JXPOPENMENU2 > 0 ? 3 : 0, h.g.JXPOPENMENU3 > 0 ? 4 : 0});
+        }
+        // Long enough a run on the booted desktop opens the Start menu and
+        // cascades down to the third level.
+        if (menus_95 && t.mode == StartMode::Boot && per_target >= 2000) {
+            EXPECT_EQ(deepest_menu_seen, 4);
         }
     }
 }

@@ -1,6 +1,11 @@
 #include "core/small_objects.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "core/frame.h"
 #include "core/screens.h"
@@ -17,7 +22,10 @@ struct SmallObjects : ::testing::Test {
 };
 
 TEST(StartUp, RoomsAreSizedAndTheMainRoomEnteredAfterTenFrames) {
+    std::string dir = (std::filesystem::temp_directory_path() / "retrodesk-startup-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
     Game g(7);
+    g.files.set_dir(dir);
     InputFrame none;
     int frames = 0;
     while (!in_main_room(g) && frames < 100) {
@@ -32,6 +40,8 @@ TEST(StartUp, RoomsAreSizedAndTheMainRoomEnteredAfterTenFrames) {
         EXPECT_EQ(g.rooms.at(i).view.h, 420);
     }
     EXPECT_EQ(g.global.level, kPowerOnLevel);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
 }
 
 TEST_F(SmallObjects, FadeOutLightensInFiveStepsAndEndsAfterFiftyFrames) {

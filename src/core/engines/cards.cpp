@@ -15,6 +15,8 @@ constexpr int kWaste = 18;
 constexpr int kFirstFoundation = 14;
 constexpr int kLastFoundation = 17;
 constexpr int kHighestRow = kCardRows - 1;
+// The face pictures by suit: clubs and spades black, hearts and diamonds red.
+constexpr std::array<std::string_view, 4> kFaces = {"JXPsolcardb1", "JXPsolcardb2", "JXPsolcardr1", "JXPsolcardr2"};
 // Far more draws than a shuffle ever needs (a few hundred on average); should
 // the generator ever fail us, the table is completed in order rather than hang.
 constexpr int kMaxShuffleDraws = 100000;
@@ -251,11 +253,6 @@ void JXPSOLAUT(Game& g) {
 void JXPSOLBGN(Game& g) { g.JXPSOLBEGIN = 1; }
 
 void JXPDSOL(Game& g, int rank, int suit, int x, int y) {
-    // clang-format off
-    static constexpr std::array<std::string_view, 4> kFaces = {
-        "JXPsolcardb1", "JXPsolcardb2", "JXPsolcardr1", "JXPsolcardr2",
-    };
-    // clang-format on
     if (rank < 1 || rank > 13 || suit < 1 || suit > 4) return;
     g.cv.sprite(kFaces[static_cast<size_t>(suit - 1)], rank - 1, x, y);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/editions.h"
+#include "core/engines/engines.h"
 #include "core/game.h"
 #include "ed95/shell/lifecycle.h"
 
@@ -10,24 +12,176 @@ namespace rd {
 
 namespace {
 
-struct OpenCommand {
-    int n;
-    int w;  // the window it opens
+struct Rect {
+    int x, y, w, h;
 };
 
-// The commands of the desktop icons that open a window. My Briefcase (43)
-// has no window of its own.
+// Commands that open one window where and as it was left.
+struct OpenCommand {
+    int n;
+    int w;
+};
+
+// Commands that give a window its sub-state (MULTIP) and rectangle, then open
+// it: the dialog host's variants and the pages the wizards open on.
+struct StateCommand {
+    int n;
+    int w;
+    int state;
+    Rect rect;
+};
+
 // clang-format off
 constexpr OpenCommand kOpenCommands[] = {
-    {.n = 21, .w = 24},  // The Internet: the browser
-    {.n = 36, .w = 2},   // My Computer
-    {.n = 44, .w = 26},  // Recycle Bin
-    {.n = 45, .w = 27},  // Inbox: the Inbox Setup Wizard
-    {.n = 46, .w = 28},  // The Microsoft Network: the online-network setup
+    {.n = 21, .w = 24},  // Programs, Internet Tools: "Internet Explorer"; desktop: The Internet
+    {.n = 22, .w = 15},  // Programs: "MS-DOS Prompt"
+    {.n = 23, .w = 23},  // Programs: "Windows Explorer"
+    {.n = 24, .w = 14},  // Accessories: "Calculator"
+    {.n = 25, .w = 11},  // Accessories: "HyperTerminal"
+    {.n = 26, .w = 12},  // Accessories: "Imaging"
+    {.n = 27, .w = 18},  // Accessories: "Notepad"
+    {.n = 28, .w = 17},  // Accessories: "Paint"
+    {.n = 29, .w = 16},  // Accessories: "Phone Dialer"
+    {.n = 30, .w = 19},  // Accessories: "WordPad"
+    {.n = 31, .w = 7},   // System Tools: "ScanDisk"
+    {.n = 33, .w = 22},  // Start menu: Shut Down
+    {.n = 34, .w = 5},   // Settings, My Computer: "Control Panel"
+    {.n = 35, .w = 4},   // Settings, My Computer, Control Panel: "Printers"
+    {.n = 36, .w = 2},   // desktop: My Computer
+    {.n = 37, .w = 6},   // My Computer: "(C:)"
+    {.n = 38, .w = 1},   // Control Panel: "System"
+    {.n = 39, .w = 10},  // Control Panel: "Display"; desktop menu: "Properties"
+    {.n = 40, .w = 9},   // Start menu: Run
+    {.n = 43, .w = 25},  // desktop: the Online Services folder
+    {.n = 44, .w = 26},  // desktop: Recycle Bin
+    {.n = 45, .w = 27},  // desktop: Inbox, and the Inbox copy when it is skipped
+    {.n = 46, .w = 28},  // desktop: The Microsoft Network
+    {.n = 47, .w = 29},  // (C:): "Program Files"
+    {.n = 48, .w = 30},  // (C:): "Windows"
+    {.n = 50, .w = 15},  // (C:): "Command", the command prompt
+    {.n = 51, .w = 32},  // Games: "Solitaire"
+    {.n = 52, .w = 33},  // Games: "Minesweeper"
+    {.n = 53, .w = 35},  // Programs: "Internet Mail"
+    {.n = 54, .w = 36},  // Programs: "Internet News"
+    {.n = 55, .w = 37},  // Programs: "Microsoft NetMeeting"
+    {.n = 86, .w = 58},  // Multimedia: "Media Player"
+    {.n = 87, .w = 59},  // Multimedia: "CD Player"
+    // The windows the fixed rows do not open, for the places named in the header.
+    {.n = kCommandWelcome,                .w = 0},
+    {.n = kCommandNewConnection,          .w = 13},
+    {.n = kCommandAccessoriesFolder,      .w = 41},
+    {.n = kCommandIcwFolder,              .w = 55},
+    {.n = kCommandInternetExplorerFolder, .w = 42},
+    {.n = kCommandNetMeetingFolder,       .w = 56},
+    {.n = kCommandOnlineServicesFolder,   .w = 44},
+    {.n = kCommandMsnFolder,              .w = 47},
+    {.n = kCommandMessagingFolder,        .w = 54},
+    {.n = kCommandReceivedFilesFolder,    .w = 43},
+    {.n = kCommandAolFolder,              .w = 45},
+    {.n = kCommandAttFolder,              .w = 57},
+    {.n = kCommandCompuServeFolder,       .w = 46},
+    {.n = kCommandTempFolder,             .w = 48},
+    {.n = kCommandMosFolder,              .w = 49},
+    {.n = kCommandMosBinFolder,           .w = 50},
+    {.n = kCommandWinFolder,              .w = 51},
+    {.n = kCommandWinHelpFolder,          .w = 52},
+    {.n = kCommandWinSysFolder,           .w = 53},
+    {.n = kCommandActiveMovieSettings,    .w = 60},
+    {.n = kCommandFindFiles,              .w = 61},
+    {.n = kCommandTaskbarProperties,      .w = 62},
+    {.n = kCommandActiveMovieControl,     .w = 63},
+    {.n = kCommandNewsgroups,             .w = 64},
+};
+
+
+// The rectangles hold each variant's buttons; the message boxes sit about the
+// middle of the desktop.
+constexpr int kDialogHost = 3;
+constexpr Rect kDriveMessage     = {.x = 228, .y = 186, .w = 156, .h = 107};
+constexpr Rect kHyperTerminalBox = {.x = 50,  .y = 79,  .w = 285, .h = 89};
+constexpr Rect kWizardMessage    = {.x = 97,  .y = 120, .w = 285, .h = 105};
+constexpr Rect kMsnMessage       = {.x = 90,  .y = 110, .w = 300, .h = 120};
+
+// The configuration wizards' pages reach x + 330 and their buttons y + 227.
+constexpr int kConfigurationWizard = 34;
+constexpr Rect kConfigurationPages = {.x = 71, .y = 50, .w = 338, .h = 236};
+
+// The Internet Connection Wizard: pages 0-2 reach x + 356 and y + 269, the
+// installing prompt (3, 4) x + 180 and y + 107, the notice (5) x + 201 and y + 114.
+constexpr int kConnectionWizard = 31;
+constexpr Rect kConnectionPages  = {.x = 58,  .y = 28,  .w = 364, .h = 277};
+constexpr Rect kConnectionPrompt = {.x = 123, .y = 109, .w = 234, .h = 117};
+constexpr Rect kConnectionNotice = {.x = 66,  .y = 107, .w = 347, .h = 122};
+
+constexpr StateCommand kStateCommands[] = {
+    {.n = kCommandMailConfiguration, .w = kConfigurationWizard, .state = 0,  .rect = kConfigurationPages},
+    {.n = kCommandNewsConfiguration, .w = kConfigurationWizard, .state = 6,  .rect = kConfigurationPages},
+    {.n = kCommandNetMeetingSetup,   .w = kConfigurationWizard, .state = 11, .rect = kConfigurationPages},
+    {.n = 100, .w = kDialogHost, .state = 0,  .rect = kDriveMessage},                       // "3 1/2 Floppy (A:)"
+    {.n = 101, .w = kDialogHost, .state = 1,  .rect = kDriveMessage},                       // "(D:)"
+    {.n = 102, .w = kDialogHost, .state = 16, .rect = {.x = 90,  .y = 110, .w = 300, .h = 111}},  // the browser's message
+    {.n = 103, .w = kDialogHost, .state = 7,  .rect = {.x = 125, .y = 120, .w = 230, .h = 108}},  // "Insert Disk"
+    {.n = 104, .w = kDialogHost, .state = 8,  .rect = {.x = 67,  .y = 110, .w = 345, .h = 110}},  // "Copying Files..."
+    {.n = 105, .w = kDialogHost, .state = 9,  .rect = {.x = 130, .y = 120, .w = 216, .h = 99}},   // "Printer Name"
+    {.n = 106, .w = kDialogHost, .state = 18, .rect = {.x = 120, .y = 130, .w = 240, .h = 89}},   // defragmenting done
+    {.n = 108, .w = kDialogHost, .state = 20, .rect = {.x = 131, .y = 130, .w = 218, .h = 83}},   // "Are you sure?"
+    {.n = 109, .w = kDialogHost, .state = 21, .rect = {.x = 121, .y = 130, .w = 238, .h = 89}},   // not installing the online network
+    {.n = 110, .w = kDialogHost, .state = 22, .rect = {.x = 121, .y = 130, .w = 238, .h = 89}},   // leaving the Connection Wizard
+    {.n = 111, .w = kDialogHost, .state = 23, .rect = {.x = 91,  .y = 110, .w = 298, .h = 122}},  // "Internet Setup Wizard"
+    {.n = 112, .w = kConnectionWizard, .state = 5, .rect = kConnectionNotice},               // the wizard's failure notice
+    {.n = 113, .w = kConnectionWizard, .state = 3, .rect = kConnectionPrompt},               // "Installing Files"
+    // The variants of the flows that lead to them (their windows' own presses).
+    {.n = 114, .w = kDialogHost, .state = 2,  .rect = {.x = 0,   .y = 0,   .w = 276, .h = 315}},  // (C:) Properties, General
+    {.n = 115, .w = kDialogHost, .state = 3,  .rect = {.x = 0,   .y = 0,   .w = 276, .h = 315}},  // (C:) Properties, Tools
+    {.n = 116, .w = kDialogHost, .state = 4,  .rect = {.x = 74,  .y = 60,  .w = 221, .h = 252}},  // ScanDisk's results
+    {.n = 117, .w = kDialogHost, .state = 5,  .rect = {.x = 161, .y = 79,  .w = 172, .h = 203}},  // the defragmenter's legend
+    {.n = 118, .w = kDialogHost, .state = 6,  .rect = {.x = 89,  .y = 75,  .w = 349, .h = 261}},  // the dialer's first start
+    {.n = 119, .w = kDialogHost, .state = 10, .rect = kHyperTerminalBox},                    // HyperTerminal without a modem
+    {.n = 120, .w = kDialogHost, .state = 11, .rect = {.x = 50,  .y = 79,  .w = 249, .h = 220}},  // New Connection's name
+    {.n = 121, .w = kDialogHost, .state = 12, .rect = {.x = 50,  .y = 79,  .w = 221, .h = 220}},  // its phone number
+    {.n = 122, .w = kDialogHost, .state = 13, .rect = {.x = 50,  .y = 20,  .w = 258, .h = 300}},  // its port
+    {.n = 123, .w = kDialogHost, .state = 14, .rect = kHyperTerminalBox},
+    {.n = 124, .w = kDialogHost, .state = 15, .rect = kHyperTerminalBox},
+    {.n = 125, .w = kDialogHost, .state = 24, .rect = kWizardMessage},                      // the mail configuration's boxes
+    {.n = 126, .w = kDialogHost, .state = 25, .rect = kWizardMessage},
+    {.n = 127, .w = kDialogHost, .state = 26, .rect = kWizardMessage},
+    {.n = 128, .w = kDialogHost, .state = 27, .rect = kWizardMessage},
+    {.n = 129, .w = kDialogHost, .state = 28, .rect = kWizardMessage},
+    {.n = 130, .w = kDialogHost, .state = 29, .rect = kWizardMessage},
+    {.n = 131, .w = kDialogHost, .state = 30, .rect = kWizardMessage},                      // the news configuration's boxes
+    {.n = 132, .w = kDialogHost, .state = 31, .rect = kWizardMessage},
+    {.n = 133, .w = kDialogHost, .state = 32, .rect = kWizardMessage},
+    {.n = 134, .w = kDialogHost, .state = 33, .rect = kWizardMessage},
+    {.n = 135, .w = kDialogHost, .state = 36, .rect = kMsnMessage},                         // the online network's setup
+    {.n = 136, .w = kDialogHost, .state = 37, .rect = kMsnMessage},
+    {.n = 137, .w = kDialogHost, .state = 38, .rect = {.x = 115, .y = 70,  .w = 250, .h = 220}},  // its connection settings
+    {.n = 138, .w = kDialogHost, .state = 39, .rect = kMsnMessage},
+    {.n = 139, .w = kDialogHost, .state = 40, .rect = kWizardMessage},                      // NetMeeting's setup
+    {.n = 140, .w = kDialogHost, .state = 41, .rect = kWizardMessage},                      // Internet News
+    {.n = 141, .w = kDialogHost, .state = 42, .rect = kWizardMessage},
+    {.n = 142, .w = kDialogHost, .state = 43, .rect = {.x = 90,  .y = 60,  .w = 300, .h = 220}},  // the browser's "Open"
 };
 // clang-format on
 
+// The defragmenter's start: its window at 0 % behind the drive choice.
+constexpr int kDefragmenter = 8;
+constexpr Rect kDefragmenterStart = {.x = 52, .y = 117, .w = 283, .h = 117};
+constexpr int kDefragmenterWaiting = -1;
+constexpr int kSelectDriveVariant = 19;
+constexpr Rect kSelectDrive = {.x = 129, .y = 100, .w = 222, .h = 139};
+
+constexpr int kCopyingFiles = 21;
+constexpr int kAddPrinterWizard = 20;
+constexpr int kInstallNewModem = 39;
+constexpr int kCardGame = 32;
+
+// The card game's child dialogs: buttons end 182 and 150 px below their tops.
+constexpr int kCardBacks = 1, kCardOptions = 2;
+constexpr int kCardBacksW = 263, kCardBacksH = 190;
+constexpr int kCardOptionsW = 256, kCardOptionsH = 158;
+
 bool is_cascade(int n) { return n >= 900 && n <= 906; }
+bool opens_level_two(int n) { return n == 900 || n == 905 || n == 906; }
 
 void close_menus(Game& g) {
     g.JXPOPENMENU = 0;
@@ -36,14 +190,149 @@ void close_menus(Game& g) {
     g.global._program = 0;
 }
 
+bool is_listed(const Game& g, int w) {
+    for (int i = 0; i < g.JXProgactmax && i < kListCapacity; ++i)
+        if (g.PROGACTIVITY[i] == w) return true;
+    return false;
+}
+
+void set_rect(Game& g, int w, const Rect& r) {
+    g.W31PX[w] = r.x;
+    g.W31PY[w] = r.y;
+    g.W31SX[w] = r.w;
+    g.W31SY[w] = r.h;
+}
+
+void open_in_state(Game& g, const StateCommand& c) {
+    set_rect(g, c.w, c.rect);
+    g.MULTIP[c.w].set(static_cast<double>(c.state));
+    J95PROGOPENER(g, c.w);
+}
+
+// A wizard opened from closed starts at its first page; an open one is only
+// brought forward.
+void open_wizard(Game& g, int w) {
+    if (!is_listed(g, w)) g.MULTIP[w].set(0.0);
+    J95PROGOPENER(g, w);
+}
+
+void card_dialog(Game& g, int kind, int width, int height, const char* title) {
+    g.W31WC[kCardGame] = kind;
+    g.W31WCSX = width;
+    g.W31WCSY = height;
+    g.W31WCT = title;
+}
+
+// Command 2: a dialog opened afresh shows the back in use, not one chosen
+// earlier and cancelled.
+void card_backs(Game& g) {
+    g.JXPSOLTMPBCK = 0;
+    card_dialog(g, kCardBacks, kCardBacksW, kCardBacksH, "Select Card Back");
+}
+
+// Command 3: likewise the options in force.
+void card_options(Game& g) {
+    g.JXPSOLTMPDCKMO = -1;
+    g.JXPSOLTMPSCOREMO = -1;
+    g.JXPSOLTMPTIMEMO = -1;
+    g.JXPSOLTMPSTATUSB = -1;
+    g.JXPSOLTMPOUTDRAG = -1;
+    card_dialog(g, kCardOptions, kCardOptionsW, kCardOptionsH, "Options");
+}
+
+// Command 32: the defragmenter waits at 0 % while the drive is chosen.
+void start_defragmenter(Game& g) {
+    set_rect(g, kDefragmenter, kDefragmenterStart);
+    g.MULTIP[kDefragmenter].set(static_cast<double>(kDefragmenterWaiting));
+    g.MULTIP2[kDefragmenter].set(0.0);
+    g.J95Pause = 0;
+    J95PROGOPENER(g, kDefragmenter);
+    open_in_state(g, {.n = 32, .w = kDialogHost, .state = kSelectDriveVariant, .rect = kSelectDrive});
+}
+
+// Command 42: the copy counts its 50 frames again.
+void start_copying(Game& g) {
+    g.MULTIP[kCopyingFiles].set(0.0);
+    g.MULTIP2[kCopyingFiles].set(0.0);
+    J95PROGOPENER(g, kCopyingFiles);
+}
+
+// Command 49: the wizard opens at the page it was left on, in the rectangle
+// that holds that page.
+void open_connection_wizard(Game& g) {
+    const double p = g.MULTIP[kConnectionWizard].num();
+    if (p >= 5) set_rect(g, kConnectionWizard, kConnectionNotice);
+    else if (p >= 3) set_rect(g, kConnectionWizard, kConnectionPrompt);
+    else set_rect(g, kConnectionWizard, kConnectionPages);
+    J95PROGOPENER(g, kConnectionWizard);
+}
+
+void open_cascade(Game& g, int n) {
+    if (opens_level_two(n)) {
+        g.JXPOPENMENU2 = n;
+        g.JXPOPENMENU2P = 1;
+    } else {
+        g.JXPOPENMENU3 = n;
+        g.JXPOPENMENU3P = 2;
+    }
+}
+
+// Commands 1000 to 1004 act through the closer of the edition whose desktop
+// passed them (the Vista desktop's windows are its own numbers). With no
+// edition started the 95 closer stands in. A window closed while its menu
+// was open is left closed: shown again it would have no list entry.
+void window_menu_action(Game& g, int mode) {
+    const int w = g.JXPMWin;
+    if (w < 0 || w >= kWindows || !is_listed(g, w)) return;
+    const WindowCloser closer = g.edition ? g.edition->window_closer : J95PROGCLOSER;
+    if (closer) closer(g, w, mode);
+}
+
+bool run_special(Game& g, int n) {
+    switch (n) {
+        case 1: JXPNGSOL(g); return true;
+        case 2: card_backs(g); return true;
+        case 3: card_options(g); return true;
+        case 4: J95PROGCLOSER(g, kCardGame, kClose); return true;
+        case 32: start_defragmenter(g); return true;
+        case 41: open_wizard(g, kAddPrinterWizard); return true;
+        case 42: start_copying(g); return true;
+        case 49: open_connection_wizard(g); return true;
+        case kCommandInstallNewModem: open_wizard(g, kInstallNewModem); return true;
+        case 1000: window_menu_action(g, kRestore); return true;
+        case 1001: window_menu_action(g, kMinimise); return true;
+        case 1002: window_menu_action(g, kMaximise); return true;
+        case 1003: window_menu_action(g, kClose); return true;
+        case 1004: window_menu_action(g, kUnmaximise); return true;
+        default: return false;
+    }
+}
+
+template <class Row, size_t N>
+const Row* find_command(const Row (&table)[N], int n) {
+    const auto it = std::find_if(std::begin(table), std::end(table), [n](const Row& r) { return r.n == n; });
+    return it == std::end(table) ? nullptr : &*it;
+}
+
 }  // namespace
 
 void J95MCBANK(Game& g, int n) {
-    if (n == 0) return;
-    const auto it = std::find_if(std::begin(kOpenCommands), std::end(kOpenCommands),
-                                 [n](const OpenCommand& c) { return c.n == n; });
-    if (it != std::end(kOpenCommands)) J95PROGOPENER(g, it->w);
-    if (!is_cascade(n)) close_menus(g);
+    if (n <= 0) return;
+    if (is_cascade(n)) {
+        open_cascade(g, n);
+        return;
+    }
+    if (!run_special(g, n)) {
+        if (const OpenCommand* c = find_command(kOpenCommands, n)) J95PROGOPENER(g, c->w);
+        else if (const StateCommand* s = find_command(kStateCommands, n)) open_in_state(g, *s);
+    }
+    close_menus(g);
+}
+
+int variant_command(int variant) {
+    for (const StateCommand& c : kStateCommands)
+        if (c.w == kDialogHost && c.state == variant) return c.n;
+    return 0;
 }
 
 }  // namespace rd

@@ -7,6 +7,7 @@
 #include "ed95/shell/desktop_icons.h"
 #include "ed95/shell/lifecycle.h"
 #include "ed95/shell/menus.h"
+#include "ed95/shell/start_menu.h"
 #include "ed95/shell/window_branches.h"
 
 namespace rd {
@@ -161,6 +162,11 @@ bool desktop_icon_shown(const Game& g, int icon) { return icon != kOnlineNetwork
 void J95GLOBALCLK(Game& g) {
     if (g.tick == 1) {
         g.tick = 0;
+        return;
+    }
+    // The Start button, the Start menu and the open menus take their own presses.
+    if (start_menu_press(g)) {
+        menu_pass(g);
         return;
     }
     caption_buttons(g);

@@ -84,15 +84,16 @@ void unmaximise_in_place(Game& g, int w) {
 
 void J95PROGOPENER(Game& g, int w) {
     J95WEXT(g, w);
+    const bool wants_slot = g.XPTOBAR == 1;
     const int entry = free_or_own_entry(g.PROGACTIVITY, w);
-    const int slot = g.XPTOBAR == 1 ? free_or_own_entry(g.J31pmain, w) : 0;
-    // Every window with a slot is listed, so the slot list is never the
-    // shorter one; a full list refuses the window rather than showing it
-    // without a list entry (never drawn again, never hit) or listing it
-    // without showing it.
-    if (entry < 0 || slot < 0) return;
+    const int slot = wants_slot ? free_or_own_entry(g.J31pmain, w) : -1;
+    // A full list refuses the window rather than showing it without a list
+    // entry (drawn as long as it stays active, never hit again) or listing it
+    // without showing it. Every window with a slot is listed, so a full slot
+    // list means a full open-window list.
+    if (entry < 0 || (wants_slot && slot < 0)) return;
 
-    if (g.XPTOBAR == 1) g.J31pmain[slot] = w;
+    if (wants_slot) g.J31pmain[slot] = w;
     show_and_activate(g, w);
     if (g.PROGACTIVITY[entry] == -1) {
         g.PROGACTIVITY[entry] = w;

@@ -41,23 +41,23 @@ constexpr int kCdPlayer[]       = {59};
 constexpr int kFind[]           = {61};
 constexpr int kNetMeeting[]     = {37};
 
-constexpr Label kFolderLabels[]       = {{"File", 10}, {"Edit", 34}, {"View", 59},   {"Help", 88}};
-constexpr Label kCalculatorLabels[]   = {{"Edit", 10}, {"View", 34}, {"Help", 59}};
-constexpr Label kPhoneDialerLabels[]  = {{"File", 10}, {"Edit", 34}, {"Tools", 59},  {"Help", 88}};
-constexpr Label kPaintLabels[]        = {{"File", 10}, {"Edit", 34}, {"View", 59},   {"Image", 87},  {"Options", 123},  {"Help", 163}};
-constexpr Label kImagingLabels[]      = {{"File", 10}, {"Edit", 34}, {"View", 59},   {"Page", 87},   {"Zoom", 117},     {"Annotation", 150}, {"Help", 203}};
-constexpr Label kNotepadLabels[]      = {{"File", 10}, {"Edit", 34}, {"Search", 59}, {"Help", 96}};
-constexpr Label kWordPadLabels[]      = {{"File", 10}, {"Edit", 34}, {"View", 59},   {"Insert", 87}, {"Format", 120},   {"Help", 159}};
-constexpr Label kTerminalLabels[]     = {{"File", 10}, {"Edit", 34}, {"View", 59},   {"Call", 87},   {"Transfer", 120}, {"Help", 159}};
-constexpr Label kExplorerLabels[]     = {{"File", 10}, {"Edit", 34}, {"View", 59},   {"Tools", 88},  {"Help", 120}};
-constexpr Label kBrowserLabels[]      = {{"File", 10}, {"Edit", 34}, {"View", 59},   {"Go", 88},     {"Favorites", 109}, {"Help", 156}};
-constexpr Label kGameLabels[]         = {{"Game", 10}, {"Help", 39}};
-constexpr Label kMailLabels[]         = {{"File", 10}, {"Edit", 34}, {"View", 59},   {"Mail", 88},   {"Help", 109}};
-constexpr Label kNewsLabels[]         = {{"File", 10}, {"Edit", 34}, {"View", 59},   {"News", 88},   {"Offline", 121},  {"Help", 158}};
-constexpr Label kMediaPlayerLabels[]  = {{"File", 10}, {"Edit", 34}, {"Device", 59}, {"Scale", 96},  {"Help", 127}};
-constexpr Label kCdPlayerLabels[]     = {{"Disc", 10}, {"View", 36}, {"Options", 64}, {"Help", 104}};
-constexpr Label kFindLabels[]         = {{"File", 10}, {"Edit", 34}, {"View", 59},   {"Options", 88}, {"Help", 128}};
-constexpr Label kNetMeetingLabels[]   = {{"Call", 10}, {"Edit", 34}, {"View", 59},   {"Tools", 88},  {"SpeedDial", 121}, {"Help", 158}};
+constexpr Label kFolderLabels[]       = {{.text = "File", .x = 10}, {.text = "Edit", .x = 34}, {.text = "View", .x = 59},   {.text = "Help", .x = 88}};
+constexpr Label kCalculatorLabels[]   = {{.text = "Edit", .x = 10}, {.text = "View", .x = 34}, {.text = "Help", .x = 59}};
+constexpr Label kPhoneDialerLabels[]  = {{.text = "File", .x = 10}, {.text = "Edit", .x = 34}, {.text = "Tools", .x = 59},  {.text = "Help", .x = 88}};
+constexpr Label kPaintLabels[]        = {{.text = "File", .x = 10}, {.text = "Edit", .x = 34}, {.text = "View", .x = 59},   {.text = "Image", .x = 87},  {.text = "Options", .x = 123},  {.text = "Help", .x = 163}};
+constexpr Label kImagingLabels[]      = {{.text = "File", .x = 10}, {.text = "Edit", .x = 34}, {.text = "View", .x = 59},   {.text = "Page", .x = 87},   {.text = "Zoom", .x = 117},     {.text = "Annotation", .x = 150}, {.text = "Help", .x = 203}};
+constexpr Label kNotepadLabels[]      = {{.text = "File", .x = 10}, {.text = "Edit", .x = 34}, {.text = "Search", .x = 59}, {.text = "Help", .x = 96}};
+constexpr Label kWordPadLabels[]      = {{.text = "File", .x = 10}, {.text = "Edit", .x = 34}, {.text = "View", .x = 59},   {.text = "Insert", .x = 87}, {.text = "Format", .x = 120},   {.text = "Help", .x = 159}};
+constexpr Label kTerminalLabels[]     = {{.text = "File", .x = 10}, {.text = "Edit", .x = 34}, {.text = "View", .x = 59},   {.text = "Call", .x = 87},   {.text = "Transfer", .x = 120}, {.text = "Help", .x = 159}};
+constexpr Label kExplorerLabels[]     = {{.text = "File", .x = 10}, {.text = "Edit", .x = 34}, {.text = "View", .x = 59},   {.text = "Tools", .x = 88},  {.text = "Help", .x = 120}};
+constexpr Label kBrowserLabels[]      = {{.text = "File", .x = 10}, {.text = "Edit", .x = 34}, {.text = "View", .x = 59},   {.text = "Go", .x = 88},     {.text = "Favorites", .x = 109}, {.text = "Help", .x = 156}};
+constexpr Label kGameLabels[]         = {{.text = "Game", .x = 10}, {.text = "Help", .x = 39}};
+constexpr Label kMailLabels[]         = {{.text = "File", .x = 10}, {.text = "Edit", .x = 34}, {.text = "View", .x = 59},   {.text = "Mail", .x = 88},   {.text = "Help", .x = 109}};
+constexpr Label kNewsLabels[]         = {{.text = "File", .x = 10}, {.text = "Edit", .x = 34}, {.text = "View", .x = 59},   {.text = "News", .x = 88},   {.text = "Offline", .x = 121},  {.text = "Help", .x = 158}};
+constexpr Label kMediaPlayerLabels[]  = {{.text = "File", .x = 10}, {.text = "Edit", .x = 34}, {.text = "Device", .x = 59}, {.text = "Scale", .x = 96},  {.text = "Help", .x = 127}};
+constexpr Label kCdPlayerLabels[]     = {{.text = "Disc", .x = 10}, {.text = "View", .x = 36}, {.text = "Options", .x = 64}, {.text = "Help", .x = 104}};
+constexpr Label kFindLabels[]         = {{.text = "File", .x = 10}, {.text = "Edit", .x = 34}, {.text = "View", .x = 59},   {.text = "Options", .x = 88}, {.text = "Help", .x = 128}};
+constexpr Label kNetMeetingLabels[]   = {{.text = "Call", .x = 10}, {.text = "Edit", .x = 34}, {.text = "View", .x = 59},   {.text = "Tools", .x = 88},  {.text = "SpeedDial", .x = 121}, {.text = "Help", .x = 158}};
 
 constexpr LabelRow kMenuBars[] = {
     {.windows = kFolderWindows, .labels = kFolderLabels},

@@ -5,6 +5,7 @@
 
 #include "core/engines/engines.h"
 #include "core/game.h"
+#include "ed95/windows/content_press.h"
 
 namespace rd {
 
@@ -38,7 +39,11 @@ void run_branch(const std::array<Branch, N>& table, Game& g, int w) {
 
 }  // namespace
 
-void run_window_press(Game& g, int w) { run_branch(kLeftBranches, g, w); }
+// The windows' own contents answer after the shell's rows.
+void run_window_press(Game& g, int w) {
+    run_branch(kLeftBranches, g, w);
+    run_content_press(g, w);
+}
 
 void run_window_right_press(Game& g, int w) { run_branch(kRightBranches, g, w); }
 

@@ -1,23 +1,135 @@
 #include "ed95/windows/content.h"
 
+#include <algorithm>
+#include <span>
+
 #include "core/game.h"
+#include "ed95/shell/window_frame.h"
+#include "ed95/windows/find_and_movie.h"
+#include "ed95/windows/folders/fixed_folder_windows.h"
+#include "ed95/windows/folders/folder_windows.h"
 
 namespace rd {
 
 namespace {
 
-// Below the title bar and the menu-bar labels, inside the frame.
-constexpr int kClientTop = 37;
-constexpr int kFrameEdge = 4;
-constexpr int kFaceSwatch = 3;
+using ContentBranch = void (*)(Game& g);
+
+struct ContentRow {
+    int w;
+    ContentBranch paint;
+};
+
+constexpr int kDialogHost = 3;
+
+// A window whose contents are still to come shows its face: over the client
+// area, or over the whole rectangle while it stands frameless in a splash state.
+void unbuilt(Game& g) {
+    const int w = g.window;
+    constexpr int kFaceSwatch = 3;
+    if (in_splash_state(g, w)) {
+        g.cv.sprite_stretched("J31windows_1", kFaceSwatch, g.W31PX[w], g.W31PY[w], g.W31SX[w], g.W31SY[w]);
+        return;
+    }
+    g.cv.sprite_stretched("J31windows_1", kFaceSwatch, g.W31PX[w] + 4, g.W31PY[w] + 35, g.W31SX[w] - 8,
+                          g.W31SY[w] - 39);
+}
+
+// clang-format off
+constexpr ContentRow kFirstLink[] = {
+    {.w = 0,  .paint = unbuilt},              // Welcome
+    {.w = 1,  .paint = unbuilt},              // System Properties
+    {.w = 2,  .paint = paint_folder_window},  // My Computer
+    {.w = 4,  .paint = paint_folder_window},  // Printers
+    {.w = 5,  .paint = paint_folder_window},  // Control Panel
+    {.w = 6,  .paint = paint_folder_window},  // (C:)
+    {.w = 7,  .paint = unbuilt},              // ScanDisk
+    {.w = 8,  .paint = unbuilt},              // Disk Defragmenter
+    {.w = 9,  .paint = unbuilt},              // Run
+    {.w = 10, .paint = unbuilt},              // Display Properties
+    {.w = 11, .paint = paint_folder_window},  // HyperTerminal folder
+    {.w = 12, .paint = unbuilt},              // Imaging
+    {.w = 13, .paint = unbuilt},              // New Connection - HyperTerminal
+    {.w = 14, .paint = unbuilt},              // Calculator
+    {.w = 15, .paint = unbuilt},              // MS-DOS Prompt
+    {.w = 16, .paint = unbuilt},              // Phone Dialer
+    {.w = 17, .paint = unbuilt},              // Paint
+    {.w = 18, .paint = unbuilt},              // Notepad
+    {.w = 19, .paint = unbuilt},              // WordPad
+    {.w = 20, .paint = unbuilt},              // Add Printer Wizard
+    {.w = 21, .paint = unbuilt},              // Copying Files
+    {.w = 22, .paint = unbuilt},              // Shut Down Windows
+    {.w = 23, .paint = paint_exploring_c},    // Exploring - (C:)
+    {.w = 24, .paint = unbuilt},              // Internet Explorer
+    {.w = 25, .paint = paint_folder_window},  // Online Services
+    {.w = 34, .paint = unbuilt},              // mail, news and conferencing configuration
+    {.w = 35, .paint = unbuilt},              // Internet Mail
+};
+
+constexpr ContentRow kSecondLink[] = {
+    {.w = 26, .paint = paint_recycle_bin},    // Recycle Bin
+    {.w = 27, .paint = unbuilt},              // Inbox Setup Wizard
+    {.w = 28, .paint = unbuilt},              // The Microsoft Network setup
+    {.w = 29, .paint = paint_folder_window},  // Program Files
+    {.w = 30, .paint = paint_windows_folder}, // Windows
+    {.w = 31, .paint = unbuilt},              // Internet Connection Wizard
+    {.w = 32, .paint = unbuilt},              // Solitaire
+    {.w = 33, .paint = unbuilt},              // Minesweeper
+    {.w = 36, .paint = unbuilt},              // Internet News
+    {.w = 39, .paint = unbuilt},              // Install New Modem
+    {.w = 41, .paint = paint_folder_window},  // Accessories
+    {.w = 42, .paint = paint_folder_window},  // Internet Explorer folder
+    {.w = 43, .paint = paint_folder_window},  // Received Files (empty)
+    {.w = 44, .paint = paint_folder_window},  // Online Services under Program Files
+    {.w = 45, .paint = paint_folder_window},  // Aol
+    {.w = 46, .paint = paint_folder_window},  // CompuServe
+    {.w = 47, .paint = paint_folder_window},  // The Microsoft Network
+    {.w = 48, .paint = paint_folder_window},  // Temp
+    {.w = 49, .paint = paint_folder_window},  // Mos (empty)
+    {.w = 50, .paint = paint_folder_window},  // MosBin (empty)
+    {.w = 51, .paint = paint_folder_window},  // Win (empty)
+    {.w = 52, .paint = paint_folder_window},  // WinHelp (empty)
+    {.w = 53, .paint = paint_folder_window},  // WinSys (empty)
+    {.w = 54, .paint = paint_folder_window},  // Windows Messaging
+    {.w = 55, .paint = paint_folder_window},  // ICW-Internet Connection Wizard
+    {.w = 56, .paint = paint_folder_window},  // NetMeeting folder
+};
+
+constexpr ContentRow kThirdLink[] = {
+    {.w = 37, .paint = unbuilt},              // NetMeeting
+    {.w = 57, .paint = paint_folder_window},  // At&t
+    {.w = 58, .paint = unbuilt},              // Media Player
+    {.w = 59, .paint = unbuilt},              // CD Player
+    {.w = 60, .paint = unbuilt},              // ActiveMovie Settings
+    {.w = 61, .paint = paint_find},           // Find: All files
+    {.w = 62, .paint = unbuilt},              // Taskbar Properties
+    {.w = 63, .paint = paint_activemovie},    // ActiveMovie control
+    {.w = 64, .paint = unbuilt},              // Newsgroups
+};
+// clang-format on
+
+// Draws the window's branch of this link; false when the link has none.
+bool paint_branch(std::span<const ContentRow> link, Game& g) {
+    const auto it = std::find_if(link.begin(), link.end(), [&g](const ContentRow& r) { return r.w == g.window; });
+    if (it == link.end()) return false;
+    it->paint(g);
+    return true;
+}
 
 }  // namespace
 
-// Until each window has its own contents, its client area shows the face.
-void J95CON(Game& g, int w) {
-    g.cv.sprite_stretched("J31windows_1", kFaceSwatch, g.W31PX[w] + kFrameEdge, g.W31PY[w] + kClientTop,
-                          g.W31SX[w] - 2 * kFrameEdge, g.W31SY[w] - kClientTop - kFrameEdge);
+void J95CON(Game& g, int) {
+    if (g.window == kDialogHost) J95CONM3(g);
+    else if (!paint_branch(kFirstLink, g)) J95CON2(g);
 }
+
+void J95CON2(Game& g) {
+    if (!paint_branch(kSecondLink, g)) J95CON3(g);
+}
+
+void J95CON3(Game& g) { paint_branch(kThirdLink, g); }
+
+void J95CONM3(Game& g) { unbuilt(g); }
 
 void J95CONC(Game&, int) {}
 

@@ -1,0 +1,297 @@
+#include "ed95/shell/menu_tables.h"
+
+#include <algorithm>
+#include <iterator>
+#include <span>
+
+#include "core/game.h"
+#include "ed95/shell/command_bank.h"
+
+namespace rd {
+
+namespace {
+
+// One row as the menu shows it. A greyed row carries no command: the click
+// resolver runs a row's command whatever its enabled flag.
+struct MenuRow {
+    const char* text;
+    int enabled = 1;
+    int command = 0;
+    const char* shortcut = "";  // ">" opens a cascade
+    int icon = -1;              // frame of J95window_baricon1, -2 the mark
+};
+
+constexpr int kGreyed = 0;
+constexpr const char* kCascade = ">";
+constexpr int kMark = -2;
+
+// clang-format off
+
+// Table 0.
+constexpr MenuRow kFolderFileMenu[] = {  // selector 1, menu 9
+    {.text = "Create Shortcut", .enabled = kGreyed},
+    {.text = "Delete",          .enabled = kGreyed},
+    {.text = "Rename",          .enabled = kGreyed},
+    {.text = "Properties",      .enabled = kGreyed},
+    {.text = "-"},
+    {.text = "Close"},
+};
+constexpr MenuRow kDesktopMenu[] = {  // selector 2, menu 1
+    {.text = "Arrange Icons",  .shortcut = kCascade},
+    {.text = "Line up Icons"},
+    {.text = "-"},
+    {.text = "Paste",          .enabled = kGreyed},
+    {.text = "Paste Shortcut", .enabled = kGreyed},
+    {.text = "-"},
+    {.text = "New",            .shortcut = kCascade},
+    {.text = "-"},
+    {.text = "Properties",     .command = 39},
+};
+constexpr MenuRow kViewMenu[] = {  // selector 3, menu 2
+    {.text = "Toolbars",          .shortcut = kCascade},
+    {.text = "Status Bar"},
+    {.text = "Explorer Bar",      .shortcut = kCascade},
+    {.text = "-"},
+    {.text = "Thumbnails"},
+    {.text = "Tiles",             .icon = kMark},
+    {.text = "Icons"},
+    {.text = "List"},
+    {.text = "Details"},
+    {.text = "-"},
+    {.text = "Arrange Icons By",  .shortcut = kCascade},
+    {.text = "-"},
+    {.text = "Choose Details..."},
+    {.text = "Go To",             .shortcut = kCascade},
+    {.text = "Refresh"},
+};
+constexpr MenuRow kFavoritesMenu[] = {  // selector 4, menu 3
+    {.text = "Add to Favorites..."},
+    {.text = "Organize Favorites..."},
+    {.text = "-"},
+    {.text = "Links",               .shortcut = kCascade, .icon = 30},
+    {.text = "www.msn.com",         .icon = 29},
+    {.text = "Radio Station Guide", .icon = 29},
+};
+constexpr MenuRow kToolsMenu[] = {  // selector 5, menu 4
+    {.text = "Map Network Drive..."},
+    {.text = "Disconnect Network Drive..."},
+    {.text = "Synchronize..."},
+    {.text = "-"},
+    {.text = "Folder Options..."},
+};
+constexpr MenuRow kHelpMenu[] = {  // selector 6, menu 5
+    {.text = "Help and Support Center"},
+    {.text = "-"},
+    {.text = "About Windows"},
+};
+
+// Table 1.
+constexpr MenuRow kFileMenu[] = {  // selector 1, menu 6
+    {.text = "New",             .shortcut = kCascade},
+    {.text = "-"},
+    {.text = "Create Shortcut", .enabled = kGreyed},
+    {.text = "Delete",          .enabled = kGreyed},
+    {.text = "Rename",          .enabled = kGreyed},
+    {.text = "Properties",      .enabled = kGreyed},
+    {.text = "-"},
+    {.text = "Close"},
+};
+
+// Table 11: the card game.
+constexpr MenuRow kGameMenu[] = {  // selector 1, menu 7
+    {.text = "Deal",       .command = 1},
+    {.text = "-"},
+    {.text = "Undo",       .enabled = kGreyed},
+    {.text = "Deck...",    .command = 2},
+    {.text = "Options...", .command = 3},
+    {.text = "-"},
+    {.text = "Exit",       .command = 4},
+};
+constexpr MenuRow kCardHelpMenu[] = {  // selector 2, menu 8
+    {.text = "Help Topics"},
+    {.text = "-"},
+    {.text = "About Solitaire"},
+};
+
+// Table 1000. The window menu's Restore, Minimize and Maximize rows are set
+// for the window's state when the rows are built (window_menu_state below).
+constexpr MenuRow kWindowMenu[] = {  // selector 1, menu 1000
+    {.text = "Restore"},
+    {.text = "Move",     .enabled = kGreyed},
+    {.text = "Size",     .enabled = kGreyed},
+    {.text = "Minimize"},
+    {.text = "Maximize"},
+    {.text = "-"},
+    {.text = "Close",    .command = 1003, .shortcut = "Alt+F4"},
+};
+constexpr MenuRow kTaskbarMenu[] = {  // selector 2, menu 1001
+    {.text = "Cascade"},
+    {.text = "Tile Horizontally"},
+    {.text = "Tile Vertically"},
+    {.text = "-"},
+    {.text = "Minimize All Windows"},
+    {.text = "-"},
+    {.text = "Properties"},
+};
+constexpr MenuRow kSecondDesktopMenu[] = {  // selector 3, menu 999
+    {.text = "Arrange Icons By", .shortcut = kCascade},
+    {.text = "Refresh"},
+    {.text = "-"},
+    {.text = "Paste",            .enabled = kGreyed},
+    {.text = "Paste Shortcut",   .enabled = kGreyed},
+    {.text = "-"},
+    {.text = "New",              .shortcut = kCascade},
+    {.text = "-"},
+    {.text = "Properties"},
+};
+
+// Table 1001: the Start tree. The ActiveMovie rows, "Taskbar..." and "Files or
+// Folders..." open their windows (63, 60, 62 and 61), as they did on the real
+// system; FreeCell, Hearts, the online services and Readme have no window.
+constexpr MenuRow kProgramsMenu[] = {  // selector 1, menu 1002
+    {.text = "Accessories",          .command = 900, .shortcut = kCascade, .icon = 21},
+    {.text = "Online Services",      .command = 905, .shortcut = kCascade, .icon = 21},
+    {.text = "StartUp",              .command = 906, .shortcut = kCascade, .icon = 21},
+    {.text = "Internet Explorer",    .command = 21,                        .icon = 20},
+    {.text = "Internet Mail",        .command = 53,                        .icon = 19},
+    {.text = "Internet News",        .command = 54,                        .icon = 18},
+    {.text = "Microsoft NetMeeting", .command = 55,                        .icon = 17},
+    {.text = "MS-DOS Prompt",        .command = 22,                        .icon = 10},
+    {.text = "Windows Explorer",     .command = 23,                        .icon = 16},
+};
+constexpr MenuRow kAccessoriesMenu[] = {  // selector 2, menu 900
+    {.text = "Games",          .command = 901, .shortcut = kCascade, .icon = 21},
+    {.text = "Internet Tools", .command = 902, .shortcut = kCascade, .icon = 21},
+    {.text = "Multimedia",     .command = 903, .shortcut = kCascade, .icon = 21},
+    {.text = "System Tools",   .command = 904, .shortcut = kCascade, .icon = 21},
+    {.text = "Calculator",     .command = 24,                        .icon = 9},
+    {.text = "HyperTerminal",  .command = 25,                        .icon = 22},
+    {.text = "Imaging",        .command = 26,                        .icon = 8},
+    {.text = "Notepad",        .command = 27,                        .icon = 23},
+    {.text = "Paint",          .command = 28,                        .icon = 25},
+    {.text = "Phone Dialer",   .command = 29,                        .icon = 11},
+    {.text = "WordPad",        .command = 30,                        .icon = 26},
+};
+constexpr MenuRow kGamesMenu[] = {  // selector 12, menu 901
+    {.text = "FreeCell",                     .icon = 27},
+    {.text = "Hearts",                       .icon = 28},
+    {.text = "Minesweeper",  .command = 52,  .icon = 29},
+    {.text = "Solitaire",    .command = 51,  .icon = 30},
+};
+constexpr MenuRow kInternetToolsMenu[] = {  // selector 4, menu 902
+    {.text = "Get on the Internet", .command = 49, .icon = 31},
+    {.text = "Internet Explorer",   .command = 21, .icon = 20},
+};
+constexpr MenuRow kMultimediaMenu[] = {  // selector 5, menu 903
+    {.text = "ActiveMovie Control",    .command = kCommandActiveMovieControl,  .icon = 32},
+    {.text = "ActiveMovie File Types", .command = kCommandActiveMovieSettings, .icon = 32},
+    {.text = "CD Player",              .command = 87,                          .icon = 33},
+    {.text = "Media Player",           .command = 86,                          .icon = 34},
+};
+constexpr MenuRow kSystemToolsMenu[] = {  // selector 6, menu 904
+    {.text = "Disk Defragmenter", .command = 32, .icon = 6},
+    {.text = "ScanDisk",          .command = 31, .icon = 4},
+};
+constexpr MenuRow kOnlineServicesMenu[] = {  // selector 7, menu 905
+    {.text = "AOL & Internet FREE Trial!", .icon = 35},
+    {.text = "AT&T WorldNet Signup",       .icon = 36},
+    {.text = "Setup CompuServe 3.0",       .icon = 37},
+    {.text = "Setup WOW! from CompuServe", .icon = 38},
+};
+constexpr MenuRow kStartUpMenu[] = {  // selector 8, menu 906
+    {.text = "(Empty)", .enabled = kGreyed},
+};
+constexpr MenuRow kDocumentsMenu[] = {  // selector 9, menu 907
+    {.text = "Readme", .icon = 13},
+};
+constexpr MenuRow kSettingsMenu[] = {  // selector 10, menu 908
+    {.text = "Control Panel", .command = 34,                        .icon = 2},
+    {.text = "Printers",      .command = 35,                        .icon = 1},
+    {.text = "Taskbar...",    .command = kCommandTaskbarProperties, .icon = 39},
+};
+constexpr MenuRow kFindMenu[] = {  // selector 11, menu 909
+    {.text = "Files or Folders...", .command = kCommandFindFiles, .icon = 40},
+};
+
+struct MenuTable {
+    int table;
+    int selector;
+    std::span<const MenuRow> rows;
+};
+
+constexpr MenuTable kMenuTables[] = {
+    {.table = 0,    .selector = 1,  .rows = kFolderFileMenu},
+    {.table = 0,    .selector = 2,  .rows = kDesktopMenu},
+    {.table = 0,    .selector = 3,  .rows = kViewMenu},
+    {.table = 0,    .selector = 4,  .rows = kFavoritesMenu},
+    {.table = 0,    .selector = 5,  .rows = kToolsMenu},
+    {.table = 0,    .selector = 6,  .rows = kHelpMenu},
+    {.table = 1,    .selector = 1,  .rows = kFileMenu},
+    {.table = 11,   .selector = 1,  .rows = kGameMenu},
+    {.table = 11,   .selector = 2,  .rows = kCardHelpMenu},
+    {.table = 1000, .selector = 1,  .rows = kWindowMenu},
+    {.table = 1000, .selector = 2,  .rows = kTaskbarMenu},
+    {.table = 1000, .selector = 3,  .rows = kSecondDesktopMenu},
+    {.table = 1001, .selector = 1,  .rows = kProgramsMenu},
+    {.table = 1001, .selector = 2,  .rows = kAccessoriesMenu},
+    {.table = 1001, .selector = 12, .rows = kGamesMenu},
+    {.table = 1001, .selector = 4,  .rows = kInternetToolsMenu},
+    {.table = 1001, .selector = 5,  .rows = kMultimediaMenu},
+    {.table = 1001, .selector = 6,  .rows = kSystemToolsMenu},
+    {.table = 1001, .selector = 7,  .rows = kOnlineServicesMenu},
+    {.table = 1001, .selector = 8,  .rows = kStartUpMenu},
+    {.table = 1001, .selector = 9,  .rows = kDocumentsMenu},
+    {.table = 1001, .selector = 10, .rows = kSettingsMenu},
+    {.table = 1001, .selector = 11, .rows = kFindMenu},
+};
+
+// clang-format on
+
+constexpr bool fits_the_row_table() {
+    for (const MenuTable& t : kMenuTables)
+        if (t.rows.size() > static_cast<size_t>(kMenuRows)) return false;
+    return true;
+}
+static_assert(fits_the_row_table());
+
+constexpr int kWindowMenuTable = 1000, kWindowMenuSelector = 1;
+constexpr int kRestoreRow = 0, kMinimiseRow = 3, kMaximiseRow = 4;
+constexpr int kRestoreMinimised = 1000, kMinimise = 1001, kMaximise = 1002, kRestoreMaximised = 1004;
+
+void set_row(Game& g, int row, bool enabled, int command) {
+    g.JXPMDACT[row] = enabled ? 1 : 0;
+    g.JXPMDGTO[row] = enabled ? command : 0;
+}
+
+// What the window in JXPMWin offers now. A number that names no window is
+// taken as a shown, normal window; the bank acts on no such number.
+void window_menu_state(Game& g) {
+    const int w = g.JXPMWin;
+    const bool known = w >= 0 && w < kWindows;
+    const bool minimised = known && g.W31MZ[w] == 1;
+    const bool maximised = known && g.W31MX[w] == 1;
+    if (minimised) set_row(g, kRestoreRow, true, kRestoreMinimised);
+    else set_row(g, kRestoreRow, maximised, kRestoreMaximised);
+    set_row(g, kMinimiseRow, !minimised, kMinimise);
+    set_row(g, kMaximiseRow, minimised || !maximised, kMaximise);
+}
+
+}  // namespace
+
+void J95MD(Game& g, int table, int selector) {
+    g.MenuItemTable::clear();
+    const auto it = std::find_if(std::begin(kMenuTables), std::end(kMenuTables),
+                                 [&](const MenuTable& t) { return t.table == table && t.selector == selector; });
+    if (it == std::end(kMenuTables)) return;
+    for (int i = 0; i < static_cast<int>(it->rows.size()); ++i) {
+        const MenuRow& r = it->rows[static_cast<size_t>(i)];
+        g.JXPMDTXT[i] = r.text;
+        g.JXPMDACT[i] = r.enabled;
+        g.JXPMDGTO[i] = r.command;
+        g.JXPMDSCT[i] = r.shortcut;
+        g.JXPMDI[i] = r.icon;
+    }
+    if (table == kWindowMenuTable && selector == kWindowMenuSelector) window_menu_state(g);
+}
+
+}  // namespace rd

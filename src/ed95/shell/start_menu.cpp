@@ -1,0 +1,143 @@
+#include "ed95/shell/start_menu.h"
+
+#include <iterator>
+
+#include "core/game.h"
+#include "core/hit_test.h"
+#include "ed95/shell/desktop.h"
+#include "ed95/shell/menus.h"
+#include "ed95/shell/widgets.h"
+
+namespace rd {
+
+namespace {
+
+struct StartRow {
+    const char* text;
+    int top, bottom;  // raw pointer band: top < y < bottom
+    int icon;         // frame of J95startmenuicons1
+    int submenu;      // level-1 menu opened beside the row, 0 none
+};
+
+// Run and Shut Down lie where the fixed-screen handler runs their commands;
+// the submenus open at the heights the placement table gives them (70, 109,
+// 144, 176), each beside its row. Suspend, which the 95 Start menu showed on
+// machines with power management, only highlights.
+// clang-format off
+constexpr StartRow kStartRows[] = {
+    {.text = "Programs",     .top = 65,  .bottom = 97,  .icon = 0, .submenu = 1002},
+    {.text = "Documents",    .top = 97,  .bottom = 129, .icon = 1, .submenu = 907},
+    {.text = "Settings",     .top = 129, .bottom = 161, .icon = 2, .submenu = 908},
+    {.text = "Find",         .top = 161, .bottom = 193, .icon = 3, .submenu = 909},
+    {.text = "Help",         .top = 193, .bottom = 225, .icon = 4, .submenu = 0},
+    {.text = "Run...",       .top = 225, .bottom = 257, .icon = 5, .submenu = 0},
+    {.text = "Suspend",      .top = 257, .bottom = 289, .icon = 6, .submenu = 0},
+    {.text = "Shut Down...", .top = 300, .bottom = 332, .icon = 7, .submenu = 0},
+};
+// clang-format on
+static_assert(std::size(kStartRows) == 8);
+
+constexpr int kSeparatorY = 294;
+
+constexpr const char* kBanner = "J95startbanner1";
+constexpr const char* kIcons = "J95startmenuicons1";
+constexpr const char* kGlyphs = "JXPMMI1";
+constexpr const char* kFont = "sans7";
+constexpr int kBannerX = 3, kBannerBottom = 333;
+constexpr int kIconX = 28, kIconDown = 4;
+constexpr int kTextX = 58, kTextDown = 11;
+constexpr int kArrowX = 138, kArrowDown = 10;
+constexpr int kArrowGlyph = 0;
+
+constexpr int kSelection = 8388608;  // navy
+constexpr int kBlack = 0, kWhite = 16777215, kGrey = 8421504;
+
+// The Start button as the taskbar draws it.
+constexpr int kStartButtonX = 2, kStartButtonW = 54;
+
+bool on_row(const Game& g, const StartRow& r) {
+    return hit_raw(g, kStartRowX1, r.top, kStartRowX2, r.bottom);
+}
+
+const StartRow* row_under_pointer(const Game& g) {
+    for (const StartRow& r : kStartRows)
+        if (on_row(g, r)) return &r;
+    return nullptr;
+}
+
+void close_levels(Game& g) {
+    g.JXPOPENMENU = 0;
+    g.JXPOPENMENU2 = 0;
+    g.JXPOPENMENU3 = 0;
+}
+
+// Resting on a row with a submenu opens it at level 1, with none of its
+// cascades; resting on any other row closes every level. Elsewhere the open
+// submenu stays, so the pointer can travel into it.
+void hover(Game& g) {
+    const StartRow* r = row_under_pointer(g);
+    if (!r) return;
+    close_levels(g);
+    g.JXPOPENMENU = r->submenu;
+}
+
+// The row under the pointer, else the row whose submenu is open.
+const StartRow* lit_row(const Game& g) {
+    if (const StartRow* r = row_under_pointer(g)) return r;
+    for (const StartRow& r : kStartRows)
+        if (r.submenu != 0 && g.JXPOPENMENU == r.submenu) return &r;
+    return nullptr;
+}
+
+void draw_row(Game& g, const StartRow& r, bool lit) {
+    if (lit) {
+        g.cv.set_colour(kSelection);
+        g.cv.rect(kStartRowX1 - 1, r.top, kStartRowX2 - 1, r.bottom - 1);
+    }
+    g.cv.sprite(kIcons, r.icon, kIconX, r.top + kIconDown);
+    g.cv.set_colour(lit ? kWhite : kBlack);
+    g.cv.text(kTextX, r.top + kTextDown, r.text);
+    if (r.submenu != 0) g.cv.sprite(kGlyphs, kArrowGlyph + (lit ? 1 : 0), kArrowX, r.top + kArrowDown);
+}
+
+bool on_start_button(const Game& g) {
+    return hit_drawn_box(g, kStartButtonX, kTaskbar95.y, kStartButtonW, kTaskbar95.height);
+}
+
+bool on_start_menu(const Game& g) {
+    return hit_raw(g, kStartMenuX - 1, kStartMenuY - 1, kStartMenuX + kStartMenuW, kStartMenuY + kStartMenuH);
+}
+
+}  // namespace
+
+void paint_95_start_menu(Game& g) {
+    hover(g);
+    J95CUAD(g, kStartMenuX, kStartMenuY, kStartMenuW, kStartMenuH);
+    // The banner reads upwards from the foot of the menu.
+    g.cv.sprite_ext(kBanner, 0, kBannerX, kBannerBottom, 1.0, 1.0, 90.0, kWhite, 1.0);
+
+    g.cv.set_font(kFont);
+    g.cv.set_halign(HAlign::Left);
+    const StartRow* lit = lit_row(g);
+    for (const StartRow& r : kStartRows) draw_row(g, r, &r == lit);
+
+    g.cv.set_colour(kGrey);
+    g.cv.rect(kStartRowX1, kSeparatorY, kStartRowX2 - 2, kSeparatorY);
+    g.cv.set_colour(kWhite);
+    g.cv.rect(kStartRowX1, kSeparatorY + 1, kStartRowX2 - 2, kSeparatorY + 1);
+}
+
+bool start_menu_press(Game& g) {
+    if (on_start_button(g)) {
+        g.global._program = g.global._program == 1 ? 0 : 1;
+        close_levels(g);
+        return true;
+    }
+    if (g.global._program != 1) return pointer_on_open_menu(g);
+    if (on_start_menu(g) || pointer_on_open_menu(g)) return true;
+    g.global._program = 0;
+    close_levels(g);
+    return false;
+}
+
+}  // namespace rd

@@ -1,0 +1,43 @@
+#include "ed95/windows/content_press.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/game.h"
+#include "ed95/windows/folders/folder_windows.h"
+
+namespace rd {
+
+namespace {
+
+using PressBranch = void (*)(Game& g, int w);
+
+struct PressRow {
+    int w;
+    PressBranch run;
+};
+
+// clang-format off
+constexpr PressRow kPressBranches[] = {
+    {.w = 2,  .run = press_folder_window},  // My Computer
+    {.w = 4,  .run = press_folder_window},  // Printers
+    {.w = 5,  .run = press_folder_window},  // Control Panel
+    {.w = 6,  .run = press_folder_window},  // (C:)
+    {.w = 25, .run = press_folder_window},  // Online Services
+    {.w = 29, .run = press_folder_window},  // Program Files
+    {.w = 44, .run = press_folder_window},  // Online Services under Program Files
+    {.w = 47, .run = press_folder_window},  // The Microsoft Network
+    {.w = 48, .run = press_folder_window},  // its Temp folder
+    {.w = 56, .run = press_folder_window},  // NetMeeting
+};
+// clang-format on
+
+}  // namespace
+
+void run_content_press(Game& g, int w) {
+    const auto it = std::find_if(std::begin(kPressBranches), std::end(kPressBranches),
+                                 [w](const PressRow& r) { return r.w == w; });
+    if (it != std::end(kPressBranches)) it->run(g, w);
+}
+
+}  // namespace rd

@@ -1,0 +1,25 @@
+// The HyperTerminal folder (window 11): its connections are shown, never selected.
+#include "ed95/windows/folders/folder_tables.h"
+
+namespace rd {
+
+namespace {
+
+// clang-format off
+constexpr FolderItem kItems[] = {
+    {.column = 0, .row = 0, .icon = 32, .label = "AT & T Mail", .label_x = 17},
+    {.column = 1, .row = 0, .icon = 33, .label = "CompuServe",  .label_x = 90},
+    {.column = 0, .row = 1, .icon = 34, .label = "Hypertrm",    .label_x = 21},
+    {.column = 1, .row = 1, .icon = 35, .label = "MCI Mail",    .label_x = 99},
+};
+// clang-format on
+
+}  // namespace
+
+constexpr FolderView kHyperTerminalFolderView = {.items = kItems,
+                                                 .panes = kFixedRightPane,
+                                                 .total_left = "4 object(s) (plus 2 hidden)",
+                                                 .total_right = "346KB",
+                                                 .selection = false};
+
+}  // namespace rd

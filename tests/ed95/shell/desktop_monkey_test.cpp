@@ -1,0 +1,111 @@
+// Random play on the 95 desktop aimed where the controls are: desktop icons
+// pressed twice, caption boxes, title strips and icons of the active window,
+// taskbar buttons and the gaps beside them, right presses, drags, and presses
+// anywhere. After every frame the lists, the focus and the maximised windows
+// must be sound. RETRODESK_MONKEY_FRAMES and RETRODESK_MONKEY_SEED as for the
+// game-wide monkey.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "core/pointer.h"
+#include "desktop95.h"
+#include "ed95/shell/desktop.h"
+#include "ed95/shell/desktop_icons.h"
+#include "ed95/shell/descriptor.h"
+
+namespace rd::test {
+namespace {
+
+long env_number(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    char* end = nullptr;
+    const long n = std::strtol(v, &end, 10);
+    return end && *end == '\0' && n > 0 ? n : fallback;
+}
+
+bool in_list(const WinArray<int>& list, int w) {
+    for (int i = 0; i < kListCapacity; ++i)
+        if (list[i] == w) return true;
+    return false;
+}
+
+// What the 95 shell keeps true on top of the packed lists.
+std::string broken_95_invariant(Game& g) {
+    for (int i = 0; i < kListCapacity && g.J31pmain[i] != -1; ++i)
+        if (!in_list(g.PROGACTIVITY, g.J31pmain[i])) return "slot window " + std::to_string(g.J31pmain[i]) + " not listed";
+    for (int i = 0; i < kListCapacity && g.PROGACTIVITY[i] != -1; ++i) {
+        const int w = g.PROGACTIVITY[i];
+        const std::string saved_title = g.XPWNAME;
+        J95WEXT(g, w);
+        const bool wants_slot = g.XPTOBAR == 1;
+        g.XPWNAME = saved_title;
+        if (wants_slot && !in_list(g.J31pmain, w)) return "window " + std::to_string(w) + " listed without its slot";
+        if (g.W31MX[w] == 1 && (g.W31PX[w] != kMaximisedX || g.W31SX[w] != kMaximisedW))
+            return "maximised window " + std::to_string(w) + " lost its rectangle";
+    }
+    const int a = g.JXPWactive;
+    if (a != -1 && (!in_list(g.PROGACTIVITY, a) || g.W31MZ[a] != 0))
+        return "active window " + std::to_string(a) + " not listed and shown";
+    // (With no button left, nothing can carry a pending press out.)
+    if (g.JXPClicktskb != 0 && g.J31pmain[0] != -1) return "a taskbar press left pending after the draw";
+    if (g.tick != 0) return "tick left set after a press";
+    return {};
+}
+
+struct DesktopMonkey {
+    std::mt19937_64 rng;
+    explicit DesktopMonkey(uint64_t seed) : rng(seed) {}
+    int below(int n) { return static_cast<int>(rng() % static_cast<uint64_t>(n)); }
+
+    void act(Desktop95& d) {
+        Harness& h = d.h;
+        Game& g = d.g;
+        const int a = g.JXPWactive;
+        const int roll = below(100);
+        if (roll < 15) {
+            const int i = below(static_cast<int>(kDesktopIcons.size()));
+            const DesktopIcon& icon = kDesktopIcons[static_cast<size_t>(i)];
+            const int x = (icon.x1 + icon.x2) / 2, y = desktop_icon_top(i) + 16;
+            h.click(x, y);
+            if (below(2) == 0) h.click(x, y);
+        } else if (roll < 35 && a >= 0) {
+            // A caption box, the title-bar icon or the title strip of the active window.
+            const int targets[] = {11, 27, 42, 57};
+            const int r = d.right(a), y = d.top(a) + 12;
+            const int pick = below(5);
+            if (pick < 4) h.click(r - targets[pick], y);
+            else h.click(g.W31PX[a] + 12, y);
+        } else if (roll < 45) {
+            const int x = kTaskbar95.x + below(340);
+            if (below(3) == 0) h.right(x, kTaskbar95.y + 3);
+            else h.click(x, kTaskbar95.y + 10);
+        } else if (roll < 50 && a >= 0) {
+            h.click((g.W31PX[a] + d.right(a)) / 2, d.top(a) + 10);  // pick up or drop
+        } else if (roll < 60) {
+            h.right(below(480), below(360));
+        } else if (roll < 80) {
+            h.click(below(500) - 10, below(380) - 10);
+        } else {
+            h.move(below(480), below(360));
+        }
+    }
+};
+
+TEST_F(Desktop95, RandomPlayOnTheDesktopKeepsTheShellSound) {
+    const long frames = env_number("RETRODESK_MONKEY_FRAMES", 20000) / 4;
+    const uint64_t seed = static_cast<uint64_t>(env_number("RETRODESK_MONKEY_SEED", static_cast<long>(std::random_device{}() & 0x7fffffff)));
+    SCOPED_TRACE("RETRODESK_MONKEY_SEED=" + std::to_string(seed));
+    DesktopMonkey monkey(seed);
+    for (long f = 0; f < frames; ++f) {
+        monkey.act(*this);
+        const std::string broken = broken_95_invariant(g);
+        ASSERT_TRUE(broken.empty()) << broken << " after action " << f;
+    }
+}
+
+}  // namespace
+}  // namespace rd::test
