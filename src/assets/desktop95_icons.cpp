@@ -1,5 +1,5 @@
 // The six 95 desktop icons (32 x 32): My Computer, Inbox, Recycle Bin, The
-// Internet, My Briefcase and The Microsoft Network. Frames 0-5 as shown,
+// Internet, Online Services and The Microsoft Network. Frames 0-5 as shown,
 // 6-11 the same icons selected: half their pixels in the selection blue.
 #include <array>
 
@@ -28,9 +28,9 @@ constexpr int kGreen = make_colour(0, 160, 0);
 constexpr int kDarkGreen = make_colour(0, 96, 0);
 constexpr int kYellow = make_colour(255, 255, 0);
 constexpr int kRed = make_colour(255, 0, 0);
-constexpr int kLeather = make_colour(160, 96, 32);
-constexpr int kLeatherDark = make_colour(104, 56, 16);
-constexpr int kLeatherLight = make_colour(208, 144, 72);
+constexpr int kFolder = make_colour(255, 255, 128);
+constexpr int kFolderLight = make_colour(255, 255, 224);
+constexpr int kFolderDark = make_colour(160, 160, 0);
 
 void outlined(Canvas& c, int x, int y, int w, int h, int fill) {
     box(c, x, y, w, h, kBlack);
@@ -114,15 +114,18 @@ void the_internet(Canvas& c) {
     disc(c, 11, 8, 1.5, kWhite);                  // a highlight
 }
 
-void my_briefcase(Canvas& c) {
-    outlined(c, 11, 5, 10, 6, kLeatherDark);      // handle
-    box(c, 13, 7, 6, 4, kBlack);
-    outlined(c, 2, 10, 28, 18, kLeather);
-    box(c, 3, 11, 26, 1, kLeatherLight);
-    box(c, 3, 18, 26, 1, kLeatherDark);           // the lid's seam
-    box(c, 3, 26, 26, 1, kLeatherDark);
-    outlined(c, 7, 16, 4, 5, kYellow);            // clasps
-    outlined(c, 21, 16, 4, 5, kYellow);
+void online_services(Canvas& c) {
+    // The desktop's Online Services folder: a yellow folder with a small globe.
+    outlined(c, 2, 6, 12, 5, kFolder);            // the tab
+    outlined(c, 2, 9, 26, 19, kFolder);
+    box(c, 3, 10, 24, 1, kFolderLight);
+    box(c, 3, 26, 24, 1, kFolderDark);
+    box(c, 26, 10, 1, 17, kFolderDark);
+    disc(c, 22, 21, 8, kBlack);
+    disc(c, 22, 21, 7, kBlue);
+    disc(c, 19, 18, 3, kGreen);
+    disc(c, 25, 24, 3, kGreen);
+    disc(c, 19, 17, 1, kWhite);                   // a highlight
 }
 
 void microsoft_network(Canvas& c) {
@@ -148,7 +151,7 @@ void microsoft_network(Canvas& c) {
 using IconPainter = void (*)(Canvas& c);
 
 constexpr std::array<IconPainter, kIcons> kDesktopIcons = {
-    my_computer, inbox, recycle_bin, the_internet, my_briefcase, microsoft_network,
+    my_computer, inbox, recycle_bin, the_internet, online_services, microsoft_network,
 };
 
 // The 95 look of a selected icon: every other pixel of the picture in the

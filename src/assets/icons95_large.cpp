@@ -561,7 +561,7 @@ void accessibility(Canvas& c) {
 }
 void add_hardware(Canvas& c) {
     computer(c, kTeal);
-    mark(c, 19, 9, kCard);
+    mark(c, 17, 9, kCard);
 }
 void add_remove_programs(Canvas& c) {
     setup_box(c);

@@ -1,7 +1,6 @@
 // The smaller pictures of the 95 setup and first start: the wizards' side
 // pictures (a computer with its setup disc, a printer) and the icons of the
-// setup's message boxes (information, exclamation, disc, new hardware,
-// question).
+// setup's message boxes (information, exclamation, disc, new hardware).
 #include <algorithm>
 #include <cmath>
 
@@ -138,23 +137,12 @@ void hardware(Canvas& c) {
     box(c, 7, 28, 18, 1, kBlack);
 }
 
-void question(Canvas& c) {
-    filled_circle(c, 16, 15, 14, kBlack);
-    filled_circle(c, 16, 15, 13, kWhite);
-    for (int i = 0; i < 6; ++i) box(c, 6 + i, 26 + i, 4, 1, kBlack);
-    c.set_font("sans10b");
-    c.set_halign(HAlign::Centre);
-    c.text_colour(16, 6, "?", kBlue);
-    c.set_halign(HAlign::Left);
-}
-
 void paint_icon(Canvas& c, int frame) {
     switch (frame) {
         case 0: information(c); break;
         case 1: exclamation(c); break;
         case 2: disc(c); break;
-        case 3: hardware(c); break;
-        default: question(c); break;
+        default: hardware(c); break;
     }
 }
 
@@ -163,7 +151,7 @@ void paint_icon(Canvas& c, int frame) {
 void register_setup95_picture_sprites(SpriteBank& bank) {
     // clang-format off
     bank.add({.name = "J95setupside1", .frames = 2, .w = kSideW,    .h = kSideH,    .paint = paint_side_picture});
-    bank.add({.name = "J95setupicon1", .frames = 5, .w = kIconSize, .h = kIconSize, .paint = paint_icon});
+    bank.add({.name = "J95setupicon1", .frames = 4, .w = kIconSize, .h = kIconSize, .paint = paint_icon});
     // clang-format on
 }
 

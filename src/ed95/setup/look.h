@@ -19,7 +19,6 @@ namespace look95 {
 inline constexpr int kBlack      = 0;
 inline constexpr int kWhite      = 16777215;
 inline constexpr int kGrey       = 8421504;
-inline constexpr int kFace       = 12632256;
 inline constexpr int kNavy       = 8388608;
 inline constexpr int kTeal       = 8421376;   // the 95 desktop
 inline constexpr int kTextBlue   = 11141120;  // the text mode's blue background
@@ -28,7 +27,7 @@ inline constexpr int kTextBright = 16777215;
 // clang-format on
 
 // Frames of the message-box icons (J95setupicon1).
-enum class Icon { None = -1, Information = 0, Exclamation = 1, Disk = 2, Hardware = 3, Question = 4 };
+enum class Icon { None = -1, Information = 0, Exclamation = 1, Disk = 2, Hardware = 3 };
 
 // The setup's blue backdrop with "Windows 95 Setup" in its corner.
 void backdrop(Game& g);

@@ -37,7 +37,6 @@ constexpr Area kPreparing   = {.x = 110, .y = 130, .w = 260, .h = 100};
 constexpr Area kNameMessage = {.x = 130, .y = 130, .w = 232, .h =  90};
 constexpr Area kExitBox     = {.x =  96, .y = 112, .w = 288, .h = 118};
 // clang-format on
-constexpr int kLine = 10;  // sans7 lines
 
 // Text-mode rows.
 constexpr int kBarRow = 1, kRuleRow = 2, kBodyRow = 5, kStatusRow = 24;

@@ -36,7 +36,6 @@ inline constexpr std::array<std::string_view, 5> kExitTextMode = {
 
 // ---------------------------------------------------------------- graphical setup
 
-inline constexpr std::string_view kBackdropTitle = "Windows 95 Setup";
 inline constexpr std::string_view kPreparingTitle = "Windows 95 Setup";
 inline constexpr std::string_view kPreparing =
     "Please wait while Setup prepares the Windows 95#Setup Wizard, which will guide you through the#rest of the Setup process.";
@@ -74,7 +73,7 @@ inline constexpr WizardPage kWizardPages[] = {
     {.step =  7, .title = "Setup Options",
      .body = "Click the type of Setup you prefer, then click Next."},
     {.step =  8, .title = "Get Connected",
-     .body = "Windows 95 includes the following communication#tools. To install one, click its check box."},
+     .body = "Windows 95 includes the following communication#tools. You can add them later with Add/Remove#Programs in Control Panel."},
     {.step =  9, .title = "User Information",
      .body = "Type your name below. The name you type will be#used by programs you install later to identify#you as the owner of this copy of Windows."},
     {.step = 10, .title = "Analyzing Your Computer",
@@ -222,9 +221,6 @@ inline constexpr std::string_view kReadyText =
 
 // ---------------------------------------------------------------- start-up and shut-down
 
-inline constexpr std::string_view kMicrosoft = "Microsoft";
-inline constexpr std::string_view kWindows = "Windows";
-inline constexpr std::string_view kNinetyFive = "95";
 inline constexpr std::string_view kShuttingDown = "Please wait while your computer shuts down.";
 inline constexpr std::array<std::string_view, 2> kSafeToTurnOff = {"It's now safe to turn off", "your computer."};
 

@@ -19,7 +19,7 @@ inline constexpr std::array<DesktopIcon, 6> kDesktopIcons = {{
     {.x1 = 20, .x2 = 54,  .y1 = 58,  .y2 = 100, .command = 45, .label = "Inbox"},
     {.x1 = 20, .x2 = 54,  .y1 = 131, .y2 = 174, .command = 44, .label = "Recycle Bin"},
     {.x1 = 20, .x2 = 54,  .y1 = 203, .y2 = 243, .command = 21, .label = "The Internet"},
-    {.x1 = 20, .x2 = 54,  .y1 = 279, .y2 = 327, .command = 43, .label = "My Briefcase"},
+    {.x1 = 20, .x2 = 54,  .y1 = 279, .y2 = 327, .command = 43, .label = "Online Services"},
     {.x1 = 91, .x2 = 125, .y1 = -4,  .y2 = 58,  .command = 46, .label = "The Microsoft#Network"},
 }};
 // clang-format on

@@ -37,6 +37,10 @@ constexpr StartRow kStartRows[] = {
 // clang-format on
 static_assert(std::size(kStartRows) == 8);
 
+// The menu's box, just above the taskbar, and the band of its rows (x 27 to
+// 150, as the fixed-screen handler tests Run and Shut Down).
+constexpr int kStartMenuX = 0, kStartMenuY = 62, kStartMenuW = 153, kStartMenuH = kTaskbarTop - kStartMenuY;
+constexpr int kStartRowX1 = 27, kStartRowX2 = 150;
 constexpr int kSeparatorY = 294;
 
 constexpr const char* kBanner = "J95startbanner1";

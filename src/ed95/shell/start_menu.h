@@ -20,9 +20,4 @@ void paint_95_start_menu(Game& g);
 // and goes on to the desktop. True when the press is taken.
 bool start_menu_press(Game& g);
 
-// The Start menu's box and the band of its rows (x 27 to 150, as the
-// fixed-screen handler tests Run and Shut Down).
-inline constexpr int kStartMenuX = 0, kStartMenuY = 62, kStartMenuW = 153, kStartMenuH = 274;
-inline constexpr int kStartRowX1 = 27, kStartRowX2 = 150;
-
 }  // namespace rd

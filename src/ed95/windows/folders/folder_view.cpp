@@ -60,12 +60,11 @@ const FolderItem* item_numbered(const FolderView& v, double selected) {
     return nullptr;
 }
 
-bool item_hit_box(const FolderItem& item, Box& out) {
+std::optional<ItemBox> item_hit_box(const FolderItem& item) {
     if (item.column >= static_cast<int>(std::size(kHitColumns)) || item.row >= static_cast<int>(std::size(kHitRows)))
-        return false;
-    const Span cx = kHitColumns[item.column], cy = kHitRows[item.row];
-    out = {.x1 = cx.lo, .y1 = cy.lo, .x2 = cx.hi, .y2 = cy.hi};
-    return true;
+        return std::nullopt;
+    const HitSpan cx = kHitColumns[item.column], cy = kHitRows[item.row];
+    return ItemBox{.x1 = cx.lo, .y1 = cy.lo, .x2 = cx.hi, .y2 = cy.hi};
 }
 
 bool shows_selected_state(const Game& g, int w) { return g.JXPSELECTED == 1 && g.JXPWactive == w; }
@@ -108,7 +107,7 @@ void paint_folder_view(Game& g, int w, const FolderView& v) {
     if (selected) {
         g.cv.sprite_ext(kLargeIcons, selected->icon, x + icon_x(*selected), y + icon_y(*selected), 1, 1, 0,
                         g.JXPColoricon, kTintAlpha);
-        const Box& b = selected->box;
+        const ItemBox& b = selected->box;
         g.cv.rect_colour(x + b.x1, y + b.y1, x + b.x2, y + b.y2, g.JXPColoricon);
     }
     for (const FolderItem& it : v.items)
@@ -130,8 +129,8 @@ void press_folder_view(Game& g, int w, const FolderView& v) {
     const int x = g.W31PX[w], y = g.W31PY[w];
     for (size_t i = 0; i < v.items.size(); ++i) {
         const FolderItem& it = v.items[i];
-        Box b{};
-        if (!item_hit_box(it, b) || !hit_drawn(g, x + b.x1, y + b.y1, x + b.x2, y + b.y2)) continue;
+        const std::optional<ItemBox> b = item_hit_box(it);
+        if (!b || !hit_drawn(g, x + b->x1, y + b->y1, x + b->x2, y + b->y2)) continue;
         const int k = static_cast<int>(i + 1);
         if (!g.MULTIP[w].equals(k)) {
             g.MULTIP[w].set(k);

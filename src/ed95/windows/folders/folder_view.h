@@ -3,6 +3,7 @@
 // white label), a status bar with fixed texts, and the select-then-open press.
 // Each window gives its items as a table; this file draws and presses them.
 #pragma once
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -19,14 +20,14 @@ inline constexpr int kLargeIconSize = 32;
 // The boxes that presses are compared with, as drawn (the pointer is moved 7 px
 // down before the test). Columns and rows of the grid; a cell outside them has
 // no hit box.
-struct Span {
+struct HitSpan {
     int lo, hi;
 };
-inline constexpr Span kHitColumns[] = {{26, 60}, {103, 135}, {180, 214}, {257, 290}, {335, 366}};
-inline constexpr Span kHitRows[] = {{40, 88}, {120, 162}, {192, 238}, {267, 314}};
+inline constexpr HitSpan kHitColumns[] = {{26, 60}, {103, 135}, {180, 214}, {257, 290}, {335, 366}};
+inline constexpr HitSpan kHitRows[] = {{40, 88}, {120, 162}, {192, 238}, {267, 314}};
 
 // A rectangle in offsets from the window's origin, both corners included.
-struct Box {
+struct ItemBox {
     int x1, y1, x2, y2;
 };
 
@@ -35,7 +36,7 @@ struct FolderItem {
     int icon;                        // frame of J95newicon1
     std::string_view label;          // "#" breaks lines; leading blanks are part of it
     int label_x;                     // where the label's text starts
-    Box box = {};                    // filled behind the label while selected
+    ItemBox box = {};                // filled behind the label while selected
     int command = 0;                 // run by a press on the selected item; 0 none
     std::string_view size = {};      // right pane while selected
     std::string_view size_maximised = {};  // the same while the window is maximised, when longer
@@ -76,8 +77,8 @@ struct FolderView {
 // The item numbered `selected` (from 1), or null when no item has that number.
 const FolderItem* item_numbered(const FolderView& v, double selected);
 
-// The drawn hit box of an item, or null for a cell outside the press grid.
-bool item_hit_box(const FolderItem& item, Box& out);
+// The drawn hit box of an item; none for a cell outside the press grid.
+std::optional<ItemBox> item_hit_box(const FolderItem& item);
 
 // The status bar shows the selected form while the shared flag is set and the
 // window is the active one.
