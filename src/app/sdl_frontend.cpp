@@ -204,7 +204,8 @@ int play_in_window(Game& g) {
     int code = 0;
     {
         Display display;
-        if (!display.open(g.cv.screen().width(), g.cv.screen().height())) {
+        // The window opens at the view the start-up gives every room, before the first frame sizes the canvas.
+        if (!display.open(kStartView.w, kStartView.h)) {
             std::cerr << "retrodesk: cannot open a window: " << SDL_GetError() << "\n";
             code = 1;
         } else {

@@ -4,48 +4,24 @@
 #include <array>
 
 #include "assets/families.h"
-#include "assets/icons95_palette.h"
+#include "assets/icons95_large_art.h"
 
 namespace rd {
 
 namespace {
 
 using namespace art;
+using namespace art::large;
 
-constexpr int kSize = 32;
 constexpr int kIcons = 6;
 constexpr int kSelectionBlue = 8060928;
 
-constexpr int kBlack = make_colour(0, 0, 0);
-constexpr int kWhite = make_colour(255, 255, 255);
-constexpr int kLight = make_colour(192, 192, 192);
-constexpr int kGrey = make_colour(128, 128, 128);
-constexpr int kTeal = make_colour(0, 128, 128);
-constexpr int kCyan = make_colour(0, 255, 255);
-constexpr int kBlue = make_colour(0, 0, 255);
-constexpr int kNavy = make_colour(0, 0, 128);
-constexpr int kGreen = make_colour(0, 160, 0);
-constexpr int kDarkGreen = make_colour(0, 96, 0);
-constexpr int kYellow = make_colour(255, 255, 0);
-constexpr int kRed = make_colour(255, 0, 0);
+// The desktop icons' own greens, softer than the icon palette's.
+constexpr int kIconGreen = make_colour(0, 160, 0);
+constexpr int kIconDarkGreen = make_colour(0, 96, 0);
 constexpr int kFolder = make_colour(255, 255, 128);
 constexpr int kFolderLight = make_colour(255, 255, 224);
 constexpr int kFolderDark = make_colour(160, 160, 0);
-
-void outlined(Canvas& c, int x, int y, int w, int h, int fill) {
-    box(c, x, y, w, h, kBlack);
-    box(c, x + 1, y + 1, w - 2, h - 2, fill);
-}
-
-// A disc of radius r about (cx, cy), each pixel tested at its centre.
-void disc(Canvas& c, double cx, double cy, double r, int colour) {
-    c.set_colour(colour);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            if (dx * dx + dy * dy <= r * r) c.pixel(x, y);
-        }
-}
 
 void my_computer(Canvas& c) {
     outlined(c, 4, 1, 24, 20, kLight);            // monitor
@@ -54,12 +30,12 @@ void my_computer(Canvas& c) {
     box(c, 26, 2, 1, 18, kGrey);                  // its shaded right edge
     outlined(c, 7, 4, 18, 13, kTeal);             // the screen, showing the desktop
     box(c, 9, 6, 5, 1, kCyan);                    // a glint
-    box(c, 22, 18, 2, 1, kGreen);                 // power light
+    box(c, 22, 18, 2, 1, kIconGreen);             // power light
     box(c, 12, 21, 8, 2, kGrey);                  // stand
     outlined(c, 2, 23, 28, 7, kLight);            // system unit
     box(c, 3, 24, 26, 1, kWhite);
     box(c, 18, 26, 8, 1, kBlack);                 // floppy slot
-    box(c, 5, 26, 2, 1, kGreen);
+    box(c, 5, 26, 2, 1, kIconGreen);
 }
 
 void inbox(Canvas& c) {
@@ -91,26 +67,26 @@ void recycle_bin(Canvas& c) {
     }
     outlined(c, 3, 3, 26, 4, kWhite);             // the rim
     box(c, 6, 29, 20, 1, kBlack);
-    c.set_colour(kGreen);
+    c.set_colour(kIconGreen);
     c.line(11, 19, 15, 12);
     c.line(15, 12, 19, 19);
     c.line(11, 20, 20, 20);
-    box(c, 14, 11, 3, 2, kDarkGreen);
-    box(c, 19, 18, 2, 3, kDarkGreen);
-    box(c, 10, 19, 2, 3, kDarkGreen);
+    box(c, 14, 11, 3, 2, kIconDarkGreen);
+    box(c, 19, 18, 2, 3, kIconDarkGreen);
+    box(c, 10, 19, 2, 3, kIconDarkGreen);
 }
 
 void the_internet(Canvas& c) {
     disc(c, 16, 15, 14, kBlack);
     disc(c, 16, 15, 13, kBlue);
     // Land.
-    disc(c, 11, 10, 5, kGreen);
-    disc(c, 14, 13, 3, kGreen);
-    disc(c, 22, 19, 5, kGreen);
-    disc(c, 19, 24, 3, kGreen);
-    disc(c, 23, 8, 2, kGreen);
-    disc(c, 10, 10, 2, kDarkGreen);
-    disc(c, 23, 20, 2, kDarkGreen);
+    disc(c, 11, 10, 5, kIconGreen);
+    disc(c, 14, 13, 3, kIconGreen);
+    disc(c, 22, 19, 5, kIconGreen);
+    disc(c, 19, 24, 3, kIconGreen);
+    disc(c, 23, 8, 2, kIconGreen);
+    disc(c, 10, 10, 2, kIconDarkGreen);
+    disc(c, 23, 20, 2, kIconDarkGreen);
     disc(c, 11, 8, 1.5, kWhite);                  // a highlight
 }
 
@@ -123,8 +99,8 @@ void online_services(Canvas& c) {
     box(c, 26, 10, 1, 17, kFolderDark);
     disc(c, 22, 21, 8, kBlack);
     disc(c, 22, 21, 7, kBlue);
-    disc(c, 19, 18, 3, kGreen);
-    disc(c, 25, 24, 3, kGreen);
+    disc(c, 19, 18, 3, kIconGreen);
+    disc(c, 25, 24, 3, kIconGreen);
     disc(c, 19, 17, 1, kWhite);                   // a highlight
 }
 
@@ -138,7 +114,7 @@ void microsoft_network(Canvas& c) {
             const double dx = x + 0.5 - 16, dy = y + 0.5 - 16;
             if (dx * dx + dy * dy > 169) continue;
             if (dx >= 0 && dy < 0) c.set_colour(kRed);
-            else if (dx >= 0) c.set_colour(kGreen);
+            else if (dx >= 0) c.set_colour(kIconGreen);
             else if (dy >= 0) c.set_colour(kBlue);
             else continue;
             c.pixel(x, y);

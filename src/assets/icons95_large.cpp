@@ -764,7 +764,7 @@ void taskbar_settings(Canvas& c) { scaled_picture(c, 2, 2, kStartMenu, 2); }
 
 using IconPainter = void (*)(Canvas& c);
 
-constexpr std::array<IconPainter, 72> kLargeIcons = {
+constexpr std::array<IconPainter, 73> kLargeIcons = {
     floppy_drive,           //  0 3 1/2 Floppy (A:)
     hard_disk,              //  1 (C:)
     cd_drive,               //  2 (D:)
@@ -837,6 +837,7 @@ constexpr std::array<IconPainter, 72> kLargeIcons = {
     activemovie,            // 69 ActiveMovie
     find,                   // 70 Find
     taskbar_settings,       // 71 Taskbar and Start menu
+    document,               // 72 Documents menu
 };
 
 void paint_large_icon(Canvas& c, int frame) { kLargeIcons[static_cast<size_t>(frame)](c); }

@@ -1,6 +1,6 @@
 // The pieces the 95 large icons (32 x 32) are put together from: a few base
 // pictures (folder, page, program window, drive, monitor, printer, globe) and
-// small marks drawn over them, in the 95 icon colours.
+// small marks drawn over them, in the 95 icon colours (icons95_palette.h).
 #pragma once
 #include "assets/icons95_palette.h"
 #include "assets/pixel_art.h"
@@ -8,27 +8,6 @@
 namespace rd::art::large {
 
 inline constexpr int kSize = 32;
-
-// clang-format off
-inline constexpr int kLight  = make_colour(192, 192, 192);
-inline constexpr int kGrey   = make_colour(128, 128, 128);
-inline constexpr int kDark   = make_colour(64, 64, 64);
-inline constexpr int kRed    = make_colour(255, 0, 0);
-inline constexpr int kMaroon = make_colour(128, 0, 0);
-inline constexpr int kYellow = make_colour(255, 255, 0);
-inline constexpr int kOlive  = make_colour(128, 128, 0);
-inline constexpr int kGreen  = make_colour(0, 255, 0);
-inline constexpr int kDarkGreen = make_colour(0, 128, 0);
-inline constexpr int kCyan   = make_colour(0, 255, 255);
-inline constexpr int kTeal   = make_colour(0, 128, 128);
-inline constexpr int kBlue   = make_colour(0, 0, 255);
-inline constexpr int kMagenta = make_colour(255, 0, 255);
-inline constexpr int kPurple = make_colour(128, 0, 128);
-inline constexpr int kFolderFace  = make_colour(255, 236, 139);
-inline constexpr int kFolderShade = make_colour(204, 163, 51);
-inline constexpr int kBrown  = make_colour(128, 64, 0);
-inline constexpr int kOrange = make_colour(255, 128, 0);
-// clang-format on
 
 // A box with a black edge around `fill`.
 void outlined(Canvas& c, int x, int y, int w, int h, int fill);

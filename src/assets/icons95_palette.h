@@ -1,34 +1,56 @@
-// The letters the 95 icon pictures are written in: the sixteen colours the 95
-// icons were drawn with, plus the warm yellows of its folders.
+// The colours the 95 icon pictures are drawn in: the sixteen colours of the 95
+// icons plus the warm yellows of its folders, named, and the letters the
+// pictures are written in.
 #pragma once
 #include "assets/pixel_art.h"
 
 namespace rd::art {
 
+// Black, white and navy are the 95 scheme's own (pixel_art.h).
 // clang-format off
+inline constexpr int kLight       = make_colour(192, 192, 192);
+inline constexpr int kGrey        = make_colour(128, 128, 128);
+inline constexpr int kDark        = make_colour(64, 64, 64);
+inline constexpr int kRed         = make_colour(255, 0, 0);
+inline constexpr int kMaroon      = make_colour(128, 0, 0);
+inline constexpr int kYellow      = make_colour(255, 255, 0);
+inline constexpr int kOlive       = make_colour(128, 128, 0);
+inline constexpr int kGreen       = make_colour(0, 255, 0);
+inline constexpr int kDarkGreen   = make_colour(0, 128, 0);
+inline constexpr int kCyan        = make_colour(0, 255, 255);
+inline constexpr int kTeal        = make_colour(0, 128, 128);
+inline constexpr int kBlue        = make_colour(0, 0, 255);
+inline constexpr int kMagenta     = make_colour(255, 0, 255);
+inline constexpr int kPurple      = make_colour(128, 0, 128);
+inline constexpr int kFolderFace  = make_colour(255, 236, 139);
+inline constexpr int kFolderShade = make_colour(204, 163, 51);
+inline constexpr int kBrown       = make_colour(128, 64, 0);
+inline constexpr int kOrange      = make_colour(255, 128, 0);
+inline constexpr int kSkin        = make_colour(255, 204, 153);
+
 inline constexpr Ink kIcon95Inks[] = {
-    {.letter = 'K', .colour = make_colour(0, 0, 0)},        // black
-    {.letter = 'W', .colour = make_colour(255, 255, 255)},  // white
-    {.letter = 'L', .colour = make_colour(192, 192, 192)},  // light grey
-    {.letter = 'G', .colour = make_colour(128, 128, 128)},  // grey
-    {.letter = 'D', .colour = make_colour(64, 64, 64)},     // dark grey
-    {.letter = 'R', .colour = make_colour(255, 0, 0)},      // red
-    {.letter = 'r', .colour = make_colour(128, 0, 0)},      // dark red
-    {.letter = 'Y', .colour = make_colour(255, 255, 0)},    // yellow
-    {.letter = 'y', .colour = make_colour(128, 128, 0)},    // olive
-    {.letter = 'E', .colour = make_colour(0, 255, 0)},      // green
-    {.letter = 'e', .colour = make_colour(0, 128, 0)},      // dark green
-    {.letter = 'C', .colour = make_colour(0, 255, 255)},    // cyan
-    {.letter = 'c', .colour = make_colour(0, 128, 128)},    // teal
-    {.letter = 'B', .colour = make_colour(0, 0, 255)},      // blue
-    {.letter = 'b', .colour = make_colour(0, 0, 128)},      // navy
-    {.letter = 'M', .colour = make_colour(255, 0, 255)},    // magenta
-    {.letter = 'm', .colour = make_colour(128, 0, 128)},    // purple
-    {.letter = 'F', .colour = make_colour(255, 236, 139)},  // folder face
-    {.letter = 'f', .colour = make_colour(204, 163, 51)},   // folder shade
-    {.letter = 'N', .colour = make_colour(128, 64, 0)},     // brown
-    {.letter = 'O', .colour = make_colour(255, 128, 0)},    // orange
-    {.letter = 'S', .colour = make_colour(255, 204, 153)},  // skin
+    {.letter = 'K', .colour = kBlack},
+    {.letter = 'W', .colour = kWhite},
+    {.letter = 'L', .colour = kLight},
+    {.letter = 'G', .colour = kGrey},
+    {.letter = 'D', .colour = kDark},
+    {.letter = 'R', .colour = kRed},
+    {.letter = 'r', .colour = kMaroon},
+    {.letter = 'Y', .colour = kYellow},
+    {.letter = 'y', .colour = kOlive},
+    {.letter = 'E', .colour = kGreen},
+    {.letter = 'e', .colour = kDarkGreen},
+    {.letter = 'C', .colour = kCyan},
+    {.letter = 'c', .colour = kTeal},
+    {.letter = 'B', .colour = kBlue},
+    {.letter = 'b', .colour = kNavy},
+    {.letter = 'M', .colour = kMagenta},
+    {.letter = 'm', .colour = kPurple},
+    {.letter = 'F', .colour = kFolderFace},
+    {.letter = 'f', .colour = kFolderShade},
+    {.letter = 'N', .colour = kBrown},
+    {.letter = 'O', .colour = kOrange},
+    {.letter = 'S', .colour = kSkin},
 };
 // clang-format on
 

@@ -16,8 +16,8 @@ using namespace art;
 // as wide as the strip beside them.
 constexpr int kBannerLength = 268;
 constexpr int kBannerWidth = 21;
-constexpr int kBannerGrey = make_colour(128, 128, 128);
-constexpr int kBannerSilver = make_colour(192, 192, 192);
+constexpr int kBannerGrey = kGrey;
+constexpr int kBannerSilver = kLight;
 
 void paint_banner(Canvas& c, int) {
     box(c, 0, 0, kBannerLength, kBannerWidth, kBannerGrey);
@@ -31,10 +31,6 @@ void paint_banner(Canvas& c, int) {
 }
 
 constexpr int kIconSize = 24;
-
-constexpr int kTeal = make_colour(0, 128, 128);
-constexpr int kNavy95 = make_colour(0, 0, 128);
-constexpr int kYellow = make_colour(255, 255, 0);
 
 // clang-format off
 constexpr std::string_view kFolder[] = {
@@ -180,7 +176,7 @@ void computer(Canvas& c, int screen) {
     box(c, 10, 17, 4, 2, kShadow);
     box(c, 4, 19, 16, 4, kBlack);
     box(c, 5, 20, 14, 2, kFace);
-    box(c, 15, 20, 3, 1, make_colour(0, 255, 0));
+    box(c, 15, 20, 3, 1, kGreen);
 }
 
 void paint_programs(Canvas& c) { folder_with(c, kWindowMark, 7, 10); }
@@ -196,7 +192,7 @@ void paint_find(Canvas& c) {
 void paint_help(Canvas& c) {
     box(c, 4, 2, 16, 20, kBlack);
     box(c, 5, 3, 14, 16, kTeal);
-    box(c, 5, 3, 2, 16, kNavy95);
+    box(c, 5, 3, 2, 16, kNavy);
     box(c, 5, 19, 14, 2, kWhite);
     glyph(c, 10, 7, kQuestion, kWhite);
 }
@@ -204,13 +200,13 @@ void paint_help(Canvas& c) {
 // A program window with an arrow running into it.
 void paint_run(Canvas& c) {
     box(c, 6, 3, 17, 16, kBlack);
-    box(c, 7, 4, 15, 3, kNavy95);
+    box(c, 7, 4, 15, 3, kNavy);
     box(c, 7, 7, 15, 11, kWhite);
     picture(c, 1, 9, kArrow, kIcon95Inks);
 }
 
 void paint_suspend(Canvas& c) {
-    computer(c, kNavy95);
+    computer(c, kNavy);
     picture(c, 10, 6, kMoon, kIcon95Inks);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/frame.h"
 #include "core/game.h"
 #include "core/reset.h"
 #include "ed95/shell/roles.h"
@@ -71,7 +72,7 @@ void start_edition(Game& g, const EditionRoles& roles, StartMode mode) {
     resetvar(g, 0);
     if (roles.after_reset) roles.after_reset(g);
     if (entry.first_step) entry.first_step(g);
-    g.cv.resize_screen(roles.screen_w, roles.screen_h);
+    fit_view(g);
 }
 
 bool start_edition_by_name(Game& g, std::string_view name, StartMode mode, std::string& error) {

@@ -18,8 +18,6 @@ namespace rd {
 
 namespace {
 
-constexpr int kControllerScreenW = 480;
-constexpr int kControllerScreenH = 360;
 constexpr int kTooltipFill = 14024703;
 
 void run(EditionHandler h, Game& g) {
@@ -27,15 +25,6 @@ void run(EditionHandler h, Game& g) {
 }
 
 bool valid_window(int w) { return w >= 0 && w < kWindows; }
-
-// The screen follows the running edition; on the controller's own screens
-// (before any edition, and after one restarts or powers off), the main room's.
-void fit_screen(Game& g) {
-    const bool own = !g.edition || controller_screen_showing(g);
-    const int w = own ? kControllerScreenW : g.edition->screen_w;
-    const int h = own ? kControllerScreenH : g.edition->screen_h;
-    if (g.cv.screen().width() != w || g.cv.screen().height() != h) g.cv.resize_screen(w, h);
-}
 
 // The controller's create event, when the start-up objects enter the main room.
 void controller_begins(Game& g) {
@@ -182,6 +171,19 @@ void draw_edition(Game& g) {
     if (e.tooltip && g.nvdrwttvar == 1) JXPDRWTT(g, g.nvdrwttpx, g.nvdrwttpy, g.nvdrwttxt);
 }
 
+// Whatever a painter put beyond the room (a full-screen fill, a window dragged
+// low) is not shown: the view outside the room is black.
+void blank_outside_room(Game& g) {
+    const ScreenSize room = room_size(g);
+    Canvas& c = g.cv;
+    const int kept = c.colour();
+    c.set_alpha(1.0);
+    c.set_colour(0);
+    if (c.width() > room.w) c.fill_box(room.w, 0, c.width() - room.w, c.height());
+    if (c.height() > room.h) c.fill_box(0, room.h, room.w, c.height() - room.h);
+    c.set_colour(kept);
+}
+
 void draw_frame(Game& g) {
     Canvas& c = g.cv;
     c.reset_target();
@@ -196,6 +198,7 @@ void draw_frame(Game& g) {
         draw_edition(g);
     }
     c.reset_target();
+    blank_outside_room(g);
     c.set_alpha(1.0);
     draw_pointer(g);
     // Click marks, fades and the debug menu; the fades cover all but the overlay.
@@ -217,12 +220,24 @@ void game_frame(Game& g, const InputFrame& in) {
         return;
     }
     if (!was_in_main_room) controller_begins(g);
-    fit_screen(g);
+    fit_view(g);
     OverlayInput overlay;
     frame_update(g, in, overlay);
     input_events(g, in, overlay);
     draw_frame(g);
     keep_settings(g);
+}
+
+// The screen follows the running edition; on the controller's own screens
+// (before any edition, and after one restarts or powers off), the main room's.
+ScreenSize room_size(const Game& g) {
+    if (!g.edition || controller_screen_showing(g)) return kControllerScreen;
+    return {.w = g.edition->screen_w, .h = g.edition->screen_h};
+}
+
+void fit_view(Game& g) {
+    const ScreenSize view = view_for_room(room_size(g));
+    if (g.cv.screen().width() != view.w || g.cv.screen().height() != view.h) g.cv.resize_screen(view.w, view.h);
 }
 
 void JXPDRWTT(Game& g, int x, int y, std::string_view text) {

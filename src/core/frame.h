@@ -15,6 +15,40 @@ constexpr int kCaretShownUpTo = 10;
 
 void game_frame(Game& g, const InputFrame& in);
 
+// ---------------------------------------------------------------- the view
+//
+// The running screen is the room the game plays in: the controller's own
+// screens and the 3.1, 95, XP and Vista desktops are 480x360, NT 4.0, 2000
+// and the server edition 800x600. The view is what the canvas (g.cv.screen())
+// holds and the window shows. The 480x360 screens run in the top rows of a
+// 480x420 view; the 60 rows below them lie outside the room and stay black,
+// and the input overlay, laid out for 800x600, is fitted onto the whole view,
+// so its settings button sits in that band. The pointer may be anywhere in
+// the view.
+
+struct ScreenSize {
+    int w = 0, h = 0;
+};
+
+constexpr ScreenSize kControllerScreen{.w = 480, .h = 360};
+constexpr int kViewBandH = 60;  // rows of the view under a 480x360 screen
+
+// The one place that decides the view for a room.
+constexpr ScreenSize view_for_room(ScreenSize room) {
+    const bool desktop_size = room.w == kControllerScreen.w && room.h == kControllerScreen.h;
+    if (desktop_size) return {.w = room.w, .h = room.h + kViewBandH};
+    return room;  // the 800x600 screens fill their view, for now
+}
+
+// The view the game starts in; the window opens at a multiple of it.
+constexpr ScreenSize kStartView = view_for_room(kControllerScreen);
+static_assert(kStartView.w == 480 && kStartView.h == 420);
+
+// The room of the screen running now: the controller's own, or the edition's.
+ScreenSize room_size(const Game& g);
+// Makes the canvas the view of the running screen (a resize clears it).
+void fit_view(Game& g);
+
 // The shared tooltip: a black-edged box filled 14024703 at x, y, 5 px per
 // character plus 7 wide and 13 high, the text in sans7 at x+2, y+2.
 void JXPDRWTT(Game& g, int x, int y, std::string_view text);

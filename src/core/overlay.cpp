@@ -42,13 +42,19 @@ constexpr int kRepeatEvery = 3;
 // Keys by number: character keys 1 + 20 * row + column, special keys 100 + index.
 constexpr int kSpecialBase = 100;
 
+// The 800x600 layout on the view: overlay point -> view pixel and back.
 struct Fit {
-    double s;
-    int x(double v) const { return static_cast<int>(std::lround(v * s)); }
-    double back(int v) const { return v / s; }
+    double sx, sy;
+    int x(double v) const { return static_cast<int>(std::lround(v * sx)); }
+    int y(double v) const { return static_cast<int>(std::lround(v * sy)); }
+    double back_x(int v) const { return v / sx; }
+    double back_y(int v) const { return v / sy; }
 };
 
-Fit fit_of(const Game& g) { return {double(g.cv.screen().width()) / kOverlayW}; }
+Fit fit_of(const Game& g) {
+    const Bitmap& view = g.cv.screen();
+    return {.sx = double(view.width()) / kOverlayW, .sy = double(view.height()) / kOverlayH};
+}
 
 bool inside(double px, double py, double x, double y, double w, double h) {
     return px >= x && px < x + w && py >= y && py < y + h;
@@ -189,8 +195,8 @@ void press_settings_screen(Game& g, double ox, double oy) {
 // ---------------------------------------------------------------- drawing
 
 void draw_stretched(Canvas& c, const Fit& f, const char* sprite, int frame, int x, int y, int w, int h, double alpha) {
-    const int x1 = f.x(x), y1 = f.x(y);
-    c.sprite_stretched(sprite, frame, x1, y1, f.x(x + w) - x1, f.x(y + h) - y1, 16777215, alpha);
+    const int x1 = f.x(x), y1 = f.y(y);
+    c.sprite_stretched(sprite, frame, x1, y1, f.x(x + w) - x1, f.y(y + h) - y1, 16777215, alpha);
 }
 
 void draw_keyboard(Game& g, const Fit& f) {
@@ -209,19 +215,19 @@ void draw_keyboard(Game& g, const Fit& f) {
 
 void draw_settings_screen(Game& g, const Fit& f) {
     Canvas& c = g.cv;
-    for (const Box& b : {kMouseBox, kTouchBox, kKeyboardBox}) c.rect_colour(f.x(b.x1), f.x(b.y1), f.x(b.x2), f.x(b.y2), 16777215);
+    for (const Box& b : {kMouseBox, kTouchBox, kKeyboardBox}) c.rect_colour(f.x(b.x1), f.y(b.y1), f.x(b.x2), f.y(b.y2), 16777215);
     draw_stretched(c, f, "mouseicon", 0, 73, 81, kMouseIconW, kMouseIconH, 1.0);
     draw_stretched(c, f, "touchicon", 0, 356, 94, kTouchIconW, kTouchIconH, 1.0);
     draw_stretched(c, f, "kbicon", 0, 634, 108, kKbIconW, kKbIconH, 1.0);
     if (g.global._vistouch == 1 && g.global.touchmode == 1)
         draw_stretched(c, f, "mouseicon", g.global.touchclick == 1 ? 2 : 1, 432, 139, 35, 44, 1.0);
-    // The layout's font shrinks with the screen so the words keep their places.
-    c.set_font(f.s >= 0.9 ? "sans12" : "sans7");
+    // The layout's font shrinks with the view so the words keep their places.
+    c.set_font(std::min(f.sx, f.sy) >= 0.9 ? "sans12" : "sans7");
     c.set_halign(HAlign::Left);
-    c.text_colour(f.x(70), f.x(198), "MOUSE", 16777215);
-    c.text_colour(f.x(26), f.x(218), g.global.mousepos == 1 ? "POSITION: RIGHT" : "POSITION: LEFT", 16777215);
-    c.text_colour(f.x(330), f.x(198), "TOUCHMODE", 16777215);
-    c.text_colour(f.x(627), f.x(198), "KEYBOARD", 16777215);
+    c.text_colour(f.x(70), f.y(198), "MOUSE", 16777215);
+    c.text_colour(f.x(26), f.y(218), g.global.mousepos == 1 ? "POSITION: RIGHT" : "POSITION: LEFT", 16777215);
+    c.text_colour(f.x(330), f.y(198), "TOUCHMODE", 16777215);
+    c.text_colour(f.x(627), f.y(198), "KEYBOARD", 16777215);
 }
 
 }  // namespace
@@ -255,7 +261,7 @@ void draw_overlay(Game& g) {
 bool overlay_press(Game& g, int x, int y, OverlayInput& out) {
     if (!overlay_shown(g)) return false;
     const Fit f = fit_of(g);
-    const double ox = f.back(x), oy = f.back(y);
+    const double ox = f.back_x(x), oy = f.back_y(y);
     if (on_settings_button(g, ox, oy)) {
         toggle(g.global.pause);
         return true;
@@ -289,7 +295,7 @@ bool overlay_press(Game& g, int x, int y, OverlayInput& out) {
 void overlay_frame(Game& g, int x, int y, bool held, OverlayInput& out) {
     if (!overlay_shown(g)) return;
     const Fit f = fit_of(g);
-    const double ox = f.back(x), oy = f.back(y);
+    const double ox = f.back_x(x), oy = f.back_y(y);
     if (keyboard_shown(g) && g.global.movekb == 1) {
         // The Move key stays under the pointer, and on the screen.
         const SpecialKey& move = special_key(PadKey::Move);
@@ -316,20 +322,20 @@ void overlay_frame(Game& g, int x, int y, bool held, OverlayInput& out) {
 bool on_mouse_panel(const Game& g, int x, int y) {
     if (!overlay_shown(g) || !panel_shown(g)) return false;
     const Fit f = fit_of(g);
-    return inside(f.back(x), f.back(y), panel_x(g), kPanelY, kMousePanelW, kMousePanelH);
+    return inside(f.back_x(x), f.back_y(y), panel_x(g), kPanelY, kMousePanelW, kMousePanelH);
 }
 
 bool on_panel_left_button(const Game& g, int x, int y) {
     if (!overlay_shown(g)) return false;
     const Fit f = fit_of(g);
-    const PanelPartBox* p = panel_part_at(g, f.back(x), f.back(y));
+    const PanelPartBox* p = panel_part_at(g, f.back_x(x), f.back_y(y));
     return p && p->part == PanelPart::LeftButton;
 }
 
 bool on_overlay(const Game& g, int x, int y) {
     if (!overlay_shown(g)) return false;
     const Fit f = fit_of(g);
-    const double ox = f.back(x), oy = f.back(y);
+    const double ox = f.back_x(x), oy = f.back_y(y);
     return settings_screen_shown(g) || on_settings_button(g, ox, oy) || on_keyboard(g, ox, oy) || on_mouse_panel(g, x, y);
 }
 

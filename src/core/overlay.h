@@ -2,10 +2,12 @@
 // settings button and the input settings screen, drawn over everything, and
 // what a tap on each of them does.
 //
-// The overlay is laid out for 800x600 and fitted to the running screen by one
-// scale in both directions (0.6 on the 480x360 screens); drawing and hit tests
-// map through the same scale. Taps are tested at the point the player sees the
-// pointer's tip (pointer.h), like every window control.
+// The overlay is laid out for 800x600 and fitted onto the whole view (frame.h),
+// each direction by its own scale: 0.6 across and 0.7 down on the 480x420
+// view of the 480x360 screens, so the settings button lies in the band below
+// the screen while the mouse panel and keyboard lie over its lower part.
+// Drawing and hit tests map through the same scales. Taps are tested at the
+// point the player sees the pointer's tip (pointer.h), like every window control.
 #pragma once
 #include <string>
 #include <vector>

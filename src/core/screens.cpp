@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/frame.h"
 #include "core/game.h"
 #include "core/screens/machine_screens.h"
 #include "core/screens/machine_table.h"
@@ -41,7 +42,8 @@ void paint_placeholder_screen(Game& g) {
     g.cv.set_font("sans12");
     g.cv.set_halign(HAlign::Centre);
     g.cv.set_alpha(1.0);
-    g.cv.text_colour(g.cv.width() / 2, g.cv.height() / 2 - 10, "retrodesk", 12632256);
+    const ScreenSize room = room_size(g);
+    g.cv.text_colour(room.w / 2, room.h / 2 - 10, "retrodesk", 12632256);
     g.cv.set_halign(HAlign::Left);
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include "app/headless.h"
+#include "platform/png.h"
 
 namespace rd {
 namespace {
@@ -56,12 +57,15 @@ TEST_F(Launch, MissingScriptOrFolderIsABadCommandLine) {
 TEST_F(Launch, HeadlessRunWritesItsScreenshot) {
     const auto shot = (dir / "end.png").string();
     const auto script = write("s.txt", "wait 2\nshot " + (dir / "mid.png").string() + "\n");
-    EXPECT_EQ(launch_with({"--headless", "--frames", "3", "--script", script, "--screenshot", shot,
+    EXPECT_EQ(launch_with({"--headless", "--frames", "30", "--script", script, "--screenshot", shot,
                            "--workdir", dir.string(), "--seed", "5"}),
               kExitOk)
         << err.str();
-    EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_TRUE(std::filesystem::exists(dir / "mid.png"));
+    Bitmap end;
+    ASSERT_TRUE(read_png(shot, end));
+    EXPECT_EQ(end.width(), 480);  // the whole view, with the band under the screen
+    EXPECT_EQ(end.height(), 420);
 }
 
 TEST_F(Launch, HelpAndVersionPrintAndStop) {

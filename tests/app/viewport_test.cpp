@@ -14,6 +14,7 @@ TEST(Viewport, ScalesByWholeMultiplesAndCentres) {
         {960, 720, 480, 360, {0, 0, 960, 720}},
         {1000, 800, 480, 360, {20, 40, 960, 720}},   // 2x with bars
         {1920, 1080, 480, 360, {240, 0, 1440, 1080}},
+        {960, 840, 480, 420, {0, 0, 960, 840}},      // the window as it opens, at twice the view
         {1920, 1080, 800, 600, {560, 240, 800, 600}},  // only 1x fits whole
         {400, 300, 800, 600, {0, 0, 400, 300}},      // smaller than the game
         {400, 600, 800, 600, {0, 150, 400, 300}},

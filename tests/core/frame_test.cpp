@@ -180,11 +180,36 @@ TEST_F(FrameLoop, PointerTipIsDrawnWhereWindowHitTestsLook) {
     EXPECT_EQ(pointer_tip_y(h.g), 57);
 }
 
+TEST_F(FrameLoop, TheScreenRunsInTheTopOfTheViewAndTheBandBelowStaysBlack) {
+    Game& g = h.g;
+    g.global._vismous = 0;  // no settings button in the band
+    h.move(10, 10);         // the recording painter fills the whole canvas white
+    const Bitmap& s = g.cv.screen();
+    ASSERT_EQ(s.width(), 480);
+    ASSERT_EQ(s.height(), 420);
+    EXPECT_EQ(test::colour_at(s, 479, 359), 16777215);
+    int lit_in_band = 0;
+    for (int y = 360; y < 420; ++y)
+        for (int x = 0; x < 480; ++x) lit_in_band += test::colour_at(s, x, y) != 0;
+    EXPECT_EQ(lit_in_band, 0);
+
+    // The pointer goes anywhere in the view, and a press in the band reaches
+    // the handlers like any other.
+    calls.clear();
+    h.click(200, 400);
+    EXPECT_EQ(g.global._posY, 400 - kPointerTipDrop);
+    EXPECT_TRUE(test::called("fixed click"));
+    lit_in_band = 0;
+    for (int y = 400; y < 420; ++y)
+        for (int x = 200; x < 216; ++x) lit_in_band += test::colour_at(s, x, y) != 0;
+    EXPECT_GT(lit_in_band, 0);  // the pointer drawn there
+}
+
 TEST(FrameStart, GameStartsThroughTheStartUpObjectsOnThePowerOnScreen) {
     test::Harness h;
     EXPECT_EQ(h.g.global.level, kPowerOnLevel);
-    EXPECT_EQ(h.g.cv.screen().width(), 480);
-    EXPECT_EQ(h.g.cv.screen().height(), 360);
+    EXPECT_EQ(h.g.cv.screen().width(), 480);  // the 480x420 view of the 480x360 screen
+    EXPECT_EQ(h.g.cv.screen().height(), 420);
     EXPECT_EQ(h.g.edition, nullptr);
 }
 

@@ -17,7 +17,8 @@ using test::called;
 using test::calls;
 using test::colour_at;
 
-constexpr double kScale = 0.6;  // the 800x600 overlay on a 480x360 screen
+// The 800x600 overlay on the 480x420 view of a 480x360 screen.
+constexpr double kScaleX = 0.6, kScaleY = 0.7;
 
 struct Overlay : ::testing::Test {
     test::Harness h;
@@ -33,7 +34,7 @@ struct Overlay : ::testing::Test {
     }
     // A press with the pointer's tip on an overlay point.
     void tap_overlay(double ox, double oy) {
-        h.click(static_cast<int>(std::lround(ox * kScale)), static_cast<int>(std::lround(oy * kScale)));
+        h.click(static_cast<int>(std::lround(ox * kScaleX)), static_cast<int>(std::lround(oy * kScaleY)));
     }
     void tap_char(char ch) {
         for (const CharKeyRow& row : kCharKeyRows)
@@ -70,20 +71,20 @@ TEST_F(Overlay, NothingIsDrawnOnTheControllersOwnScreens) {
 TEST_F(Overlay, TheKeyboardHidesTheSettingsButtonAndScreen) {
     Game& g = h.g;
     g.global.showkb = 0, g.global.pause = 1;
-    const int box_x = static_cast<int>(58 * kScale), box_y = static_cast<int>(74 * kScale);  // beside its icon
+    const int box_x = static_cast<int>(58 * kScaleX), box_y = static_cast<int>(74 * kScaleY);  // beside its icon
     EXPECT_EQ(colour_at(draw_alone(), box_x, box_y), 16777215);  // the white mouse box
     g.global.showkb = 1;
     EXPECT_EQ(drawn_pixels(), 0);  // settings hidden by the keyboard, keyboard by the settings
     g.global.pause = 0;
     const Bitmap& s = draw_alone();
-    EXPECT_EQ(colour_at(s, static_cast<int>(750 * kScale), static_cast<int>(554 * kScale)), 0);  // no settings button
-    EXPECT_NE(colour_at(s, static_cast<int>(400 * kScale), static_cast<int>(300 * kScale)), 0);  // the keyboard
+    EXPECT_EQ(colour_at(s, static_cast<int>(750 * kScaleX), static_cast<int>(554 * kScaleY)), 0);  // no settings button
+    EXPECT_NE(colour_at(s, static_cast<int>(400 * kScaleX), static_cast<int>(300 * kScaleY)), 0);  // the keyboard
 }
 
 TEST_F(Overlay, TouchModeShowsTheClickSideMarkOnlyWhenTouchIsOffered) {
     Game& g = h.g;
     g.global.pause = 1, g.global.touchmode = 1;
-    const int mx = static_cast<int>(440 * kScale), my = static_cast<int>(150 * kScale);
+    const int mx = static_cast<int>(440 * kScaleX), my = static_cast<int>(150 * kScaleY);
     g.global._vistouch = 1;
     const int with_mark = colour_at(draw_alone(), mx, my);
     g.global._vistouch = 0;
@@ -95,14 +96,14 @@ TEST_F(Overlay, SwitchingTheSideMovesPanelAndSettingsButtonOpposite) {
     Game& g = h.g;
     g.global.showmouse = 1;
     const int left_panel = colour_at(draw_alone(), 60, 250);
-    const int right_button = colour_at(h.g.cv.screen(), 450, 332);
+    const int right_button = colour_at(h.g.cv.screen(), 450, 390);
     g.global.mousepos = 1;
     const Bitmap& s = draw_alone();
     EXPECT_NE(left_panel, 0);
     EXPECT_NE(right_button, 0);
     EXPECT_EQ(colour_at(s, 60, 250), 0);
     EXPECT_NE(colour_at(s, 420, 250), 0);  // the panel, now bottom right
-    EXPECT_NE(colour_at(s, 27, 332), 0);   // the settings button, now bottom left
+    EXPECT_NE(colour_at(s, 27, 390), 0);   // the settings button, now bottom left
 }
 
 TEST_F(Overlay, SettingsScreenSwitchesThePanelTouchModeAndKeyboard) {
@@ -176,8 +177,8 @@ TEST_F(Overlay, HeldKeyRepeats) {
     g.global.showkb = 1;
     g.global._username = "abcdefghijkl";
     const SpecialKey& k = special_key(PadKey::Backspace);
-    const int x = static_cast<int>((k.x + k.w / 2) * kScale);
-    const int y = static_cast<int>((g.global.ykb + k.y + k.h / 2) * kScale) - 7;
+    const int x = static_cast<int>((k.x + k.w / 2) * kScaleX);
+    const int y = static_cast<int>((g.global.ykb + k.y + k.h / 2) * kScaleY) - 7;
     h.press(x, y);
     for (int i = 0; i < 30; ++i) h.hold(x, y);
     const size_t left = g.global._username.size();
@@ -217,7 +218,7 @@ TEST_F(Overlay, KeyboardIsMovedByItsMoveKeyAndPutDownByTheNextPress) {
     ASSERT_EQ(g.global.movekb, 1);
     const SpecialKey& m = special_key(PadKey::Move);
     // Follows the pointer, keeping the Move key under it.
-    h.click(static_cast<int>(std::lround((m.x + m.w / 2) * kScale)), static_cast<int>(std::lround((100 + m.y + m.h / 2) * kScale)));
+    h.click(static_cast<int>(std::lround((m.x + m.w / 2) * kScaleX)), static_cast<int>(std::lround((100 + m.y + m.h / 2) * kScaleY)));
     EXPECT_EQ(g.global.movekb, 0);
     EXPECT_NEAR(g.global.ykb, 100, 2);
     EXPECT_NEAR(g.global.xkb, 0, 2);

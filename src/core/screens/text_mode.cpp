@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/frame.h"
 #include "core/game.h"
 
 namespace rd {
@@ -28,9 +29,8 @@ std::string grid_line(int col, std::string_view s) {
 }  // namespace
 
 void begin_text_screen(Game& g) {
-    if (g.cv.screen().width() != kTextScreenW || g.cv.screen().height() != kTextScreenH) {
-        g.cv.resize_screen(kTextScreenW, kTextScreenH);
-    }
+    const ScreenSize view = view_for_room({.w = kTextScreenW, .h = kTextScreenH});
+    if (g.cv.screen().width() != view.w || g.cv.screen().height() != view.h) g.cv.resize_screen(view.w, view.h);
     g.cv.reset_target();
     g.cv.set_alpha(1.0);
     g.cv.set_halign(HAlign::Left);

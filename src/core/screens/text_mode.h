@@ -29,8 +29,9 @@ constexpr const char* kTextFont = "vgatext";
 constexpr int text_x(int col) { return col * kTextCellW; }
 constexpr int text_y(int row) { return kTextTop + row * kTextCellH; }
 
-// The machine's screens are the size of the text mode, whatever size the
-// edition that ran before them used; clears to black.
+// The machine's screens are the size of the text mode, shown in that room's
+// view whatever size the edition that ran before them used; clears the whole
+// view to black.
 void begin_text_screen(Game& g);
 
 // Text at a cell; the line is cut at the right edge of the grid.

@@ -11,7 +11,6 @@ namespace rd::look95 {
 
 namespace {
 
-constexpr const char* kSwatches = "J31windows_1";
 constexpr const char* kTitleBar = "J95dialogtitle1";
 constexpr const char* kCaptionButtons = "J95bbar1";
 constexpr const char* kOptionMarks = "J95chkbox1";
@@ -21,13 +20,9 @@ constexpr const char* kBackdrop = "J95setupbg";
 constexpr const char* kTitleFont = "sans8b";
 constexpr const char* kBodyFont = "sans7";
 
-// J31windows_1 frames.
-constexpr int kDarkEdge = 0, kLightEdge = 2, kFaceSwatch = 3, kShadow = 4, kInnerLight = 5;
 constexpr int kCloseButton = 1;  // J95bbar1
 
 constexpr int kProgressBlock = 6, kProgressGap = 2;
-
-void swatch(Game& g, int frame, int x, int y, int w, int h) { g.cv.sprite_stretched(kSwatches, frame, x, y, w, h); }
 
 }  // namespace
 
@@ -36,7 +31,7 @@ void backdrop(Game& g) { g.cv.sprite(kBackdrop, 0, 0, 0); }
 void teal(Game& g) { g.cv.clear(kTeal); }
 
 void dialog(Game& g, int x, int y, int w, int h, std::string_view title, bool close_box) {
-    swatch(g, kFaceSwatch, x, y, w, h);              // face
+    swatch(g, kFace, x, y, w, h);                    // face
     swatch(g, kInnerLight, x, y, w - 1, 1);          // outer light, top
     swatch(g, kInnerLight, x, y, 1, h - 1);          // outer light, left
     swatch(g, kLightEdge, x + 1, y + 1, w - 3, 1);   // inner light, top

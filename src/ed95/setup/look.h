@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ed95/setup/boxes.h"
+#include "ed95/shell/look95.h"
 
 namespace rd {
 
@@ -15,12 +16,8 @@ struct Game;
 
 namespace look95 {
 
+// The text mode's colours, beside the 95 look's own (look95.h).
 // clang-format off
-inline constexpr int kBlack      = 0;
-inline constexpr int kWhite      = 16777215;
-inline constexpr int kGrey       = 8421504;
-inline constexpr int kNavy       = 8388608;
-inline constexpr int kTeal       = 8421376;   // the 95 desktop
 inline constexpr int kTextBlue   = 11141120;  // the text mode's blue background
 inline constexpr int kTextGrey   = 11184810;
 inline constexpr int kTextBright = 16777215;

@@ -7,20 +7,21 @@
 #include "core/game.h"
 #include "core/pointer.h"
 #include "ed95/shell/desktop_icons.h"
+#include "ed95/shell/look95.h"
 #include "ed95/shell/widgets.h"
 
 namespace rd {
 
 namespace {
 
-constexpr int kTeal = 8421376;  // 0, 128, 128
-constexpr int kWhite = 16777215;
-constexpr int kBlack = 0;
+// The 95 screen: the taskbar runs to its bottom, never into the view's band below.
+constexpr int kScreenW = 480, kScreenH = 360;
+
+using namespace look95;
 
 constexpr const char* kDesktopIconSprite = "J95desktopicon1";  // frames 0-5, selected 6-11
 constexpr int kSelectedFrames = 6;
 constexpr const char* kStartSprite = "J95startflag1";
-constexpr const char* kSwatches = "J31windows_1";
 constexpr int kIconSize = 32;
 constexpr int kLabelGap = 1;
 constexpr int kLabelLine = 10;
@@ -72,10 +73,10 @@ void start_button(Game& g) {
 
 // The tray: a shallow sunken box with the time in it.
 void clock_tray(Game& g) {
-    g.cv.sprite_stretched(kSwatches, 4, kTrayX, kTrayY, kTrayW, 1);       // shadow, top
-    g.cv.sprite_stretched(kSwatches, 4, kTrayX, kTrayY, 1, kTrayH);       // shadow, left
-    g.cv.sprite_stretched(kSwatches, 2, kTrayX, kTrayY + kTrayH - 1, kTrayW, 1);  // light, bottom
-    g.cv.sprite_stretched(kSwatches, 2, kTrayX + kTrayW - 1, kTrayY, 1, kTrayH);  // light, right
+    swatch(g, kShadow, kTrayX, kTrayY, kTrayW, 1);                   // shadow, top
+    swatch(g, kShadow, kTrayX, kTrayY, 1, kTrayH);                   // shadow, left
+    swatch(g, kLightEdge, kTrayX, kTrayY + kTrayH - 1, kTrayW, 1);   // light, bottom
+    swatch(g, kLightEdge, kTrayX + kTrayW - 1, kTrayY, 1, kTrayH);   // light, right
     gethora(g);
     const std::string time = std::to_string(g.hr) + ":" + g.mi + " " + g.am;
     g.cv.set_font("sans7");
@@ -99,10 +100,10 @@ void paint_95_desktop(Game& g) {
 }
 
 void paint_95_taskbar(Game& g) {
-    const int h = g.cv.height() - kTaskbarTop;
-    g.cv.sprite_stretched(kSwatches, 3, 0, kTaskbarTop, g.cv.width(), h);  // face
-    g.cv.sprite_stretched(kSwatches, 5, 0, kTaskbarTop, g.cv.width(), 1);  // inner light, top
-    g.cv.sprite_stretched(kSwatches, 2, 0, kTaskbarTop + 1, g.cv.width(), 1);  // light, top
+    const int w = kScreenW, h = kScreenH - kTaskbarTop;
+    swatch(g, kFace, 0, kTaskbarTop, w, h);            // face
+    swatch(g, kInnerLight, 0, kTaskbarTop, w, 1);      // inner light, top
+    swatch(g, kLightEdge, 0, kTaskbarTop + 1, w, 1);   // light, top
     start_button(g);
     clock_tray(g);
 }

@@ -7,7 +7,9 @@
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "ed95/shell/command_bank.h"
+#include "ed95/shell/look95.h"
 #include "ed95/shell/menu_tables.h"
+#include "ed95/shell/widgets.h"
 
 namespace rd {
 
@@ -59,18 +61,16 @@ constexpr MenuPlace kMenuPlaces[] = {
 // clang-format on
 static_assert(std::size(kMenuPlaces) == 23);
 
-constexpr const char* kSwatches = "J31windows_1";
+using namespace look95;
+
 constexpr const char* kGlyphs = "JXPMMI1";
 constexpr const char* kIcons = "J95window_baricon1";
 constexpr const char* kMenuFont = "sans7";
 
-// J31windows_1 frames.
-constexpr int kDarkEdge = 0, kLightEdge = 2, kFace = 3, kShadow = 4;
 // JXPMMI1 frames; the highlighted look is the next frame.
 constexpr int kArrowGlyph = 0, kMarkGlyph = 2;
 
 constexpr int kHighlight = 8060928;
-constexpr int kBlack = 0, kWhite = 16777215, kGrey = 8421504;
 constexpr int kMarkIcon = -2;
 
 // A menu with this selector opens level 2 from its cascade rows and goes dead
@@ -102,18 +102,6 @@ int walkable_rows(int count) { return std::clamp(count, 0, kMenuRows); }
 bool row_under_pointer(const Game& g, int x, int row_y, int width, int selector) {
     if (selector == kOpensLevelTwo && g.JXPOPENMENU3 > 0) return false;
     return hit_drawn(g, x + 1, row_y, x + width, row_y + kMenuTextRow, kMenuDrop);
-}
-
-void swatch(Game& g, int frame, int x, int y, int w, int h) { g.cv.sprite_stretched(kSwatches, frame, x, y, w, h); }
-
-void menu_frame(Game& g, int x, int y, int width, int height) {
-    swatch(g, kFace, x, y, width, height);                     // face
-    swatch(g, kLightEdge, x + 1, y + 1, width - 2, 1);         // light, top
-    swatch(g, kLightEdge, x + 1, y + 1, 1, height - 2);        // light, left
-    swatch(g, kShadow, x + 1, y + height - 2, width - 2, 1);   // inner shadow, bottom
-    swatch(g, kShadow, x + width - 2, y + 1, 1, height - 2);   // inner shadow, right
-    swatch(g, kDarkEdge, x, y + height - 1, width, 1);         // dark edge, bottom
-    swatch(g, kDarkEdge, x + width - 1, y, 1, height);         // dark edge, right
 }
 
 // A greyed text that is not highlighted is embossed: white one pixel right and
@@ -203,7 +191,7 @@ void J95MM(Game& g, int count, int x, int y, int width, int selector, int table)
     int separators = 0;
     for (int i = 0; i < rows; ++i)
         if (is_separator(g.JXPMDTXT[i])) ++separators;
-    menu_frame(g, x, y, width, menu_height(rows, separators));
+    frame_bevel(g, x, y, width, menu_height(rows, separators));
 
     g.cv.set_font(kMenuFont);
     g.cv.set_halign(HAlign::Left);

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "ed95/shell/desktop.h"
+#include "ed95/shell/look95.h"
 #include "ed95/shell/menus.h"
 #include "ed95/shell/widgets.h"
 
@@ -53,8 +54,9 @@ constexpr int kTextX = 58, kTextDown = 11;
 constexpr int kArrowX = 138, kArrowDown = 10;
 constexpr int kArrowGlyph = 0;
 
-constexpr int kSelection = 8388608;  // navy
-constexpr int kBlack = 0, kWhite = 16777215, kGrey = 8421504;
+using namespace look95;
+
+constexpr int kSelection = kNavy;
 
 // The Start button as the taskbar draws it.
 constexpr int kStartButtonX = 2, kStartButtonW = 54;

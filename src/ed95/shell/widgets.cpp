@@ -1,28 +1,16 @@
 #include "ed95/shell/widgets.h"
 
 #include "core/game.h"
+#include "ed95/shell/look95.h"
 
 namespace rd {
 
 namespace {
 
-constexpr const char* kSwatches = "J31windows_1";
+using namespace look95;
+
 constexpr const char* kSizeGrip = "J95statusend1";
 constexpr const char* kCaptionFont = "sans7";
-
-// Swatch frames of J31windows_1, by the part they play in a raised box.
-constexpr int kDarkEdge = 0;
-constexpr int kLightEdge = 2;
-constexpr int kFace = 3;
-constexpr int kShadow = 4;
-constexpr int kInnerLight = 5;
-
-constexpr int kWhite = 16777215;
-constexpr int kBlack = 0;
-constexpr int kGrey = 8421504;
-constexpr int kLightGrey = 12435133;
-
-void swatch(Game& g, int frame, int x, int y, int w, int h) { g.cv.sprite_stretched(kSwatches, frame, x, y, w, h); }
 
 void raised_box(Game& g, int x, int y, int w, int h) {
     swatch(g, kLightEdge, x, y, w, h);            // outer light, showing at the top and left
@@ -77,6 +65,16 @@ void J95BT(Game& g, int x, int y, int enabled, int w, int h, std::string_view te
 void J95BT2(Game& g, int x, int y, int enabled, int w, int h, std::string_view text, int dx, int dy, int colour) {
     pressed_box(g, x, y, w, h);
     caption(g, x, y, enabled, text, dx, dy, colour);
+}
+
+void frame_bevel(Game& g, int x, int y, int w, int h) {
+    swatch(g, kFace, x, y, w, h);                    // face
+    swatch(g, kLightEdge, x + 1, y + 1, w - 2, 1);   // light, top
+    swatch(g, kLightEdge, x + 1, y + 1, 1, h - 2);   // light, left
+    swatch(g, kShadow, x + 1, y + h - 2, w - 2, 1);  // shadow, bottom
+    swatch(g, kShadow, x + w - 2, y + 1, 1, h - 2);  // shadow, right
+    swatch(g, kDarkEdge, x, y + h - 1, w, 1);        // dark shadow, bottom
+    swatch(g, kDarkEdge, x + w - 1, y, 1, h);        // dark shadow, right
 }
 
 void J95CUAD(Game& g, int x, int y, int w, int h) { raised_box(g, x, y, w, h); }

@@ -16,6 +16,10 @@ void J95BT(Game& g, int x, int y, int enabled, int w, int h, std::string_view ca
 // The same button pressed; the caption is not moved by the press.
 void J95BT2(Game& g, int x, int y, int enabled, int w, int h, std::string_view caption, int dx, int dy,
             int colour);
+// The frame of a window or a menu: the face over the whole box (the contents
+// draw over it), light just inside its top and left, shadow and dark shadow at
+// its bottom and right.
+void frame_bevel(Game& g, int x, int y, int w, int h);
 // Raised panel: the body under a row of tabs.
 void J95CUAD(Game& g, int x, int y, int w, int h);
 // Raised tab: a raised box without its bottom edge.

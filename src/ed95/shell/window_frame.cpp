@@ -4,43 +4,26 @@
 
 #include "core/game.h"
 #include "ed95/shell/descriptor.h"
+#include "ed95/shell/look95.h"
 #include "ed95/shell/menu_bar.h"
+#include "ed95/shell/widgets.h"
 #include "ed95/windows/content.h"
 
 namespace rd {
 
 namespace {
 
-constexpr const char* kSwatches = "J31windows_1";
 constexpr const char* kTitleBar = "J95dialogtitle1";
 constexpr const char* kCaptionButtons = "J95bbar1";
 constexpr const char* kSmallIcons = "J95window_baricon1";
 constexpr const char* kTitleFont = "sans8b";
 
-constexpr int kDarkEdge = 0;
-constexpr int kLightEdge = 2;
-constexpr int kFace = 3;
-constexpr int kShadow = 4;
-
-constexpr int kActiveTitle = 16777215;
+constexpr int kActiveTitle = look95::kWhite;
 constexpr int kInactiveTitle = 14408667;
 
 // J95bbar1 frames.
 constexpr int kCloseGreyed = 0, kCloseButton = 1, kHelpButton = 2, kMaximiseButton = 3, kRestoreButton = 4,
               kMinimiseButton = 5, kMaximiseGreyed = 6, kMinimiseGreyed = 7;
-
-void swatch(Game& g, int frame, int x, int y, int w, int h) { g.cv.sprite_stretched(kSwatches, frame, x, y, w, h); }
-
-// The frame's face fills the whole box; the contents draw over it.
-void frame_box(Game& g, int x, int y, int w, int h) {
-    swatch(g, kFace, x, y, w, h);                    // face
-    swatch(g, kLightEdge, x + 1, y + 1, w - 2, 1);   // light, top
-    swatch(g, kLightEdge, x + 1, y + 1, 1, h - 2);   // light, left
-    swatch(g, kShadow, x + 1, y + h - 2, w - 2, 1);  // shadow, bottom
-    swatch(g, kShadow, x + w - 2, y + 1, 1, h - 2);  // shadow, right
-    swatch(g, kDarkEdge, x, y + h - 1, w, 1);        // dark shadow, bottom
-    swatch(g, kDarkEdge, x + w - 1, y, 1, h);        // dark shadow, right
-}
 
 void caption_buttons(Game& g, int w) {
     const int right = g.W31PX[w] + g.W31SX[w];
@@ -79,7 +62,7 @@ void J95WC(Game& g, int w) {
     if (g.W31MZ[w] != 0) return;
 
     const int px = g.W31PX[w], py = g.W31PY[w];
-    frame_box(g, px, py, g.W31SX[w], g.W31SY[w]);
+    frame_bevel(g, px, py, g.W31SX[w], g.W31SY[w]);
     J95WEXT(g, w);
 
     const bool active = g.JXPWactive == w;
@@ -104,7 +87,7 @@ void J95WCI(Game& g, int kind, int x, int y, int w, int h, std::string_view titl
     g.winchildSY = h;
     g.winchildNAME = std::string(title);
 
-    frame_box(g, x, y, w, h);
+    frame_bevel(g, x, y, w, h);
     g.cv.sprite_stretched(kTitleBar, 0, x + 3, y + 3, w - 6, 16);
     g.cv.set_font(kTitleFont);
     g.cv.set_colour(kActiveTitle);

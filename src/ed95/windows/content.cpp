@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "ed95/shell/window_frame.h"
+#include "ed95/windows/dialogs/dialogs.h"
 #include "ed95/windows/find_and_movie.h"
 #include "ed95/windows/folders/fixed_folder_windows.h"
 #include "ed95/windows/folders/folder_windows.h"
@@ -37,15 +38,15 @@ void unbuilt(Game& g) {
 
 // clang-format off
 constexpr ContentRow kFirstLink[] = {
-    {.w = 0,  .paint = unbuilt},              // Welcome
-    {.w = 1,  .paint = unbuilt},              // System Properties
+    {.w = 0,  .paint = paint_welcome},        // Welcome
+    {.w = 1,  .paint = paint_system_properties}, // System Properties
     {.w = 2,  .paint = paint_folder_window},  // My Computer
     {.w = 4,  .paint = paint_folder_window},  // Printers
     {.w = 5,  .paint = paint_folder_window},  // Control Panel
     {.w = 6,  .paint = paint_folder_window},  // (C:)
     {.w = 7,  .paint = unbuilt},              // ScanDisk
     {.w = 8,  .paint = unbuilt},              // Disk Defragmenter
-    {.w = 9,  .paint = unbuilt},              // Run
+    {.w = 9,  .paint = paint_run_box},        // Run
     {.w = 10, .paint = unbuilt},              // Display Properties
     {.w = 11, .paint = paint_folder_window},  // HyperTerminal folder
     {.w = 12, .paint = unbuilt},              // Imaging
@@ -58,7 +59,7 @@ constexpr ContentRow kFirstLink[] = {
     {.w = 19, .paint = unbuilt},              // WordPad
     {.w = 20, .paint = unbuilt},              // Add Printer Wizard
     {.w = 21, .paint = unbuilt},              // Copying Files
-    {.w = 22, .paint = unbuilt},              // Shut Down Windows
+    {.w = 22, .paint = paint_shut_down},      // Shut Down Windows
     {.w = 23, .paint = paint_exploring_c},    // Exploring - (C:)
     {.w = 24, .paint = unbuilt},              // Internet Explorer
     {.w = 25, .paint = paint_folder_window},  // Online Services
@@ -102,7 +103,7 @@ constexpr ContentRow kThirdLink[] = {
     {.w = 59, .paint = unbuilt},              // CD Player
     {.w = 60, .paint = unbuilt},              // ActiveMovie Settings
     {.w = 61, .paint = paint_find},           // Find: All files
-    {.w = 62, .paint = unbuilt},              // Taskbar Properties
+    {.w = 62, .paint = paint_taskbar_properties}, // Taskbar Properties
     {.w = 63, .paint = paint_activemovie},    // ActiveMovie control
     {.w = 64, .paint = unbuilt},              // Newsgroups
 };

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/game.h"
+#include "ed95/windows/dialogs/dialogs.h"
 #include "ed95/windows/folders/folder_windows.h"
 
 namespace rd {
@@ -19,10 +20,12 @@ struct PressRow {
 
 // clang-format off
 constexpr PressRow kPressBranches[] = {
+    {.w = 1,  .run = press_system_properties},  // System Properties: its tab strip
     {.w = 2,  .run = press_folder_window},  // My Computer
     {.w = 4,  .run = press_folder_window},  // Printers
     {.w = 5,  .run = press_folder_window},  // Control Panel
     {.w = 6,  .run = press_folder_window},  // (C:)
+    {.w = 22, .run = press_shut_down},      // Shut Down Windows: Yes and No
     {.w = 25, .run = press_folder_window},  // Online Services
     {.w = 29, .run = press_folder_window},  // Program Files
     {.w = 44, .run = press_folder_window},  // Online Services under Program Files

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "ed95/shell/look95.h"
 #include "ed95/shell/widgets.h"
 #include "ed95/windows/find_and_movie.h"
 
@@ -14,9 +15,8 @@ namespace rd {
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kGrey = 8421504;
-constexpr int kWhite = 16777215;
+using namespace look95;
+
 constexpr int kGreyField = 0, kWhiteField = 1;
 constexpr int kFieldHeight = 17;
 constexpr int kButtonWidth = 55, kButtonHeight = 17;

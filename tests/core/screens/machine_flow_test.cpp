@@ -86,8 +86,8 @@ protected:
 
 TEST_F(MachineFlow, GameStartsAtTheSelfTest) {
     EXPECT_EQ(level(), kLevelPowerOn);
-    EXPECT_EQ(h.g.cv.screen().width(), 480);
-    EXPECT_EQ(h.g.cv.screen().height(), 360);
+    EXPECT_EQ(h.g.cv.screen().width(), 480);  // the 480x420 view of the 480x360 screen
+    EXPECT_EQ(h.g.cv.screen().height(), 420);
 }
 
 TEST_F(MachineFlow, WithoutAFileTheSelfTestLeadsToTheChooserAndWritesNothing) {

@@ -64,12 +64,28 @@ TEST_F(Setup95, EveryButtonMovesItsStepAndRestartsTheClock) {
     for (const Move& m : kMoves) {
         SCOPED_TRACE("level " + std::to_string(m.level) + " step " + std::to_string(m.step));
         go(m.level, m.step, 110);  // past the deaf frames, short of every timed step's end
-        clear_the_corner_for(m.box);
         press(m.box);
         EXPECT_EQ(g.global.level, m.to_level);
         EXPECT_EQ(g.global._fileloader, m.to_step);
         EXPECT_EQ(g.global._bios_time, 0) << "the clock restarts with the move";
     }
+}
+
+TEST_F(Setup95, TheOverlaysSettingsButtonLeavesTheSkipButtonFree) {
+    // The settings button lies in the band below the screen, clear of Skip in
+    // the lower right corner, on its default side.
+    go(5, 4, 110);
+    ASSERT_EQ(g.global.mousepos, 0);
+    ASSERT_EQ(g.global._vismous, 1);
+    const int centre_x = (kSkip.x1 + kSkip.x2) / 2;
+    h.click(centre_x, 390);  // the button, under Skip in the band
+    EXPECT_EQ(g.global.pause, 1);
+    EXPECT_EQ(g.global._fileloader, 4);
+    h.click(centre_x, 390);
+    ASSERT_EQ(g.global.pause, 0);
+    h.click(centre_x, (kSkip.y1 + kSkip.y2) / 2);  // the tip on Skip's visible centre
+    EXPECT_EQ(g.global._fileloader, 9);
+    EXPECT_EQ(g.global.pause, 0);
 }
 
 TEST_F(Setup95, RoutineCheckAndFirstWizardPageAreDeafForTheirFirstHundredFrames) {

@@ -21,13 +21,6 @@ struct Setup95 : ::testing::Test {
     // A press in the middle of a box, in the raw coordinates the fixed screens test.
     void press(const ScreenBox& b) { h.press((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2); }
 
-    // The overlay's settings button lies over the lower right corner, where the
-    // post-setup's skip button is: a press there goes to the overlay. Moving
-    // the overlay to the left, as the player can, clears the corner.
-    void clear_the_corner_for(const ScreenBox& b) {
-        if (b.x1 == box95::kSkip.x1 && b.y1 == box95::kSkip.y1) g.global.mousepos = 1;
-    }
-
     void go(int level, double step, int clock = 0) {
         g.global.level = level;
         g.global._fileloader = step;

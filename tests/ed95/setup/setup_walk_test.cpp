@@ -129,7 +129,6 @@ TEST_F(Setup95, ARestartBeforeTheSetupIsCompleteLeavesTheSlotUnwritten) {
 TEST_F(Setup95, TheSkipButtonLeadsStraightToTheFirstStart) {
     go(5, 0, 0);
     h.frames(10);
-    clear_the_corner_for(kSkip);
     press(kSkip);
     ASSERT_TRUE(reach(9, 0, 2)) << at();
     EXPECT_TRUE(installed_on_file());

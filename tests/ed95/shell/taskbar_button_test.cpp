@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "desktop95.h"
 #include "ed95/shell/desktop.h"
@@ -112,6 +113,31 @@ TEST_F(Taskbar, TheTooltipShowsTheWholeTitleWhileThePointerRestsOnAButton) {
     h.move(button_x(1) + 10, y);           // another button moves it
     EXPECT_EQ(g.nvdrwttxt, "Control Panel");
     EXPECT_EQ(g.nvdrwttpx, button_x(1) + 10);
+}
+
+// The input overlay's settings button lies in the band under the screen: the
+// taskbar with its clock shows the same with it as without it.
+TEST_F(Desktop95, TheOverlaysSettingsButtonLeavesTheTaskbarAndClockClear) {
+    // Its top, 509 * 0.7 down the view, reaches 4 rows over the taskbar's
+    // bottom edge, below the clock's digits.
+    constexpr int kButtonTop = 356;
+    const auto taskbar_rows = [&] {
+        std::vector<int> px;
+        for (int y = kTaskbarTop; y < kButtonTop; ++y)
+            for (int x = 0; x < 480; ++x) px.push_back(colour_at(g.cv.screen(), x, y));
+        return px;
+    };
+    ASSERT_EQ(g.global.mousepos, 0);
+    g.global._vismous = 0;
+    h.frame();
+    const std::vector<int> without = taskbar_rows();
+    g.global._vismous = 1;
+    h.frame();
+    EXPECT_EQ(taskbar_rows(), without);
+    int button = 0;
+    for (int y = 360; y < 420; ++y)
+        for (int x = 420; x < 480; ++x) button += colour_at(g.cv.screen(), x, y) != 0;
+    EXPECT_GT(button, 0);  // drawn below the clock
 }
 
 }  // namespace

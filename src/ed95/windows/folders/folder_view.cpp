@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "ed95/shell/command_bank.h"
+#include "ed95/shell/look95.h"
 #include "ed95/shell/widgets.h"
 
 namespace rd {
@@ -13,18 +14,17 @@ namespace {
 
 constexpr const char* kLargeIcons = "J95newicon1";
 constexpr const char* kShortcutArrow = "J95shortcut";
-constexpr const char* kSwatches = "J31windows_1";
 constexpr const char* kArrowButtons = "J95ddbutton1";
 
+using namespace look95;
+
 constexpr int kWhiteField = 1;
-constexpr int kBlack = 0;
 constexpr double kTintAlpha = 0.4;
 
 // The shortcut arrow sits over the icon's bottom left corner.
 constexpr int kShortcutDx = 6, kShortcutDy = 25;
 
-// The vertical scroll bar: swatch, arrow frames and the thumb's length.
-constexpr int kTrackSwatch = 5;
+// The vertical scroll bar: arrow frames and the thumb's length.
 constexpr int kDownArrow = 0, kUpArrow = 1;
 constexpr int kScrollWidth = 12, kThumbLength = 170;
 
@@ -34,7 +34,7 @@ int icon_y(const FolderItem& it) { return kGridRowY[it.row]; }
 void paint_scroll_bar(Game& g, int w, ScrollBar scroll) {
     const int x = g.W31PX[w] + g.W31SX[w] - 18;
     const int y = g.W31PY[w], h = g.W31SY[w];
-    g.cv.sprite_stretched(kSwatches, kTrackSwatch, x, y + 37, kScrollWidth, h - 59);
+    swatch(g, kTrack, x, y + 37, kScrollWidth, h - 59);
     g.cv.sprite(kArrowButtons, kUpArrow, x, y + 37);
     g.cv.sprite(kArrowButtons, kDownArrow, x, y + h - 34);
     const int thumb_y = scroll == ScrollBar::AtTop ? y + 50 : y + h - 204;

@@ -1,6 +1,7 @@
 // Windows (window 30): the system folder as a list of small icons, a page of
 // 45 entries at a time, under a horizontal scroll bar whose thumb shows the page.
 #include "core/game.h"
+#include "ed95/shell/look95.h"
 #include "ed95/shell/widgets.h"
 #include "ed95/windows/folders/fixed_folder_windows.h"
 #include "ed95/windows/folders/folder_view.h"
@@ -11,9 +12,7 @@ namespace rd {
 namespace {
 
 constexpr const char* kSmallIcons = "J95window_baricon1";
-constexpr const char* kSwatches = "J31windows_1";
 constexpr const char* kArrowButtons = "J95ddbutton3";
-constexpr int kTrackSwatch = 5;
 constexpr int kLeftArrow = 0, kRightArrow = 2;
 constexpr int kBarHeight = 12, kThumbWidth = 120;
 
@@ -32,10 +31,10 @@ int thumb_x(int page, int sx) {
 
 void paint_scroll_bar(Game& g, int w, int page, bool has_page) {
     const int x = g.W31PX[w], y = g.W31PY[w], sx = g.W31SX[w], sy = g.W31SY[w];
-    g.cv.sprite_stretched(kSwatches, kTrackSwatch, x + 6, y + sy - 34, sx - 12, kBarHeight);
+    look95::swatch(g, look95::kTrack, x + 6, y + sy - 34, sx - 12, kBarHeight);
     g.cv.sprite(kArrowButtons, kLeftArrow, x + 6, y + sy - 34);
     g.cv.sprite(kArrowButtons, kRightArrow, x + sx - 19, y + sy - 34);
-    if (has_page) J95BT(g, x + thumb_x(page, sx), y + sy - 34, 1, kThumbWidth, kBarHeight, "", 0, 0, 0);
+    if (has_page) J95BT(g, x + thumb_x(page, sx), y + sy - 34, 1, kThumbWidth, kBarHeight, "", 0, 0, look95::kBlack);
 }
 
 void paint_entries(Game& g, int w, std::span<const ListEntry> entries) {
@@ -46,7 +45,7 @@ void paint_entries(Game& g, int w, std::span<const ListEntry> entries) {
         const int icon_x = x + kColumnIconX[column];
         g.cv.sprite(kSmallIcons, entries[i].icon, icon_x, y + kFirstIconY + kRowPitch * row);
         const int name_y = row == kListRows - 1 ? kLastNameY : kFirstNameY + kRowPitch * row;
-        g.cv.set_colour(0);
+        g.cv.set_colour(look95::kBlack);
         g.cv.text(icon_x + kNameFromIcon, y + name_y, entries[i].name);
     }
 }

@@ -1,0 +1,78 @@
+#include "ed95/windows/dialogs/dialog_parts.h"
+
+#include "core/game.h"
+#include "core/hit_test.h"
+#include "ed95/shell/look95.h"
+#include "ed95/shell/widgets.h"
+
+namespace rd {
+
+namespace {
+
+using namespace look95;
+
+constexpr const char* kDialogFont = "sans7";
+constexpr int kWhiteFill = 1;
+constexpr int kCaptionDy = 4;
+constexpr int kTabBehindY = 23, kTabBehindH = 14;
+constexpr int kTabShownY = 22, kTabShownH = 17;
+// A group box's caption sits on the top edge, a little in from the left.
+constexpr int kGroupCaptionDx = 8, kGroupCaptionDy = -5, kGroupCaptionPad = 2;
+
+void button(Game& g, int x, int y, int w, std::string_view caption, int enabled) {
+    g.cv.set_font(kDialogFont);
+    const int dx = (w - g.cv.text_width(caption)) / 2;
+    J95BT(g, x, y, enabled, w, kDialogButtonHeight, caption, dx, kCaptionDy, kBlack);
+}
+
+// The etched line: grey with white one pixel right and down, grey drawn last
+// where the two cross.
+void etched_group(Game& g, int x1, int y1, int x2, int y2, std::string_view caption) {
+    g.cv.set_colour(kWhite);
+    g.cv.rect(x1 + 1, y1 + 1, x2 + 1, y2 + 1, true);
+    g.cv.set_colour(kGrey);
+    g.cv.rect(x1, y1, x2, y2, true);
+    g.cv.set_font(kDialogFont);
+    const int tx = x1 + kGroupCaptionDx;
+    swatch(g, kFace, tx - kGroupCaptionPad, y1, g.cv.text_width(caption) + 2 * kGroupCaptionPad, 2);
+    g.cv.set_colour(kBlack);
+    g.cv.text(tx, y1 + kGroupCaptionDy, caption);
+}
+
+void paint_piece(Game& g, const DialogPiece& p) {
+    const int ox = g.W31PX[g.window], oy = g.W31PY[g.window];
+    const int x = ox + p.x, y = oy + p.y;
+    switch (p.kind) {
+        case Piece::Text:
+            g.cv.set_font(kDialogFont);
+            g.cv.set_colour(kBlack);
+            g.cv.text(x, y, p.text);
+            break;
+        case Piece::Picture: g.cv.sprite(p.text, p.frame, x, y); break;
+        case Piece::Stretched: g.cv.sprite_stretched(p.text, p.frame, x, y, p.w, p.h); break;
+        case Piece::Button: button(g, x, y, p.w, p.text, 1); break;
+        case Piece::GreyedButton: button(g, x, y, p.w, p.text, 0); break;
+        case Piece::WhiteField: J95TXTAREA(g, x, y, p.w, p.h, kWhiteFill); break;
+        case Piece::EtchedGroup: etched_group(g, x, y, ox + p.x2, oy + p.y2, p.text); break;
+    }
+}
+
+}  // namespace
+
+void paint_pieces(Game& g, std::span<const DialogPiece> pieces) {
+    for (const DialogPiece& p : pieces) paint_piece(g, p);
+}
+
+void paint_tab_sheet(Game& g, int x, int y, int w, int h, std::span<const DialogTab> behind, DialogTab shown) {
+    const int ox = g.W31PX[g.window], oy = g.W31PY[g.window];
+    J95CUAD(g, ox + x, oy + y, w, h);
+    for (const DialogTab& t : behind) J95TAB(g, ox + t.x, oy + kTabBehindY, t.width, kTabBehindH);
+    J95TAB(g, ox + shown.x, oy + kTabShownY, shown.width, kTabShownH);
+}
+
+bool on_dialog_box(const Game& g, int w, int x1, int y1, int x2, int y2) {
+    const int ox = g.W31PX[w], oy = g.W31PY[w];
+    return hit_drawn(g, ox + x1, oy + y1, ox + x2, oy + y2);
+}
+
+}  // namespace rd
