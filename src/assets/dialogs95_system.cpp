@@ -14,9 +14,7 @@ namespace {
 
 using namespace art;
 
-constexpr int kTeal = make_colour(0, 128, 128);
 constexpr int kSelectionBlue = 8060928;
-constexpr int kDotted = make_colour(128, 128, 128);
 constexpr const char* kSmallIcons = "J95window_baricon1";
 
 // clang-format off
@@ -45,13 +43,6 @@ void scaled(Canvas& c, int x, int y, Rows rows, int scale) {
             for (const Ink& ink : kIcon95Inks)
                 if (ink.letter == letter) box(c, x + i * scale, y + r * scale, scale, scale, ink.colour);
         }
-}
-
-void dotted_line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.set_colour(kDotted);
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if ((x + y) % 2 == 0) c.pixel(x, y);
 }
 
 // ---- The computer on the General page --------------------------------------------
@@ -200,13 +191,13 @@ void paint_device_list(Canvas& c, int) {
     const int first_y = 4;
     const int last_y = first_y + (static_cast<int>(std::size(kDevices)) - 1) * kRowPitch;
     // The line from the computer down to its classes.
-    dotted_line(c, 12, first_y + 16, 12, last_y + 7);
+    dotted_line(c, 12, first_y + 16, 12, last_y + 7, kShadow);
     for (int i = 0; i < static_cast<int>(std::size(kDevices)); ++i) {
         const DeviceRow& d = kDevices[i];
         const int y = first_y + i * kRowPitch;
         const int icon_x = 4 + d.depth * 19;
         if (d.depth > 0) {
-            dotted_line(c, 13, y + 7, icon_x - 1, y + 7);
+            dotted_line(c, 13, y + 7, icon_x - 1, y + 7, kShadow);
             plus_box(c, 8, y + 3);
         }
         if (d.small_icon >= 0) c.sprite(kSmallIcons, d.small_icon, icon_x, y - 1);

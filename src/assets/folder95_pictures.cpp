@@ -15,7 +15,7 @@ using namespace art;
 constexpr const char* kSmallIcons = "J95window_baricon1";
 constexpr int kRowPitch = 17;
 constexpr int kSelectionBlue = 8060928;
-constexpr int kDotted = make_colour(128, 128, 128);
+constexpr int kDotted = kShadow;  // the tree's branches
 
 // ---- The folder tree ---------------------------------------------------------
 
@@ -43,13 +43,6 @@ constexpr int kSelectedRow = 2;  // the drive whose contents are shown
 constexpr int kIndent = 16;
 constexpr int kTreeW = 142, kTreeH = 9 * kRowPitch;
 
-void dotted_line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.set_colour(kDotted);
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if ((x + y) % 2 == 0) c.pixel(x, y);
-}
-
 void sign_box(Canvas& c, int x, int y, int sign) {
     box(c, x, y, 9, 9, kShadow);
     box(c, x + 1, y + 1, 7, 7, kWhite);
@@ -64,7 +57,7 @@ void paint_tree(Canvas& c, int) {
         const int y = i * kRowPitch;
         const int icon_x = 12 + r.depth * kIndent;
         // The line from the parent down to this row, and across to the icon.
-        if (r.depth > 0) dotted_line(c, icon_x - 8, y + 8, icon_x - 1, y + 8);
+        if (r.depth > 0) dotted_line(c, icon_x - 8, y + 8, icon_x - 1, y + 8, kDotted);
         if (r.sign != 0) sign_box(c, icon_x - 12, y + 4, r.sign);
         c.sprite(kSmallIcons, r.icon, icon_x, y);
         const int text_x = icon_x + 19;
@@ -77,9 +70,9 @@ void paint_tree(Canvas& c, int) {
         c.text(text_x, y + 3, r.name);
     }
     // The lines joining brothers under their parents.
-    dotted_line(c, 20, 16, 20, 7 * kRowPitch + 8);
-    dotted_line(c, 36, 3 * kRowPitch, 36, 4 * kRowPitch + 8);
-    dotted_line(c, 4, 16, 4, 8 * kRowPitch + 8);
+    dotted_line(c, 20, 16, 20, 7 * kRowPitch + 8, kDotted);
+    dotted_line(c, 36, 3 * kRowPitch, 36, 4 * kRowPitch + 8, kDotted);
+    dotted_line(c, 4, 16, 4, 8 * kRowPitch + 8, kDotted);
 }
 
 // ---- The drive's contents ------------------------------------------------------

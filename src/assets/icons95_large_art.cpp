@@ -4,20 +4,6 @@
 
 namespace rd::art::large {
 
-void outlined(Canvas& c, int x, int y, int w, int h, int fill) {
-    box(c, x, y, w, h, kBlack);
-    box(c, x + 1, y + 1, w - 2, h - 2, fill);
-}
-
-void disc(Canvas& c, double cx, double cy, double r, int colour) {
-    c.set_colour(colour);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            if (dx * dx + dy * dy <= r * r) c.pixel(x, y);
-        }
-}
-
 void scaled_picture(Canvas& c, int x, int y, Rows rows, int scale) {
     int row_y = y;
     for (std::string_view row : rows) {

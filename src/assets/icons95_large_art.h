@@ -9,10 +9,6 @@ namespace rd::art::large {
 
 inline constexpr int kSize = 32;
 
-// A box with a black edge around `fill`.
-void outlined(Canvas& c, int x, int y, int w, int h, int fill);
-// A filled disc about (cx, cy), each pixel tested at its centre.
-void disc(Canvas& c, double cx, double cy, double r, int colour);
 // A letter picture with every letter drawn as a scale x scale block.
 void scaled_picture(Canvas& c, int x, int y, Rows rows, int scale);
 // A letter picture at its own size, in the icon colours.

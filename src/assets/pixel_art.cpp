@@ -1,5 +1,7 @@
 #include "assets/pixel_art.h"
 
+#include <cmath>
+
 namespace rd::art {
 
 namespace {
@@ -22,6 +24,29 @@ void edges(Canvas& c, int x, int y, int w, int h, int inset, int top_left, int b
 void box(Canvas& c, int x, int y, int w, int h, int colour) {
     c.set_colour(colour);
     c.fill_box(x, y, w, h);
+}
+
+void outlined(Canvas& c, int x, int y, int w, int h, int fill) {
+    box(c, x, y, w, h, kBlack);
+    box(c, x + 1, y + 1, w - 2, h - 2, fill);
+}
+
+void dotted_line(Canvas& c, int x1, int y1, int x2, int y2, int colour) {
+    c.set_colour(colour);
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if ((x + y) % 2 == 0) c.pixel(x, y);
+}
+
+void disc(Canvas& c, double cx, double cy, double r, int colour) {
+    c.set_colour(colour);
+    const int y1 = static_cast<int>(std::floor(cy - r)), y2 = static_cast<int>(std::ceil(cy + r));
+    const int x1 = static_cast<int>(std::floor(cx - r)), x2 = static_cast<int>(std::ceil(cx + r));
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            if (dx * dx + dy * dy <= r * r) c.pixel(x, y);
+        }
 }
 
 void picture(Canvas& c, int x, int y, Rows rows, std::span<const Ink> inks) {

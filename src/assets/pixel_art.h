@@ -1,6 +1,7 @@
 // Drawing aids shared by the sprite families: the 95 palette, solid boxes in a
-// named colour, the 95 raised and sunken bevels, and small pictures written as
-// rows of letters (one letter a pixel) so a glyph reads as what it shows.
+// named colour, outlined boxes, dotted lines, discs, the 95 raised and sunken
+// bevels, and small pictures written as rows of letters (one letter a pixel)
+// so a glyph reads as what it shows.
 #pragma once
 #include <span>
 #include <string_view>
@@ -38,6 +39,17 @@ inline constexpr Ink kBasicInks[] = {
 
 // Fills x..x+w-1, y..y+h-1 in one colour.
 void box(Canvas& c, int x, int y, int w, int h, int colour);
+
+// A box with a black edge around `fill`.
+void outlined(Canvas& c, int x, int y, int w, int h, int fill);
+
+// A dotted line over x1..x2, y1..y2 (a row or a column), as the 95 tree views
+// draw their branches: every pixel whose x + y is even.
+void dotted_line(Canvas& c, int x1, int y1, int x2, int y2, int colour);
+
+// A filled disc of radius r about (cx, cy): every pixel whose centre lies
+// within r.
+void disc(Canvas& c, double cx, double cy, double r, int colour);
 
 // Draws rows of letters with their top left pixel at (x, y).
 void picture(Canvas& c, int x, int y, Rows rows,

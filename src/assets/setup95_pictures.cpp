@@ -31,13 +31,6 @@ constexpr int kBlue      = make_colour(0, 0, 255);
 constexpr int kGreen     = make_colour(0, 200, 0);
 // clang-format on
 
-void filled_circle(Canvas& c, double cx, double cy, double r, int colour) {
-    c.set_colour(colour);
-    for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
-        for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x)
-            if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r) c.pixel(x, y);
-}
-
 // ---------------------------------------------------------------- side pictures
 
 // The teal panel the 95 wizards put their pictures on, sunken into the page.
@@ -55,9 +48,9 @@ void paint_computer(Canvas& c) {
     box(c, 27, 46, 58, 44, kBlack);
     box(c, 29, 48, 54, 40, kScreenSky);
     box(c, 29, 48, 54, 12, kScreenLit);
-    filled_circle(c, 42, 66, 5, kWhite);  // clouds on the screen
-    filled_circle(c, 50, 64, 6, kWhite);
-    filled_circle(c, 66, 72, 5, kWhite);
+    disc(c, 42, 66, 5, kWhite);  // clouds on the screen
+    disc(c, 50, 64, 6, kWhite);
+    disc(c, 66, 72, 5, kWhite);
     box(c, 48, 100, 16, 6, kBeigeDark);   // the stand
     // The case.
     box(c, 12, 106, 88, 26, kBeige);
@@ -71,11 +64,11 @@ void paint_computer(Canvas& c) {
     for (int row = 0; row < 3; ++row)
         for (int key = 0; key < 12; ++key) box(c, 19 + key * 6, 142 + row * 4, 4, 2, kBeigeDark);
     // The setup disc.
-    filled_circle(c, 84, 166, 18, kSilver);
+    disc(c, 84, 166, 18, kSilver);
     c.set_colour(kBeigeDark);
     for (double a = 0; a < 6.283; a += 0.01) c.pixel(static_cast<int>(84 + 18 * std::cos(a)), static_cast<int>(166 + 18 * std::sin(a)));
-    filled_circle(c, 78, 160, 7, kScreenLit);  // the rainbow shine
-    filled_circle(c, 84, 166, 4, kTeal);       // the hole
+    disc(c, 78, 160, 7, kScreenLit);  // the rainbow shine
+    disc(c, 84, 166, 4, kTeal);       // the hole
 }
 
 // A printer with a sheet coming out of it.
@@ -101,8 +94,8 @@ void paint_side_picture(Canvas& c, int frame) {
 // ---------------------------------------------------------------- message-box icons
 
 void information(Canvas& c) {
-    filled_circle(c, 16, 15, 14, kBlack);
-    filled_circle(c, 16, 15, 13, kWhite);
+    disc(c, 16, 15, 14, kBlack);
+    disc(c, 16, 15, 13, kWhite);
     for (int i = 0; i < 6; ++i) box(c, 6 + i, 26 + i, 4, 1, kBlack);  // the balloon's tail
     box(c, 14, 7, 4, 4, kBlue);
     box(c, 14, 13, 4, 11, kBlue);
@@ -120,12 +113,12 @@ void exclamation(Canvas& c) {
     box(c, 15, 23, 3, 3, kBlack);
 }
 
-void disc(Canvas& c) {
-    filled_circle(c, 16, 16, 14, kShadow);
-    filled_circle(c, 16, 16, 13, kSilver);
-    filled_circle(c, 12, 11, 5, kScreenLit);
-    filled_circle(c, 16, 16, 5, kWhite);
-    filled_circle(c, 16, 16, 2, kShadow);
+void compact_disc(Canvas& c) {
+    disc(c, 16, 16, 14, kShadow);
+    disc(c, 16, 16, 13, kSilver);
+    disc(c, 12, 11, 5, kScreenLit);
+    disc(c, 16, 16, 5, kWhite);
+    disc(c, 16, 16, 2, kShadow);
 }
 
 void hardware(Canvas& c) {
@@ -141,7 +134,7 @@ void paint_icon(Canvas& c, int frame) {
     switch (frame) {
         case 0: information(c); break;
         case 1: exclamation(c); break;
-        case 2: disc(c); break;
+        case 2: compact_disc(c); break;
         default: hardware(c); break;
     }
 }

@@ -193,7 +193,7 @@ void draw_frame(Game& g) {
         if (s && s->paint)
             s->paint(g);
         else
-            paint_placeholder_screen(g);
+            paint_startup_room(g);
     } else {
         draw_edition(g);
     }

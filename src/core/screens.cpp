@@ -37,7 +37,7 @@ bool is_controller_level(int level) { return controller_screen(level) != nullptr
 
 bool controller_screen_showing(const Game& g) { return !g.edition || is_controller_level(g.global.level); }
 
-void paint_placeholder_screen(Game& g) {
+void paint_startup_room(Game& g) {
     g.cv.clear(0);
     g.cv.set_font("sans12");
     g.cv.set_halign(HAlign::Centre);

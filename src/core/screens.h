@@ -23,9 +23,6 @@ struct ControllerScreen {
     ScreenKeyHandler key = nullptr;
 };
 
-// The level the game shows before any edition has been started.
-constexpr int kPowerOnLevel = -77;
-
 bool is_controller_level(int level);
 // The screen of a controller level, or nullptr for an edition's level.
 const ControllerScreen* controller_screen(int level);
@@ -34,7 +31,8 @@ const ControllerScreen* controller_screen(int level);
 // or no edition started yet.
 bool controller_screen_showing(const Game& g);
 
-// What a controller level without its screen shows: black, with the game's name.
-void paint_placeholder_screen(Game& g);
+// What shows while the start-up rooms run, before the machine is powered on:
+// black, with the game's name.
+void paint_startup_room(Game& g);
 
 }  // namespace rd

@@ -8,6 +8,7 @@
 #include "core/hit_test.h"
 #include "core/pointer.h"
 #include "core/screens.h"
+#include "core/screens/machine_table.h"
 #include "core/typed_fields.h"
 #include "support/harness.h"
 #include "support/recording_edition.h"
@@ -276,7 +277,7 @@ TEST(EditionStart, NamesThatAreNotBuiltOrUnknownAreRefused) {
     }
     EXPECT_FALSE(start_edition_by_name(h.g, "me", StartMode::Boot, error));
     EXPECT_EQ(error, "unknown edition: me");
-    EXPECT_EQ(h.g.global.level, kPowerOnLevel);
+    EXPECT_EQ(h.g.global.level, kLevelPowerOn);
 }
 
 TEST(EditionStart, SetsOpsAndPhaseBeforeTheResetThenTheControllersTablesAndFirstStep) {

@@ -5,6 +5,7 @@
 #include "core/editions.h"
 #include "core/pointer.h"
 #include "core/screens.h"
+#include "core/screens/machine_table.h"
 #include "support/harness.h"
 #include "support/pixels.h"
 #include "support/recording_edition.h"
@@ -207,7 +208,7 @@ TEST_F(FrameLoop, TheScreenRunsInTheTopOfTheViewAndTheBandBelowStaysBlack) {
 
 TEST(FrameStart, GameStartsThroughTheStartUpObjectsOnThePowerOnScreen) {
     test::Harness h;
-    EXPECT_EQ(h.g.global.level, kPowerOnLevel);
+    EXPECT_EQ(h.g.global.level, kLevelPowerOn);
     EXPECT_EQ(h.g.cv.screen().width(), 480);  // the 480x420 view of the 480x360 screen
     EXPECT_EQ(h.g.cv.screen().height(), 420);
     EXPECT_EQ(h.g.edition, nullptr);

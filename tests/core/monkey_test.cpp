@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <random>
 #include <string>
@@ -16,43 +15,11 @@
 #include "core/editions.h"
 #include "ed95/shell/lifecycle.h"
 #include "support/harness.h"
+#include "support/monkey_run.h"
+#include "support/window_invariants.h"
 
 namespace rd {
 namespace {
-
-long env_number(const char* name, long fallback) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) return fallback;
-    char* end = nullptr;
-    const long n = std::strtol(v, &end, 10);
-    return end && *end == '\0' && n > 0 ? n : fallback;
-}
-
-// What must hold after every frame, whatever the player did.
-std::string broken_invariant(const Game& g) {
-    for (const auto* list : {&g.J31pmain, &g.PROGACTIVITY}) {
-        const char* name = list == &g.J31pmain ? "J31pmain" : "PROGACTIVITY";
-        bool seen_free = false;
-        std::vector<bool> listed(kWindows, false);
-        for (int i = 0; i < kWindows; ++i) {
-            const int w = (*list)[i];
-            if (w == -1) {
-                seen_free = true;
-                continue;
-            }
-            if (i >= kListCapacity || seen_free) return std::string(name) + " not packed at " + std::to_string(i);
-            if (w < 0 || w >= kWindows) return std::string(name) + " holds " + std::to_string(w);
-            if (listed[static_cast<size_t>(w)]) return std::string(name) + " lists " + std::to_string(w) + " twice";
-            listed[static_cast<size_t>(w)] = true;
-        }
-    }
-    int used = 0;
-    while (used < kListCapacity && g.PROGACTIVITY[used] != -1) ++used;
-    if (g.JXProgactmax != used) return "JXProgactmax " + std::to_string(g.JXProgactmax) + " for " + std::to_string(used);
-    const int a = g.JXPWactive;
-    if (a != -1 && (a < 0 || a >= kWindows || g.W31MZ[a] != 0)) return "active window " + std::to_string(a) + " not shown";
-    return {};
-}
 
 // The 95 windows drawn as folders, Find and the ActiveMovie control.
 constexpr int kFolderWindows95[] = {2,  4,  5,  6,  11, 23, 25, 26, 29, 30, 41, 42, 43, 44, 45,
@@ -137,8 +104,8 @@ struct Target {
 };
 
 TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
-    const long total = env_number("RETRODESK_MONKEY_FRAMES", 20000);
-    const uint64_t seed = static_cast<uint64_t>(env_number("RETRODESK_MONKEY_SEED", static_cast<long>(std::random_device{}() & 0x7fffffff)));
+    const long total = test::monkey_frames();
+    const uint64_t seed = test::monkey_seed();
     SCOPED_TRACE("RETRODESK_MONKEY_SEED=" + std::to_string(seed));
 
     // Level 1 is a controller screen with the overlay up.
@@ -171,7 +138,7 @@ TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
         for (long f = 0; f < per_target; ++f) {
             if (menus_95 && monkey.below(20) == 0) monkey.walk_95_menus(h);
             else monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
-            const std::string broken = broken_invariant(h.g);
+            const std::string broken = test::broken_window_lists(h.g);
             ASSERT_TRUE(broken.empty()) << broken << " after frame " << f;
             if (h.g.global._program == 1)
                 deepest_menu_seen = std::max({deepest_menu_seen, 1, h.g.JXPOPENMENU > 0 ? 2 : 0,

@@ -9,6 +9,7 @@
 
 #include "core/frame.h"
 #include "core/screens.h"
+#include "core/screens/machine_table.h"
 #include "platform/sprites.h"
 #include "support/harness.h"
 #include "support/recording_edition.h"
@@ -39,7 +40,7 @@ TEST(StartUp, RoomsAreSizedAndTheMainRoomEnteredAfterTenFrames) {
         EXPECT_EQ(g.rooms.at(i).view.w, 480);
         EXPECT_EQ(g.rooms.at(i).view.h, 420);
     }
-    EXPECT_EQ(g.global.level, kPowerOnLevel);
+    EXPECT_EQ(g.global.level, kLevelPowerOn);
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }

@@ -21,9 +21,6 @@ using namespace box95;
 constexpr const char* kSidePicture = "J95setupside1";
 constexpr int kPrinterPicture = 1;
 
-struct Area {
-    int x, y, w, h;
-};
 // clang-format off
 constexpr Area kNewHardware = {.x = 120, .y = 130, .w = 240, .h = 100};
 constexpr Area kInsertDisk  = {.x = 112, .y = 140, .w = 260, .h =  93};

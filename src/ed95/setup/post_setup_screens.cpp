@@ -25,9 +25,6 @@ using namespace box95;
 constexpr const char* kWorldMap = "J95worldmap1";
 constexpr const char* kDropDown = "J95ddbutton1";
 
-struct Area {
-    int x, y, w, h;
-};
 // clang-format off
 constexpr Area kCopyPanel    = {.x = 110, .y = 230, .w = 260, .h =  84};
 constexpr Area kFinished     = {.x =  96, .y = 150, .w = 320, .h = 118};

@@ -25,9 +25,6 @@ constexpr const char* kSidePicture = "J95setupside1";
 constexpr int kComputerPicture = 0;
 
 // The wizard's frame and the area of its pages.
-struct Area {
-    int x, y, w, h;
-};
 // clang-format off
 constexpr Area kWizard      = {.x =  48, .y =  40, .w = 386, .h = 266};
 constexpr Area kSide        = {.x =  58, .y =  66, .w = 112, .h = 196};

@@ -7,6 +7,7 @@
 #include "core/engines/engines.h"
 #include "core/game.h"
 #include "ed95/shell/lifecycle.h"
+#include "ed95/shell/menus.h"
 
 namespace rd {
 
@@ -184,9 +185,7 @@ bool is_cascade(int n) { return n >= 900 && n <= 906; }
 bool opens_level_two(int n) { return n == 900 || n == 905 || n == 906; }
 
 void close_menus(Game& g) {
-    g.JXPOPENMENU = 0;
-    g.JXPOPENMENU2 = 0;
-    g.JXPOPENMENU3 = 0;
+    close_menu_levels(g);
     g.global._program = 0;
 }
 

@@ -104,16 +104,13 @@ bool row_under_pointer(const Game& g, int x, int row_y, int width, int selector)
     return hit_drawn(g, x + 1, row_y, x + width, row_y + kMenuTextRow, kMenuDrop);
 }
 
-// A greyed text that is not highlighted is embossed: white one pixel right and
-// down under grey.
+// A greyed text that is not highlighted is embossed.
 void row_text(Game& g, int x, int y, const std::string& text, bool greyed_look, int colour) {
     if (greyed_look) {
-        g.cv.set_colour(kWhite);
-        g.cv.text(x + 1, y + 1, text);
-        g.cv.set_colour(kGrey);
-    } else {
-        g.cv.set_colour(colour);
+        embossed_text(g, x, y, text);
+        return;
     }
+    g.cv.set_colour(colour);
     g.cv.text(x, y, text);
 }
 
@@ -265,6 +262,10 @@ void J95MCLK(Game& g, int id, int) {
     // A menu that lays out nothing leaves the levels as they are.
     if (!find_place(id)) return;
     if (place_and_draw(g, id)) run_row_under_pointer(g);
+    close_menu_levels(g);
+}
+
+void close_menu_levels(Game& g) {
     g.JXPOPENMENU = 0;
     g.JXPOPENMENU2 = 0;
     g.JXPOPENMENU3 = 0;

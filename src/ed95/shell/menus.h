@@ -22,6 +22,9 @@ void J95MM(Game& g, int count, int x, int y, int width, int selector, int table)
 // `level` is the level the dispatcher found it at; it changes nothing.
 void J95MCLK(Game& g, int id, int level);
 
+// Closes all three levels of the pop-up menus.
+void close_menu_levels(Game& g);
+
 // Whether the pointer lies on one of the open menu levels as they are laid out
 // now (compared as their rows are, 8 px lower).
 bool pointer_on_open_menu(Game& g);

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "ed95/shell/menus.h"
 #include "ed95/shell/window_branches.h"
 
 namespace rd {
@@ -57,9 +58,7 @@ void start_menu(Game& g) {
         return;
     }
     g.global._program = 0;
-    g.JXPOPENMENU = 0;
-    g.JXPOPENMENU2 = 0;
-    g.JXPOPENMENU3 = 0;
+    close_menu_levels(g);
 }
 
 // A right press activates nothing and starts no drag; it only learns whether

@@ -71,19 +71,13 @@ const StartRow* row_under_pointer(const Game& g) {
     return nullptr;
 }
 
-void close_levels(Game& g) {
-    g.JXPOPENMENU = 0;
-    g.JXPOPENMENU2 = 0;
-    g.JXPOPENMENU3 = 0;
-}
-
 // Resting on a row with a submenu opens it at level 1, with none of its
 // cascades; resting on any other row closes every level. Elsewhere the open
 // submenu stays, so the pointer can travel into it.
 void hover(Game& g) {
     const StartRow* r = row_under_pointer(g);
     if (!r) return;
-    close_levels(g);
+    close_menu_levels(g);
     g.JXPOPENMENU = r->submenu;
 }
 
@@ -136,13 +130,13 @@ void paint_95_start_menu(Game& g) {
 bool start_menu_press(Game& g) {
     if (on_start_button(g)) {
         g.global._program = g.global._program == 1 ? 0 : 1;
-        close_levels(g);
+        close_menu_levels(g);
         return true;
     }
     if (g.global._program != 1) return pointer_on_open_menu(g);
     if (on_start_menu(g) || pointer_on_open_menu(g)) return true;
     g.global._program = 0;
-    close_levels(g);
+    close_menu_levels(g);
     return false;
 }
 

@@ -42,11 +42,7 @@ void caption(Game& g, int x, int y, int enabled, std::string_view text, int dx, 
         if (!text.empty()) g.cv.text(x + dx, y + dy, text);
         return;
     }
-    // Greyed: embossed, a white copy under the grey text.
-    g.cv.set_colour(kWhite);
-    if (!text.empty()) g.cv.text(x + dx + 1, y + dy + 1, text);
-    g.cv.set_colour(kGrey);
-    if (!text.empty()) g.cv.text(x + dx, y + dy, text);
+    embossed_text(g, x + dx, y + dy, text);
 }
 
 // One-pixel outline of x..x+w-1, y..y+h-1.
@@ -65,6 +61,13 @@ void J95BT(Game& g, int x, int y, int enabled, int w, int h, std::string_view te
 void J95BT2(Game& g, int x, int y, int enabled, int w, int h, std::string_view text, int dx, int dy, int colour) {
     pressed_box(g, x, y, w, h);
     caption(g, x, y, enabled, text, dx, dy, colour);
+}
+
+void embossed_text(Game& g, int x, int y, std::string_view text) {
+    g.cv.set_colour(kWhite);
+    g.cv.text(x + 1, y + 1, text);
+    g.cv.set_colour(kGrey);
+    g.cv.text(x, y, text);
 }
 
 void frame_bevel(Game& g, int x, int y, int w, int h) {

@@ -16,6 +16,9 @@ void J95BT(Game& g, int x, int y, int enabled, int w, int h, std::string_view ca
 // The same button pressed; the caption is not moved by the press.
 void J95BT2(Game& g, int x, int y, int enabled, int w, int h, std::string_view caption, int dx, int dy,
             int colour);
+// Greyed text as the 95 look draws it, in the font in force: a white copy one
+// pixel right and down under the text in grey. Leaves grey set.
+void embossed_text(Game& g, int x, int y, std::string_view text);
 // The frame of a window or a menu: the face over the whole box (the contents
 // draw over it), light just inside its top and left, shadow and dark shadow at
 // its bottom and right.

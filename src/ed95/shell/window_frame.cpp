@@ -70,6 +70,7 @@ void J95WC(Game& g, int w) {
     // The descriptor may be rewritten by the contents; keep what this frame needs.
     const int icon = g.XPICOP;
     g.cv.set_font(kTitleFont);
+    g.cv.set_halign(HAlign::Left);
     g.cv.set_colour(active ? kActiveTitle : kInactiveTitle);
     g.cv.text(icon >= 0 ? px + 22 : px + 5, py + 4, g.XPWNAME);
 
@@ -90,6 +91,7 @@ void J95WCI(Game& g, int kind, int x, int y, int w, int h, std::string_view titl
     frame_bevel(g, x, y, w, h);
     g.cv.sprite_stretched(kTitleBar, 0, x + 3, y + 3, w - 6, 16);
     g.cv.set_font(kTitleFont);
+    g.cv.set_halign(HAlign::Left);
     g.cv.set_colour(kActiveTitle);
     g.cv.text(x + 5, y + 4, title);
     g.cv.sprite(kCaptionButtons, kCloseButton, x + w - 19, y + 5);

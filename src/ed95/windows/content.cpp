@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/game.h"
+#include "ed95/shell/look95.h"
 #include "ed95/shell/window_frame.h"
 #include "ed95/windows/dialogs/dialogs.h"
 #include "ed95/windows/find_and_movie.h"
@@ -27,13 +28,11 @@ constexpr int kDialogHost = 3;
 // area, or over the whole rectangle while it stands frameless in a splash state.
 void unbuilt(Game& g) {
     const int w = g.window;
-    constexpr int kFaceSwatch = 3;
     if (in_splash_state(g, w)) {
-        g.cv.sprite_stretched("J31windows_1", kFaceSwatch, g.W31PX[w], g.W31PY[w], g.W31SX[w], g.W31SY[w]);
+        look95::swatch(g, look95::kFace, g.W31PX[w], g.W31PY[w], g.W31SX[w], g.W31SY[w]);
         return;
     }
-    g.cv.sprite_stretched("J31windows_1", kFaceSwatch, g.W31PX[w] + 4, g.W31PY[w] + 35, g.W31SX[w] - 8,
-                          g.W31SY[w] - 39);
+    look95::swatch(g, look95::kFace, g.W31PX[w] + 4, g.W31PY[w] + 35, g.W31SX[w] - 8, g.W31SY[w] - 39);
 }
 
 // clang-format off

@@ -6,7 +6,6 @@
 // game-wide monkey.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -15,17 +14,11 @@
 #include "ed95/shell/desktop.h"
 #include "ed95/shell/desktop_icons.h"
 #include "ed95/shell/descriptor.h"
+#include "support/monkey_run.h"
+#include "support/window_invariants.h"
 
 namespace rd::test {
 namespace {
-
-long env_number(const char* name, long fallback) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) return fallback;
-    char* end = nullptr;
-    const long n = std::strtol(v, &end, 10);
-    return end && *end == '\0' && n > 0 ? n : fallback;
-}
 
 bool in_list(const WinArray<int>& list, int w) {
     for (int i = 0; i < kListCapacity; ++i)
@@ -33,8 +26,9 @@ bool in_list(const WinArray<int>& list, int w) {
     return false;
 }
 
-// What the 95 shell keeps true on top of the packed lists.
+// The packed lists, and what the 95 shell keeps true on top of them.
 std::string broken_95_invariant(Game& g) {
+    if (std::string broken = broken_window_lists(g); !broken.empty()) return broken;
     for (int i = 0; i < kListCapacity && g.J31pmain[i] != -1; ++i)
         if (!in_list(g.PROGACTIVITY, g.J31pmain[i])) return "slot window " + std::to_string(g.J31pmain[i]) + " not listed";
     for (int i = 0; i < kListCapacity && g.PROGACTIVITY[i] != -1; ++i) {
@@ -96,8 +90,8 @@ struct DesktopMonkey {
 };
 
 TEST_F(Desktop95, RandomPlayOnTheDesktopKeepsTheShellSound) {
-    const long frames = env_number("RETRODESK_MONKEY_FRAMES", 20000) / 4;
-    const uint64_t seed = static_cast<uint64_t>(env_number("RETRODESK_MONKEY_SEED", static_cast<long>(std::random_device{}() & 0x7fffffff)));
+    const long frames = monkey_frames() / 4;
+    const uint64_t seed = monkey_seed();
     SCOPED_TRACE("RETRODESK_MONKEY_SEED=" + std::to_string(seed));
     DesktopMonkey monkey(seed);
     for (long f = 0; f < frames; ++f) {
