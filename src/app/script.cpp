@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cctype>
 #include "core/editions.h"
+#include "platform/utf8.h"
 
 namespace rd {
 
@@ -60,40 +61,9 @@ bool parse_int(std::string_view s, int lo, int hi, int& out) {
     return true;
 }
 
-// Lead byte -> how many continuation bytes follow, and the smallest code point
-// that needs that many (a longer spelling is not valid).
-struct Utf8Lead {
-    unsigned char mask, value;
-    int extra;
-    char32_t min;
-};
-
-// clang-format off
-constexpr Utf8Lead kUtf8Leads[] = {
-    {.mask = 0x80, .value = 0x00, .extra = 0, .min = 0},
-    {.mask = 0xE0, .value = 0xC0, .extra = 1, .min = 0x80},
-    {.mask = 0xF0, .value = 0xE0, .extra = 2, .min = 0x800},
-    {.mask = 0xF8, .value = 0xF0, .extra = 3, .min = 0x10000},
-};
-// clang-format on
-
 bool is_valid_utf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const Utf8Lead* lead = nullptr;
-        for (const auto& l : kUtf8Leads)
-            if ((c & l.mask) == l.value) lead = &l;
-        if (!lead || i + lead->extra >= s.size()) return false;
-        char32_t cp = c & static_cast<unsigned char>(~lead->mask);
-        for (int k = 1; k <= lead->extra; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (cp < lead->min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += lead->extra + 1;
-    }
+    for (size_t i = 0; i < s.size();)
+        if (next_code_point(s, i) == kMalformedUtf8) return false;
     return true;
 }
 

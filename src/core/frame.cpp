@@ -69,7 +69,7 @@ void frame_update(Game& g, const InputFrame& in, OverlayInput& overlay) {
     // 4. Caret.
     g._gif = (g._gif + 1) % kCaretCycle;
     const bool caret_shown = g._gif <= kCaretShownUpTo;
-    if (caret_shown != (g.inp == "|")) g.inp = caret_shown ? std::string("|") : std::string();
+    if (caret_shown != (g.inp == "|")) g.inp = caret_shown ? "|" : "";
     // 5. Drag: the window keeps the grab offset of the press that picked it up.
     if (valid_window(g.J31MOV) && g.W31MX[g.J31MOV] == 0) {
         g.W31PX[g.J31MOV] = g.global._posX - g.pdright;

@@ -6,6 +6,7 @@
 #include "core/console.h"
 #include "core/editions.h"
 #include "core/game.h"
+#include "platform/utf8.h"
 
 namespace rd {
 
@@ -103,35 +104,8 @@ bool row_matches(const Game& g, const FieldRow& r) {
     return !r.when || r.when(g);
 }
 
-// The next character of s from i (advanced past it), or -1 for a byte that
-// starts no well-formed UTF-8 sequence (i moves past that byte alone).
-long next_code_point(std::string_view s, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char b0 = byte(i);
-    int extra = 0;
-    long cp = 0;
-    long min = 0;
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { extra = 2; cp = b0 & 0x0F; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; min = 0x10000; }
-    else { ++i; return -1; }
-    if (i + extra >= s.size()) { ++i; return -1; }
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) { ++i; return -1; }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) { ++i; return -1; }
-    i += static_cast<size_t>(extra) + 1;
-    return cp;
-}
-
 // What a field keeps of a character, "" when nothing.
-std::string kept_form(long cp, bool digits_only) {
+std::string kept_form(char32_t cp, bool digits_only) {
     if (digits_only) return cp >= '0' && cp <= '9' ? std::string(1, static_cast<char>(cp)) : std::string();
     if (cp == '#') return "\\#";
     if (cp >= 0x20 && cp <= 0x7E) return std::string(1, static_cast<char>(cp));
@@ -181,7 +155,7 @@ void type_text(Game& g, std::string_view utf8) {
     std::string s = read_field(f);
     int length = typed_length(s);
     for (size_t i = 0; i < utf8.size() && length < f.max_chars;) {
-        const long cp = next_code_point(utf8, i);
+        const char32_t cp = next_code_point(utf8, i);
         const std::string kept = kept_form(cp, f.digits_only);
         if (kept.empty()) continue;
         s += kept;

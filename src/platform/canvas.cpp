@@ -6,6 +6,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/utf8.h"
+
 namespace rd {
 
 namespace {
@@ -84,40 +86,6 @@ inline void put_pixel(uint32_t& dst, uint32_t src, uint32_t a, bool tinted, uint
 
 // ---------------------------------------------------------------- text
 
-// Next code point of UTF-8 text; malformed bytes read as U+FFFD one at a time.
-char32_t next_code_point(std::string_view s, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char b0 = byte(i);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    int len = 0;
-    char32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) len = 2, cp = b0 & 0x1F;
-    else if ((b0 & 0xF0) == 0xE0) len = 3, cp = b0 & 0x0F;
-    else if ((b0 & 0xF8) == 0xF0) len = 4, cp = b0 & 0x07;
-    if (len == 0 || i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k < len; ++k) {
-        const unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return 0xFFFD;
-    }
-    i += static_cast<size_t>(len);
-    return cp;
-}
-
 // Splits shown text into lines at "#" (not at "\#"), and yields each line's
 // characters with "\#" read as "#".
 struct TextLines {
@@ -158,7 +126,8 @@ void for_each_char(std::string_view line, F&& f) {
             ++i;
             continue;
         }
-        f(next_code_point(line, i));
+        const char32_t c = next_code_point(line, i);
+        f(c == kMalformedUtf8 ? U'\uFFFD' : c);  // a malformed byte shows as the replacement mark
     }
 }
 

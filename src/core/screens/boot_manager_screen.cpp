@@ -64,10 +64,7 @@ int row_at_pointer(const Game& g) {
 void stop_countdown(Game& g) { g.multipurposes3 = 1; }
 
 void follow_pointer(Game& g) {
-    const bool moved = g.global._posX != g.mxp || g.global._posY != g.myp;
-    g.mxp = g.global._posX;
-    g.myp = g.global._posY;
-    if (!moved) return;
+    if (!pointer_moved(g)) return;
     const int row = row_at_pointer(g);
     if (row >= 0 && row != g.multipurposes) {
         g.multipurposes = row;
@@ -83,8 +80,7 @@ void place_boot_highlight(Game& g) {
     g.multipurposes = 0;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
         if (rows[i] == last && last >= 0) g.multipurposes = i;
-    g.mxp = g.global._posX;
-    g.myp = g.global._posY;
+    remember_pointer(g);
 }
 
 void paint_boot_manager(Game& g) {

@@ -12,7 +12,6 @@
 
 #include "core/game.h"
 #include "core/pointer.h"
-#include "core/screens/boot_record.h"
 #include "core/screens/edition_labels.h"
 #include "core/screens/machine.h"
 #include "core/screens/machine_screens.h"
@@ -107,10 +106,7 @@ void paint_medium(Game& g, int edition, const Cell& c, bool lit) {
 }
 
 void follow_pointer(Game& g) {
-    const bool moved = g.global._posX != g.mxp || g.global._posY != g.myp;
-    g.mxp = g.global._posX;
-    g.myp = g.global._posY;
-    if (!moved) return;
+    if (!pointer_moved(g)) return;
     const int i = medium_at_pointer(g);
     if (i >= 0) g.multipurposes = i;
 }
@@ -135,8 +131,7 @@ std::vector<int> offered_setup_media(const Game& g) {
 
 void place_chooser_highlight(Game& g) {
     g.multipurposes = 0;
-    g.mxp = g.global._posX;
-    g.myp = g.global._posY;
+    remember_pointer(g);
 }
 
 void paint_setup_chooser(Game& g) {
@@ -169,8 +164,7 @@ void press_setup_chooser(Game& g) {
         return;
     }
     if (on_button(g, kSoundButton)) {
-        g.global.sounds = g.global.sounds == 1 ? 0 : 1;
-        keep_settings(g);
+        g.global.sounds = g.global.sounds == 1 ? 0 : 1;  // kept in the file at the frame's end
         return;
     }
     choose(g, medium_at_pointer(g));

@@ -63,4 +63,15 @@ int text_row_at(int y) {
     return row < kTextRows ? row : -1;
 }
 
+void remember_pointer(Game& g) {
+    g.mxp = g.global._posX;
+    g.myp = g.global._posY;
+}
+
+bool pointer_moved(Game& g) {
+    const bool moved = g.global._posX != g.mxp || g.global._posY != g.myp;
+    remember_pointer(g);
+    return moved;
+}
+
 }  // namespace rd

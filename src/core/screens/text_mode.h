@@ -44,4 +44,11 @@ void text_cursor(Game& g, int col, int row, int frame);
 // The cell row under a screen y, or -1 outside the grid.
 int text_row_at(int y);
 
+// The pointer's place is kept in mxp, myp, so a screen's highlight follows the
+// pointer only when it moves: a pointer resting on a row never takes the
+// highlight back from the keys. remember_pointer starts afresh as a screen is
+// entered; pointer_moved tells whether it moved since the last frame.
+void remember_pointer(Game& g);
+bool pointer_moved(Game& g);
+
 }  // namespace rd

@@ -164,7 +164,7 @@ void run_row_under_pointer(Game& g) {
     const int rows = walkable_rows(g.mlimit);
     int t = kMenuFirstRow;
     for (int i = 0; i < rows; ++i) {
-        const std::string text = g.JXPMDTXT[i];
+        const std::string& text = g.JXPMDTXT[i];
         if (is_text_row(text) && row_under_pointer(g, x, y + t, width, selector)) {
             J95MCBANK(g, g.JXPMDGTO[i]);
             return;
@@ -194,11 +194,12 @@ void J95MM(Game& g, int count, int x, int y, int width, int selector, int table)
     g.cv.set_halign(HAlign::Left);
     int t = kMenuFirstRow;
     for (int i = 0; i < rows; ++i) {
-        // A hover may have run a command; the rows stay as laid out above.
-        const std::string text = g.JXPMDTXT[i];
+        // A hover may run a command that rewrites the rows; the rows stay as laid out above.
+        const std::string& text = g.JXPMDTXT[i];
+        const int height = row_height(text);
         if (is_text_row(text)) draw_text_row(g, i, x, y + t, width, selector);
         else if (is_separator(text)) draw_separator(g, x, y + t, width);
-        t += row_height(text);
+        t += height;
     }
 }
 

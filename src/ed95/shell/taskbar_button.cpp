@@ -57,6 +57,25 @@ void resolve_pending_press(Game& g, int w, bool on_button, bool last) {
     }
 }
 
+// The button's icon and title from this frame's description of its window;
+// hovering the button asks for the whole title as a tooltip.
+void paint_caption(Game& g, int x, int y, int width, bool active, bool on_button) {
+    const std::string& title = g.XPWNAME;
+    const int icon = g.XPICOP;
+    if (icon >= 0) g.cv.sprite("J95window_baricon1", icon, x + 3, y + 2);
+    if (title.empty()) return;
+    g.cv.set_font(active ? "sans7b" : "sans7");
+    g.cv.set_colour(0);
+    g.cv.text(icon >= 0 ? x + 20 : x + 4, y + 4, taskbar_caption(title, width));
+    if (!on_button) return;
+    g.nvdrwttvar = 1;
+    if (g.nvdrwttxt != title) {
+        g.nvdrwttpx = g.global._posX;
+        g.nvdrwttpy = g.global._posY - 15;
+    }
+    g.nvdrwttxt = title;
+}
+
 }  // namespace
 
 std::string taskbar_caption(std::string_view title, int width) {
@@ -77,24 +96,9 @@ void J95DRWBAR1(Game& g, int w, int x, int y, int width, int height, int slot) {
 
     const bool on_button = hit_drawn_box(g, x, y, width, height);
     const bool last = g.J31pmain[slot + 1] == -1;
-    // The closer describes w again, so keep what the button shows.
-    const std::string title = g.XPWNAME;
-    const int icon = g.XPICOP;
+    // The closer describes w again, so the button shows what w was before the press.
+    paint_caption(g, x, y, width, active, on_button);
     resolve_pending_press(g, w, on_button, last);
-
-    if (icon >= 0) g.cv.sprite("J95window_baricon1", icon, x + 3, y + 2);
-    if (title.empty()) return;
-    g.cv.set_font(active ? "sans7b" : "sans7");
-    g.cv.set_colour(0);
-    g.cv.text(icon >= 0 ? x + 20 : x + 4, y + 4, taskbar_caption(title, width));
-    if (on_button) {
-        g.nvdrwttvar = 1;
-        if (g.nvdrwttxt != title) {
-            g.nvdrwttpx = g.global._posX;
-            g.nvdrwttpy = g.global._posY - 15;
-        }
-        g.nvdrwttxt = title;
-    }
 }
 
 }  // namespace rd

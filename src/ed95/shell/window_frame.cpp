@@ -1,7 +1,5 @@
 #include "ed95/shell/window_frame.h"
 
-#include <string>
-
 #include "core/game.h"
 #include "ed95/shell/descriptor.h"
 #include "ed95/shell/look95.h"
@@ -86,7 +84,7 @@ void J95WCI(Game& g, int kind, int x, int y, int w, int h, std::string_view titl
     g.winchildY = y;
     g.winchildSX = w;
     g.winchildSY = h;
-    g.winchildNAME = std::string(title);
+    g.winchildNAME = title;
 
     frame_bevel(g, x, y, w, h);
     g.cv.sprite_stretched(kTitleBar, 0, x + 3, y + 3, w - 6, 16);
