@@ -12,6 +12,9 @@ namespace rd {
 
 namespace {
 
+// COMMAND.COM's own answer to a drive letter that is not there.
+constexpr const char* kInvalidDrive = "Invalid drive specification";
+
 using Lines = std::vector<std::string>;
 
 constexpr std::string_view kRoot = "C:\\";
@@ -190,7 +193,7 @@ Lines run_dir(std::string_view cwd, std::string_view args) {
     std::string pattern = "*";
     if (!target.empty()) {
         const auto path = resolve(cwd, target);
-        if (!path) return {"Invalid drive specification"};
+        if (!path) return {kInvalidDrive};
         if (is_directory(*path)) {
             dir = *path;
         } else {
@@ -233,7 +236,7 @@ Lines run_dir(std::string_view cwd, std::string_view args) {
 Lines run_cd(std::string& cwd, std::string_view args) {
     if (args.empty()) return {cwd};
     const auto path = resolve(cwd, args);
-    if (!path) return {"Invalid drive specification"};
+    if (!path) return {kInvalidDrive};
     if (!is_directory(*path)) return {"Invalid directory"};
     cwd = *path;
     return {};
@@ -404,7 +407,7 @@ void chkcmd(Game& g) {
     } else if (w == "C:") {
         // Already on drive C.
     } else if (w.size() == 2 && w[1] == ':') {
-        out = {"Invalid drive specification"};
+        out = {kInvalidDrive};
     } else {
         out = {"Bad command or file name"};
     }
