@@ -12,8 +12,8 @@ namespace rd {
 
 namespace {
 
-// COMMAND.COM's own answer to a drive letter that is not there.
-constexpr const char* kInvalidDrive = "Invalid drive specification";
+// The prompt's answer to a drive letter that is not there.
+constexpr const char* kInvalidDrive = "Invalid drive";
 
 using Lines = std::vector<std::string>;
 
