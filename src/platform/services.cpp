@@ -8,7 +8,9 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <iostream>
 #include <random>
+#include <system_error>
 
 namespace rd {
 
@@ -101,7 +103,7 @@ int Random::uniform_rounded(double lo, double hi) { return static_cast<int>(std:
 
 // ---------------------------------------------------------------- text files
 
-TextFiles::TextFiles(std::filesystem::path dir) : dir_(std::move(dir)) {}
+TextFiles::TextFiles(std::filesystem::path dir) : dir_(std::move(dir)), errors_(&std::cerr) {}
 
 std::filesystem::path TextFiles::path_of(const std::string& name) const { return dir_ / name; }
 
@@ -157,26 +159,43 @@ bool write_all(int fd, const std::string& content) {
     return true;
 }
 
-}  // namespace
+// Why the last system call failed, in words.
+std::string last_error() { return std::generic_category().message(errno); }
 
-bool TextFiles::replace(const std::string& name, const std::string& content) {
-    const std::filesystem::path target = path_of(name);
-    std::string temp = (dir_ / ("." + name + ".XXXXXX")).string();
+// Replaces dir/name with content through a temporary; the reason when it fails.
+std::optional<std::string> replace_through_temporary(const std::filesystem::path& dir, const std::string& name,
+                                                     const std::string& content) {
+    const std::filesystem::path target = dir / name;
+    std::string temp = (dir / ("." + name + ".XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    const bool written = write_all(fd, content) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (fd < 0) return last_error();
+    std::optional<std::string> failure;
+    if (!write_all(fd, content) || ::fsync(fd) != 0) failure = last_error();
+    if (::close(fd) != 0 && !failure) failure = last_error();
+    if (!failure && ::rename(temp.c_str(), target.c_str()) != 0) failure = last_error();
+    if (failure) {
         ::unlink(temp.c_str());
-        return false;
+        return failure;
     }
     // Make the rename itself durable; the file is already whole either way.
-    const int dir_fd = ::open(dir_.empty() ? "." : dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir_fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir_fd >= 0) {
         ::fsync(dir_fd);
         ::close(dir_fd);
     }
-    return true;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool TextFiles::replace(const std::string& name, const std::string& content, std::string_view what) {
+    const auto failure = replace_through_temporary(dir_, name, content);
+    if (!failure) {
+        failing_.erase(name);
+        return true;
+    }
+    if (failing_.insert(name).second) *errors_ << "retrodesk: cannot save " << what << ": " << *failure << "\n";
+    return false;
 }
 
 // ---------------------------------------------------------------- audio

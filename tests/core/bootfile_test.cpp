@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <unistd.h>
 #include "core/game.h"
@@ -20,8 +21,12 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         g.files.set_dir(dir_);
+        g.files.set_errors(errors_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
 
     void put_file(const std::string& content) { std::ofstream(dir_ / kBootFileName, std::ios::binary) << content; }
     std::string file() const {
@@ -30,13 +35,14 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    void write_slot(int slot, double value) {
+    bool write_slot(int slot, double value) {
         g.global.ead = slot;
         g.global.eaw = value;
-        escribirarchivo(g);
+        return escribirarchivo(g);
     }
 
     fs::path dir_;
+    std::ostringstream errors_;
     Game g{1};
 };
 
@@ -127,6 +133,48 @@ TEST_F(BootFileTest, WriteDoesNotUpdateDatos) {
     write_slot(0, 3);
     EXPECT_EQ(g.global.datos[0], 0);
 }
+
+// A place where no boot file can be written, made inside the test's folder;
+// `folder` is then where the game looks for its file.
+struct UnwritableFolder {
+    const char* what;
+    bool needs_permissions;  // root writes through permission bits
+    std::function<fs::path(const fs::path& dir)> make;
+};
+
+class BootFileWriteFails : public BootFileTest, public ::testing::WithParamInterface<UnwritableFolder> {};
+
+TEST_P(BootFileWriteFails, LeavesWhatWasThereAndSaysSoOnce) {
+    if (GetParam().needs_permissions && ::geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
+    const fs::path folder = GetParam().make(dir_);
+    g.files.set_dir(folder);
+    const auto before = TextFiles(folder).read_first_line(kBootFileName);
+    EXPECT_FALSE(write_slot(3, 1));
+    EXPECT_FALSE(write_slot(4, 2));
+    EXPECT_EQ(TextFiles(folder).read_first_line(kBootFileName), before);
+    const std::string told = errors_.str();
+    EXPECT_TRUE(told.starts_with("retrodesk: cannot save the boot-manager file: ")) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_EQ(told.back(), '\n');
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Folders, BootFileWriteFails, ::testing::Values(
+    UnwritableFolder{.what = "directory_named_like_the_file", .needs_permissions = false, .make = [](const fs::path& dir) {
+        fs::create_directories(dir / kBootFileName / "inside");
+        return dir;
+    }},
+    UnwritableFolder{.what = "folder_that_is_a_file",         .needs_permissions = false, .make = [](const fs::path& dir) {
+        std::ofstream(dir / "plain") << "not a folder";
+        return dir / "plain";
+    }},
+    UnwritableFolder{.what = "read_only_folder",              .needs_permissions = true,  .make = [](const fs::path& dir) {
+        std::ofstream(dir / kBootFileName) << "1/2/3/";
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        return dir;
+    }}),
+    [](const ::testing::TestParamInfo<UnwritableFolder>& p) { return std::string(p.param.what); });
+// clang-format on
 
 }  // namespace
 }  // namespace rd

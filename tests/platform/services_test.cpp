@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "platform/services.h"
 
@@ -92,6 +93,13 @@ protected:
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(dir);
     }
+    // Files in `in` (the test's folder unless told) whose failures go to `errors`.
+    TextFiles files(const fs::path& in = {}) {
+        TextFiles f(in.empty() ? dir : in);
+        f.set_errors(errors);
+        return f;
+    }
+    std::ostringstream errors;
     static std::string whole(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -99,7 +107,7 @@ protected:
 };
 
 TEST_F(TextFilesTest, WriteAppendReadRemove) {
-    TextFiles f(dir);
+    TextFiles f = files();
     EXPECT_FALSE(f.exists("a.txt"));
     EXPECT_FALSE(f.read_first_line("a.txt").has_value());
     ASSERT_TRUE(f.write("a.txt", "first\r\nsecond\n"));
@@ -114,11 +122,11 @@ TEST_F(TextFilesTest, WriteAppendReadRemove) {
 }
 
 TEST_F(TextFilesTest, ReplaceSwapsTheWholeFileAndLeavesNoTemporary) {
-    TextFiles f(dir);
+    TextFiles f = files();
     ASSERT_TRUE(f.write("boot.dat", "old"));
-    ASSERT_TRUE(f.replace("boot.dat", "0/1/2/"));
+    ASSERT_TRUE(f.replace("boot.dat", "0/1/2/", "the test file"));
     EXPECT_EQ(whole(dir / "boot.dat"), "0/1/2/");
-    ASSERT_TRUE(f.replace("fresh.dat", "x"));
+    ASSERT_TRUE(f.replace("fresh.dat", "x", "the test file"));
     EXPECT_EQ(whole(dir / "fresh.dat"), "x");
     int files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
@@ -127,10 +135,10 @@ TEST_F(TextFilesTest, ReplaceSwapsTheWholeFileAndLeavesNoTemporary) {
 
 TEST_F(TextFilesTest, AFailedReplaceLeavesTheOldFileWhole) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
-    TextFiles f(dir);
+    TextFiles f = files();
     ASSERT_TRUE(f.write("boot.dat", "old contents"));
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(f.replace("boot.dat", "new"));
+    EXPECT_FALSE(f.replace("boot.dat", "new", "the test file"));
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(whole(dir / "boot.dat"), "old contents");
 }
@@ -138,9 +146,9 @@ TEST_F(TextFilesTest, AFailedReplaceLeavesTheOldFileWhole) {
 TEST_F(TextFilesTest, AReplaceThatCannotRenameLeavesTheOldFileWhole) {
     // The target's place is taken by a non-empty directory: the rename fails
     // after the temporary was written, and the temporary goes away.
-    TextFiles f(dir);
+    TextFiles f = files();
     fs::create_directories(dir / "boot.dat" / "inside");
-    EXPECT_FALSE(f.replace("boot.dat", "new"));
+    EXPECT_FALSE(f.replace("boot.dat", "new", "the test file"));
     EXPECT_TRUE(fs::is_directory(dir / "boot.dat" / "inside"));
     int entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
@@ -149,7 +157,7 @@ TEST_F(TextFilesTest, AReplaceThatCannotRenameLeavesTheOldFileWhole) {
 
 TEST_F(TextFilesTest, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
     // A file-size limit makes the write fail part way, as a full disk would.
-    TextFiles f(dir);
+    TextFiles f = files();
     ASSERT_TRUE(f.write("boot.dat", "old"));
     rlimit old_limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
@@ -157,7 +165,7 @@ TEST_F(TextFilesTest, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
     rlimit small = old_limit;
     small.rlim_cur = 8;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = f.replace("boot.dat", std::string(4096, '7'));
+    const bool ok = f.replace("boot.dat", std::string(4096, '7'), "the test file");
     ::setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
     EXPECT_FALSE(ok);
@@ -168,10 +176,26 @@ TEST_F(TextFilesTest, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
 }
 
 TEST_F(TextFilesTest, AMissingDirectoryFailsQuietly) {
-    TextFiles f(dir / "not" / "there");
-    EXPECT_FALSE(f.replace("boot.dat", "x"));
+    TextFiles f = files(dir / "not" / "there");
+    EXPECT_FALSE(f.replace("boot.dat", "x", "the test file"));
     EXPECT_FALSE(f.write("boot.dat", "x"));
     EXPECT_FALSE(f.read_first_line("boot.dat").has_value());
+}
+
+TEST_F(TextFilesTest, AFailingReplaceIsToldOnceForEachStreakOfFailures) {
+    TextFiles f = files();
+    const std::string told = "retrodesk: cannot save the test file: Is a directory\n";
+    fs::create_directories(dir / "boot.dat" / "inside");
+    EXPECT_FALSE(f.replace("boot.dat", "1", "the test file"));
+    EXPECT_FALSE(f.replace("boot.dat", "2", "the test file"));
+    EXPECT_EQ(errors.str(), told);
+    fs::remove_all(dir / "boot.dat");
+    EXPECT_TRUE(f.replace("boot.dat", "3", "the test file"));
+    EXPECT_EQ(errors.str(), told);
+    fs::remove(dir / "boot.dat");
+    fs::create_directories(dir / "boot.dat" / "inside");
+    EXPECT_FALSE(f.replace("boot.dat", "4", "the test file"));
+    EXPECT_EQ(errors.str(), told + told);
 }
 
 class CountingSink : public AudioSink {
