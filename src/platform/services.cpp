@@ -1,6 +1,8 @@
 #include "platform/services.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -162,12 +164,65 @@ bool write_all(int fd, const std::string& content) {
 // Why the last system call failed, in words.
 std::string last_error() { return std::generic_category().message(errno); }
 
+// A replace writes ".NAME.XXXXXX" beside NAME, the X six letters or digits,
+// and holds a lock on it from its creation to the rename. A file of that name
+// that nobody holds is left by a writer that was killed; any other file, or
+// one another running game is writing, is not ours to remove.
+constexpr std::string_view kTempLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kTempLetterCount = 6;
+
+std::string temp_prefix(const std::string& name) { return "." + name + "."; }
+
+bool is_temporary_of(std::string_view entry, std::string_view prefix) {
+    if (entry.size() != prefix.size() + kTempLetterCount || !entry.starts_with(prefix)) return false;
+    return entry.substr(prefix.size()).find_first_not_of(kTempLetters) == std::string_view::npos;
+}
+
+void remove_stale_temporaries(const std::filesystem::path& dir, const std::string& name) {
+    const std::string prefix = temp_prefix(name);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!is_temporary_of(it->path().filename().string(), prefix)) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st{};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
+// Whether `path` still names the file open as `fd`: a cleaner that took the
+// file between its creation and our lock has removed it.
+bool still_named(int fd, const std::string& path) {
+    struct stat open_file{}, named{};
+    return ::fstat(fd, &open_file) == 0 && ::lstat(path.c_str(), &named) == 0 && open_file.st_dev == named.st_dev &&
+           open_file.st_ino == named.st_ino;
+}
+
+// A new temporary for dir/name, open for writing and locked, its path in
+// `temp`; -1 with errno set when none can be made. On a file system without
+// locks the temporary goes unlocked, and no clean-up there can take it either.
+int create_temporary(const std::filesystem::path& dir, const std::string& name, std::string& temp) {
+    constexpr int kAttempts = 8;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        temp = (dir / (temp_prefix(name) + "XXXXXX")).string();
+        const int fd = ::mkstemp(temp.data());
+        if (fd < 0) return -1;
+        if (::flock(fd, LOCK_EX) != 0 || still_named(fd, temp)) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
 // Replaces dir/name with content through a temporary; the reason when it fails.
 std::optional<std::string> replace_through_temporary(const std::filesystem::path& dir, const std::string& name,
                                                      const std::string& content) {
     const std::filesystem::path target = dir / name;
-    std::string temp = (dir / ("." + name + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
+    remove_stale_temporaries(dir, name);
+    std::string temp;
+    const int fd = create_temporary(dir, name, temp);
     if (fd < 0) return last_error();
     std::optional<std::string> failure;
     if (!write_all(fd, content) || ::fsync(fd) != 0) failure = last_error();

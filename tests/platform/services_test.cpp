@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <csignal>
 #include <unistd.h>
 
@@ -100,6 +103,11 @@ protected:
         return f;
     }
     std::ostringstream errors;
+    std::set<std::string> entries() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+        return names;
+    }
     static std::string whole(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -196,6 +204,53 @@ TEST_F(TextFilesTest, AFailingReplaceIsToldOnceForEachStreakOfFailures) {
     fs::create_directories(dir / "boot.dat" / "inside");
     EXPECT_FALSE(f.replace("boot.dat", "4", "the test file"));
     EXPECT_EQ(errors.str(), told + told);
+}
+
+TEST_F(TextFilesTest, AReplaceRemovesTheTemporariesOfKilledWritersAndNothingElse) {
+    TextFiles f = files();
+    const std::set<std::string> stale = {".boot.dat.AbC123", ".boot.dat.zzzzzz"};
+    const std::set<std::string> not_ours = {".boot.dat.abc",    ".boot.dat.ABCDEFG", "boot.dat.ABCDEF",
+                                            ".other.dat.ABCDEF", ".boot.dat.AB-DEF", "keep.txt"};
+    for (const auto& n : stale) std::ofstream(dir / n) << "half";
+    for (const auto& n : not_ours) std::ofstream(dir / n) << "mine";
+    fs::create_directory(dir / ".boot.dat.FOLDER");
+    fs::create_symlink(dir / "keep.txt", dir / ".boot.dat.LINKED");
+    // A temporary that another running game holds while it writes.
+    std::ofstream(dir / ".boot.dat.Live01") << "being written";
+    const int live = ::open((dir / ".boot.dat.Live01").c_str(), O_RDONLY);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    ASSERT_TRUE(f.replace("boot.dat", "new", "the test file"));
+    ::close(live);
+    std::set<std::string> expect = not_ours;
+    expect.insert({"boot.dat", ".boot.dat.FOLDER", ".boot.dat.LINKED", ".boot.dat.Live01"});
+    EXPECT_EQ(entries(), expect);
+    EXPECT_EQ(whole(dir / "keep.txt"), "mine");
+    EXPECT_EQ(whole(dir / "boot.dat"), "new");
+}
+
+TEST_F(TextFilesTest, AWriterKilledPartWayLeavesNoTemporaryOnceTheNextReplaceIsDone) {
+    TextFiles f = files();
+    ASSERT_TRUE(f.replace("boot.dat", "old", "the test file"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Past the file-size limit the kernel kills the writer mid-write.
+        rlimit none{}, small{.rlim_cur = 8, .rlim_max = 8};
+        ::setrlimit(RLIMIT_CORE, &none);
+        std::signal(SIGXFSZ, SIG_DFL);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        f.replace("boot.dat", std::string(4096, '7'), "the test file");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(entries().size(), 2u);  // the file and the killed writer's temporary
+    EXPECT_EQ(whole(dir / "boot.dat"), "old");
+    ASSERT_TRUE(f.replace("boot.dat", "new", "the test file"));
+    EXPECT_EQ(entries(), std::set<std::string>{"boot.dat"});
 }
 
 class CountingSink : public AudioSink {
