@@ -202,18 +202,35 @@ bool still_named(int fd, const std::string& path) {
 }
 
 // A new temporary for dir/name, open for writing and locked, its path in
-// `temp`; -1 with errno set when none can be made. On a file system without
+// `temp`; -1 with errno set when none can be made. It is made with mode 0666,
+// so the umask shapes it as it does any new file. On a file system without
 // locks the temporary goes unlocked, and no clean-up there can take it either.
 int create_temporary(const std::filesystem::path& dir, const std::string& name, std::string& temp) {
-    constexpr int kAttempts = 8;
+    constexpr int kAttempts = 16;
+    std::random_device random;
+    std::uniform_int_distribution<size_t> letter(0, kTempLetters.size() - 1);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        temp = (dir / (temp_prefix(name) + "XXXXXX")).string();
-        const int fd = ::mkstemp(temp.data());
-        if (fd < 0) return -1;
+        std::string letters;
+        for (size_t k = 0; k < kTempLetterCount; ++k) letters += kTempLetters[letter(random)];
+        temp = (dir / (temp_prefix(name) + letters)).string();
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
         if (::flock(fd, LOCK_EX) != 0 || still_named(fd, temp)) return fd;
         ::close(fd);
     }
     return -1;
+}
+
+// The permissions of the file a replace takes the place of, so that who may
+// read it stays as it was; none for a new file, or for a link, which is
+// replaced by a file of its own and not followed.
+std::optional<mode_t> permissions_to_keep(const std::filesystem::path& target) {
+    struct stat st{};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return st.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
 }
 
 // Replaces dir/name with content through a temporary; the reason when it fails.
@@ -225,7 +242,9 @@ std::optional<std::string> replace_through_temporary(const std::filesystem::path
     const int fd = create_temporary(dir, name, temp);
     if (fd < 0) return last_error();
     std::optional<std::string> failure;
-    if (!write_all(fd, content) || ::fsync(fd) != 0) failure = last_error();
+    const auto permissions = permissions_to_keep(target);
+    if (permissions && ::fchmod(fd, *permissions) != 0) failure = last_error();
+    if (!failure && (!write_all(fd, content) || ::fsync(fd) != 0)) failure = last_error();
     if (::close(fd) != 0 && !failure) failure = last_error();
     if (!failure && ::rename(temp.c_str(), target.c_str()) != 0) failure = last_error();
     if (failure) {

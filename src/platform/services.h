@@ -65,7 +65,10 @@ public:
     bool append(const std::string& name, const std::string& content);
     bool remove(const std::string& name);
     // Writes to a temporary file and renames it over the old one: a failure
-    // anywhere leaves the old file whole. A failure is told on the error stream
+    // anywhere leaves the old file whole. The new file keeps the old one's
+    // permissions, or has what the umask gives when there was none (or only a
+    // link of that name, which is replaced, never followed). Temporaries left
+    // by a writer that was killed are removed first. A failure is told on the error stream
     // as "retrodesk: cannot save WHAT: REASON", once for each streak of failures
     // of that file: a write retried every frame says it once, and one that fails
     // again after a success says it again.

@@ -142,6 +142,8 @@ struct UnwritableFolder {
     std::function<fs::path(const fs::path& dir)> make;
 };
 
+void PrintTo(const UnwritableFolder& f, std::ostream* os) { *os << f.what; }
+
 class BootFileWriteFails : public BootFileTest, public ::testing::WithParamInterface<UnwritableFolder> {};
 
 TEST_P(BootFileWriteFails, LeavesWhatWasThereAndSaysSoOnce) {

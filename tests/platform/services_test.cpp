@@ -253,6 +253,57 @@ TEST_F(TextFilesTest, AWriterKilledPartWayLeavesNoTemporaryOnceTheNextReplaceIsD
     EXPECT_EQ(entries(), std::set<std::string>{"boot.dat"});
 }
 
+// The mode a replaced file ends with: what the old file had, or for a new
+// one (or a link, which is replaced and not followed) what the umask gives.
+enum class Before { Nothing, File, LinkToAFile };
+
+struct ModeCase {
+    const char* what;
+    Before before;
+    int old_mode;  // of the file, or of the file the link names
+    mode_t umask;
+    int mode_after;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.what; }
+
+class ReplaceMode : public TextFilesTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ReplaceMode, KeepsTheOldModeAndGivesANewFileTheUmasks) {
+    const ModeCase& c = GetParam();
+    TextFiles f = files();
+    const fs::path old_file = dir / (c.before == Before::LinkToAFile ? "elsewhere" : "boot.dat");
+    if (c.before != Before::Nothing) {
+        std::ofstream(old_file) << "old";
+        fs::permissions(old_file, static_cast<fs::perms>(c.old_mode));
+    }
+    if (c.before == Before::LinkToAFile) fs::create_symlink(old_file, dir / "boot.dat");
+    const mode_t umask_before = ::umask(c.umask);
+    const bool replaced = f.replace("boot.dat", "new", "the test file");
+    ::umask(umask_before);
+    ASSERT_TRUE(replaced);
+    const fs::file_status now = fs::symlink_status(dir / "boot.dat");
+    EXPECT_EQ(now.type(), fs::file_type::regular);
+    EXPECT_EQ(static_cast<int>(now.permissions()), c.mode_after) << std::oct << static_cast<int>(now.permissions());
+    EXPECT_EQ(whole(dir / "boot.dat"), "new");
+    if (c.before == Before::LinkToAFile) {
+        EXPECT_EQ(whole(old_file), "old");
+        EXPECT_EQ(static_cast<int>(fs::status(old_file).permissions()), c.old_mode);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Modes, ReplaceMode, ::testing::Values(
+    ModeCase{.what = "readable_by_all_stays", .before = Before::File,        .old_mode = 0644, .umask = 077, .mode_after = 0644},
+    ModeCase{.what = "private_stays",         .before = Before::File,        .old_mode = 0600, .umask = 022, .mode_after = 0600},
+    ModeCase{.what = "group_read_stays",      .before = Before::File,        .old_mode = 0640, .umask = 022, .mode_after = 0640},
+    ModeCase{.what = "new_file_umask_022",    .before = Before::Nothing,     .old_mode = 0,    .umask = 022, .mode_after = 0644},
+    ModeCase{.what = "new_file_umask_027",    .before = Before::Nothing,     .old_mode = 0,    .umask = 027, .mode_after = 0640},
+    ModeCase{.what = "new_file_umask_077",    .before = Before::Nothing,     .old_mode = 0,    .umask = 077, .mode_after = 0600},
+    ModeCase{.what = "link_not_followed",     .before = Before::LinkToAFile, .old_mode = 0604, .umask = 022, .mode_after = 0644}),
+    [](const ::testing::TestParamInfo<ModeCase>& p) { return std::string(p.param.what); });
+// clang-format on
+
 class CountingSink : public AudioSink {
 public:
     void play(const Sound& s, int priority) override {
