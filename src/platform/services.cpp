@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -109,12 +110,38 @@ TextFiles::TextFiles(std::filesystem::path dir) : dir_(std::move(dir)), errors_(
 
 std::filesystem::path TextFiles::path_of(const std::string& name) const { return dir_ / name; }
 
+namespace {
+
+// The first line of an open file, read no further than one byte past the
+// longest line taken.
+std::optional<std::string> first_line_of(int fd) {
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    std::string text;
+    char buf[1024];
+    while (text.size() <= TextFiles::kMaxLineBytes && text.find('\n') == std::string::npos) {
+        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, TextFiles::kMaxLineBytes + 1 - text.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    const size_t end = std::min(text.find('\n'), text.size());
+    if (end > TextFiles::kMaxLineBytes) return std::nullopt;
+    text.resize(end);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
 std::optional<std::string> TextFiles::read_first_line(const std::string& name) const {
-    std::ifstream in(path_of(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string line;
-    std::getline(in, line);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Opened without waiting, so a FIFO of that name cannot hold the game up,
+    // and checked on the open file, so what is read is what was checked.
+    const int fd = ::open(path_of(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    auto line = first_line_of(fd);
+    ::close(fd);
     return line;
 }
 

@@ -59,6 +59,12 @@ public:
     void set_dir(std::filesystem::path dir) { dir_ = std::move(dir); }
     // Where failures are told: standard error unless a test wants to read them.
     void set_errors(std::ostream& errors) { errors_ = &errors; }
+    // The longest first line read_first_line takes: a few kilobytes, far more
+    // than any file the game writes, and a bound on what a stray file costs.
+    static constexpr size_t kMaxLineBytes = 8192;
+    // The first line without its line end. None for a missing file, for
+    // anything but a regular file (a FIFO or a device of that name is never
+    // waited on), and for a first line longer than kMaxLineBytes.
     std::optional<std::string> read_first_line(const std::string& name) const;
     bool exists(const std::string& name) const;
     bool write(const std::string& name, const std::string& content);    // create or truncate

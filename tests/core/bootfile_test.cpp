@@ -1,9 +1,13 @@
 #include "core/bootfile.h"
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <sstream>
 #include <unistd.h>
 #include "core/game.h"
@@ -132,6 +136,39 @@ TEST_F(BootFileTest, ValueThatIsNotWholeKeepsItsDecimals) {
 TEST_F(BootFileTest, WriteDoesNotUpdateDatos) {
     write_slot(0, 3);
     EXPECT_EQ(g.global.datos[0], 0);
+}
+TEST_F(BootFileTest, AFirstLineOverTheLongestReadsAsNoFields) {
+    g.global.datos[0] = 7;
+    std::string line;
+    while (line.size() <= TextFiles::kMaxLineBytes) line += "1/";
+    put_file(line);
+    leerarchivo(g);
+    EXPECT_EQ(g.global.datos[0], 7);
+}
+
+TEST_F(BootFileTest, AFifoOfThatNameReadsAsNoFieldsWithoutWaitingAndIsReplacedByAFile) {
+    g.global.datos[3] = 7;
+    const fs::path fifo = dir_ / kBootFileName;
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    auto read_and_write = std::async(std::launch::async, [this] {
+        leerarchivo(g);
+        return write_slot(3, 1);
+    });
+    if (read_and_write.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the boot file's reader waits on a FIFO";
+        // A writer that comes and goes ends each waiting read, so the test
+        // fails rather than hangs.
+        while (read_and_write.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout) {
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    EXPECT_TRUE(read_and_write.get());
+    EXPECT_EQ(g.global.datos[3], 7);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(fifo)));
+    std::string expect = zeros_line();
+    expect.replace(6, 1, "1");
+    EXPECT_EQ(file(), expect);
 }
 
 // A place where no boot file can be written, made inside the test's folder;

@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -302,6 +304,47 @@ INSTANTIATE_TEST_SUITE_P(Modes, ReplaceMode, ::testing::Values(
     ModeCase{.what = "new_file_umask_077",    .before = Before::Nothing,     .old_mode = 0,    .umask = 077, .mode_after = 0600},
     ModeCase{.what = "link_not_followed",     .before = Before::LinkToAFile, .old_mode = 0604, .umask = 022, .mode_after = 0644}),
     [](const ::testing::TestParamInfo<ModeCase>& p) { return std::string(p.param.what); });
+// clang-format on
+
+// What read_first_line makes of the file "f", as each case lays it out.
+struct FirstLineCase {
+    const char* what;
+    std::function<void(const fs::path& file)> make;
+    std::optional<std::string> line;
+};
+
+void PrintTo(const FirstLineCase& c, std::ostream* os) { *os << c.what; }
+
+class FirstLine : public TextFilesTest, public ::testing::WithParamInterface<FirstLineCase> {};
+
+TEST_P(FirstLine, IsReadFromARegularFileAndNoFurtherThanTheLongestLine) {
+    GetParam().make(dir / "f");
+    EXPECT_EQ(files().read_first_line("f"), GetParam().line);
+}
+
+constexpr size_t kLongest = TextFiles::kMaxLineBytes;
+
+void put(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, FirstLine, ::testing::Values(
+    FirstLineCase{.what = "longest_line",              .make = [](const fs::path& p) { put(p, std::string(kLongest, '1') + "\nmore"); },
+                  .line = std::string(kLongest, '1')},
+    FirstLineCase{.what = "longest_line_at_the_end",   .make = [](const fs::path& p) { put(p, std::string(kLongest - 1, '1') + "\r"); },
+                  .line = std::string(kLongest - 1, '1')},
+    FirstLineCase{.what = "one_byte_too_long",         .make = [](const fs::path& p) { put(p, std::string(kLongest + 1, '1') + "\n"); },
+                  .line = std::nullopt},
+    FirstLineCase{.what = "huge_file_without_line_end", .make = [](const fs::path& p) { put(p, ""); fs::resize_file(p, 1 << 20); },
+                  .line = std::nullopt},
+    FirstLineCase{.what = "short_line_before_a_huge_rest", .make = [](const fs::path& p) { put(p, "1/2/\n"); fs::resize_file(p, 1 << 20); },
+                  .line = "1/2/"},
+    FirstLineCase{.what = "link_to_a_file",            .make = [](const fs::path& p) { put(p.string() + ".real", "3/"); fs::create_symlink(p.string() + ".real", p); },
+                  .line = "3/"},
+    FirstLineCase{.what = "link_to_a_device",          .make = [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+                  .line = std::nullopt},
+    FirstLineCase{.what = "directory",                 .make = [](const fs::path& p) { fs::create_directory(p); },
+                  .line = std::nullopt}),
+    [](const ::testing::TestParamInfo<FirstLineCase>& p) { return std::string(p.param.what); });
 // clang-format on
 
 class CountingSink : public AudioSink {
