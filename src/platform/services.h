@@ -74,10 +74,10 @@ public:
     // anywhere leaves the old file whole. The new file keeps the old one's
     // permissions, or has what the umask gives when there was none (or only a
     // link of that name, which is replaced, never followed). Temporaries left
-    // by a writer that was killed are removed first. A failure is told on the error stream
-    // as "retrodesk: cannot save WHAT: REASON", once for each streak of failures
-    // of that file: a write retried every frame says it once, and one that fails
-    // again after a success says it again.
+    // by a writer that was killed are removed first. A failure is told on the
+    // error stream as "retrodesk: cannot save WHAT: REASON", once for each
+    // streak of failures of that file: a write retried every frame says it
+    // once, and one that fails again after a success says it again.
     bool replace(const std::string& name, const std::string& content, std::string_view what);
 
 private:
