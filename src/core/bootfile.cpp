@@ -42,7 +42,7 @@ void leerarchivo(Game& g) {
     for (size_t k = 0; k < fields.size(); ++k) g.global.datos[static_cast<int>(k)] = fields[k];
 }
 
-void escribirarchivo(Game& g) {
+bool escribirarchivo(Game& g) {
     FixedArray<double, kBootSlotsHeld> slots;
     if (const auto line = g.files.read_first_line(kBootFileName)) {
         const auto fields = split_boot_line(*line, kBootSlots);
@@ -51,7 +51,7 @@ void escribirarchivo(Game& g) {
     if (g.global.ead >= 0 && g.global.ead < kBootSlots) slots[g.global.ead] = g.global.eaw;
     std::string out;
     for (int k = 0; k < kBootSlots; ++k) out += number_text(slots[k]) + "/";
-    g.files.replace(kBootFileName, out);
+    return g.files.replace(kBootFileName, out, "the boot-manager file");
 }
 
 }  // namespace rd

@@ -17,8 +17,9 @@ void leerarchivo(Game& g);
 
 // Stores global.eaw in slot global.ead of the file, keeping the other slots
 // (missing ones written as 0). A slot outside 0..24 changes no field. The file
-// is replaced as a whole, so a failed write leaves the old one intact.
-void escribirarchivo(Game& g);
+// is replaced as a whole, so a failed write leaves the old one intact; false
+// when it failed, which the file services have told on standard error.
+bool escribirarchivo(Game& g);
 
 // The "/"-ended fields of a line as numbers, at most max_fields of them.
 std::vector<double> split_boot_line(std::string_view line, int max_fields);

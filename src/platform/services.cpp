@@ -1,14 +1,19 @@
 #include "platform/services.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <iostream>
 #include <random>
+#include <system_error>
 
 namespace rd {
 
@@ -101,16 +106,42 @@ int Random::uniform_rounded(double lo, double hi) { return static_cast<int>(std:
 
 // ---------------------------------------------------------------- text files
 
-TextFiles::TextFiles(std::filesystem::path dir) : dir_(std::move(dir)) {}
+TextFiles::TextFiles(std::filesystem::path dir) : dir_(std::move(dir)), errors_(&std::cerr) {}
 
 std::filesystem::path TextFiles::path_of(const std::string& name) const { return dir_ / name; }
 
+namespace {
+
+// The first line of an open file, read no further than one byte past the
+// longest line taken.
+std::optional<std::string> first_line_of(int fd) {
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    std::string text;
+    char buf[1024];
+    while (text.size() <= TextFiles::kMaxLineBytes && text.find('\n') == std::string::npos) {
+        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, TextFiles::kMaxLineBytes + 1 - text.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    const size_t end = std::min(text.find('\n'), text.size());
+    if (end > TextFiles::kMaxLineBytes) return std::nullopt;
+    text.resize(end);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
 std::optional<std::string> TextFiles::read_first_line(const std::string& name) const {
-    std::ifstream in(path_of(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string line;
-    std::getline(in, line);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Opened without waiting, so a FIFO of that name cannot hold the game up,
+    // and checked on the open file, so what is read is what was checked.
+    const int fd = ::open(path_of(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    auto line = first_line_of(fd);
+    ::close(fd);
     return line;
 }
 
@@ -157,26 +188,115 @@ bool write_all(int fd, const std::string& content) {
     return true;
 }
 
-}  // namespace
+// Why the last system call failed, in words.
+std::string last_error() { return std::generic_category().message(errno); }
 
-bool TextFiles::replace(const std::string& name, const std::string& content) {
-    const std::filesystem::path target = path_of(name);
-    std::string temp = (dir_ / ("." + name + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    const bool written = write_all(fd, content) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+// A replace writes ".NAME.XXXXXX" beside NAME, the X six letters or digits,
+// and holds a lock on it from its creation to the rename. A file of that name
+// that nobody holds is left by a writer that was killed; any other file, or
+// one another running game is writing, is not ours to remove.
+constexpr std::string_view kTempLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kTempLetterCount = 6;
+
+std::string temp_prefix(const std::string& name) { return "." + name + "."; }
+
+bool is_temporary_of(std::string_view entry, std::string_view prefix) {
+    if (entry.size() != prefix.size() + kTempLetterCount || !entry.starts_with(prefix)) return false;
+    return entry.substr(prefix.size()).find_first_not_of(kTempLetters) == std::string_view::npos;
+}
+
+void remove_stale_temporaries(const std::filesystem::path& dir, const std::string& name) {
+    const std::string prefix = temp_prefix(name);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!is_temporary_of(it->path().filename().string(), prefix)) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st{};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
+// Whether `path` still names the file open as `fd`: a cleaner that took the
+// file between its creation and our lock has removed it.
+bool still_named(int fd, const std::string& path) {
+    struct stat open_file{}, named{};
+    return ::fstat(fd, &open_file) == 0 && ::lstat(path.c_str(), &named) == 0 && open_file.st_dev == named.st_dev &&
+           open_file.st_ino == named.st_ino;
+}
+
+// A new temporary for dir/name, open for writing and locked, its path in
+// `temp`; -1 with errno set when none can be made. It is made with mode 0666,
+// so the umask shapes it as it does any new file. On a file system without
+// locks the temporary goes unlocked, and no clean-up there can take it either.
+int create_temporary(const std::filesystem::path& dir, const std::string& name, std::string& temp) {
+    constexpr int kAttempts = 16;
+    std::random_device random;
+    std::uniform_int_distribution<size_t> letter(0, kTempLetters.size() - 1);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string letters;
+        for (size_t k = 0; k < kTempLetterCount; ++k) letters += kTempLetters[letter(random)];
+        temp = (dir / (temp_prefix(name) + letters)).string();
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX) != 0 || still_named(fd, temp)) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// The permissions of the file a replace takes the place of, so that who may
+// read it stays as it was; none for a new file, or for a link, which is
+// replaced by a file of its own and not followed.
+std::optional<mode_t> permissions_to_keep(const std::filesystem::path& target) {
+    struct stat st{};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return st.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+}
+
+// Replaces dir/name with content through a temporary; the reason when it fails.
+std::optional<std::string> replace_through_temporary(const std::filesystem::path& dir, const std::string& name,
+                                                     const std::string& content) {
+    const std::filesystem::path target = dir / name;
+    remove_stale_temporaries(dir, name);
+    std::string temp;
+    const int fd = create_temporary(dir, name, temp);
+    if (fd < 0) return last_error();
+    std::optional<std::string> failure;
+    const auto permissions = permissions_to_keep(target);
+    if (permissions && ::fchmod(fd, *permissions) != 0) failure = last_error();
+    if (!failure && (!write_all(fd, content) || ::fsync(fd) != 0)) failure = last_error();
+    if (::close(fd) != 0 && !failure) failure = last_error();
+    if (!failure && ::rename(temp.c_str(), target.c_str()) != 0) failure = last_error();
+    if (failure) {
         ::unlink(temp.c_str());
-        return false;
+        return failure;
     }
     // Make the rename itself durable; the file is already whole either way.
-    const int dir_fd = ::open(dir_.empty() ? "." : dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir_fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir_fd >= 0) {
         ::fsync(dir_fd);
         ::close(dir_fd);
     }
-    return true;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool TextFiles::replace(const std::string& name, const std::string& content, std::string_view what) {
+    const auto failure = replace_through_temporary(dir_, name, content);
+    if (!failure) {
+        failing_.erase(name);
+        return true;
+    }
+    if (failing_.insert(name).second) *errors_ << "retrodesk: cannot save " << what << ": " << *failure << "\n";
+    return false;
 }
 
 // ---------------------------------------------------------------- audio

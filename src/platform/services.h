@@ -4,9 +4,12 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rd {
@@ -54,18 +57,34 @@ public:
     explicit TextFiles(std::filesystem::path dir = ".");
     const std::filesystem::path& dir() const { return dir_; }
     void set_dir(std::filesystem::path dir) { dir_ = std::move(dir); }
+    // Where failures are told: standard error unless a test wants to read them.
+    void set_errors(std::ostream& errors) { errors_ = &errors; }
+    // The longest first line read_first_line takes: a few kilobytes, far more
+    // than any file the game writes, and a bound on what a stray file costs.
+    static constexpr size_t kMaxLineBytes = 8192;
+    // The first line without its line end. None for a missing file, for
+    // anything but a regular file (a FIFO or a device of that name is never
+    // waited on), and for a first line longer than kMaxLineBytes.
     std::optional<std::string> read_first_line(const std::string& name) const;
     bool exists(const std::string& name) const;
     bool write(const std::string& name, const std::string& content);    // create or truncate
     bool append(const std::string& name, const std::string& content);
     bool remove(const std::string& name);
     // Writes to a temporary file and renames it over the old one: a failure
-    // anywhere leaves the old file whole.
-    bool replace(const std::string& name, const std::string& content);
+    // anywhere leaves the old file whole. The new file keeps the old one's
+    // permissions, or has what the umask gives when there was none (or only a
+    // link of that name, which is replaced, never followed). Temporaries left
+    // by a writer that was killed are removed first. A failure is told on the
+    // error stream as "retrodesk: cannot save WHAT: REASON", once for each
+    // streak of failures of that file: a write retried every frame says it
+    // once, and one that fails again after a success says it again.
+    bool replace(const std::string& name, const std::string& content, std::string_view what);
 
 private:
     std::filesystem::path path_of(const std::string& name) const;
     std::filesystem::path dir_;
+    std::ostream* errors_;
+    std::set<std::string> failing_;  // names whose last replace failed
 };
 
 // 16-bit mono PCM at 22050 Hz.

@@ -1,8 +1,13 @@
 #include "core/bootfile.h"
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <sstream>
 #include <unistd.h>
 #include "core/game.h"
@@ -20,8 +25,12 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         g.files.set_dir(dir_);
+        g.files.set_errors(errors_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
 
     void put_file(const std::string& content) { std::ofstream(dir_ / kBootFileName, std::ios::binary) << content; }
     std::string file() const {
@@ -30,13 +39,14 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    void write_slot(int slot, double value) {
+    bool write_slot(int slot, double value) {
         g.global.ead = slot;
         g.global.eaw = value;
-        escribirarchivo(g);
+        return escribirarchivo(g);
     }
 
     fs::path dir_;
+    std::ostringstream errors_;
     Game g{1};
 };
 
@@ -127,6 +137,83 @@ TEST_F(BootFileTest, WriteDoesNotUpdateDatos) {
     write_slot(0, 3);
     EXPECT_EQ(g.global.datos[0], 0);
 }
+TEST_F(BootFileTest, AFirstLineOverTheLongestReadsAsNoFields) {
+    g.global.datos[0] = 7;
+    std::string line;
+    while (line.size() <= TextFiles::kMaxLineBytes) line += "1/";
+    put_file(line);
+    leerarchivo(g);
+    EXPECT_EQ(g.global.datos[0], 7);
+}
+
+TEST_F(BootFileTest, AFifoOfThatNameReadsAsNoFieldsWithoutWaitingAndIsReplacedByAFile) {
+    g.global.datos[3] = 7;
+    const fs::path fifo = dir_ / kBootFileName;
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    auto read_and_write = std::async(std::launch::async, [this] {
+        leerarchivo(g);
+        return write_slot(3, 1);
+    });
+    if (read_and_write.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the boot file's reader waits on a FIFO";
+        // A writer that comes and goes ends each waiting read, so the test
+        // fails rather than hangs.
+        while (read_and_write.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout) {
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    EXPECT_TRUE(read_and_write.get());
+    EXPECT_EQ(g.global.datos[3], 7);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(fifo)));
+    std::string expect = zeros_line();
+    expect.replace(6, 1, "1");
+    EXPECT_EQ(file(), expect);
+}
+
+// A place where no boot file can be written, made inside the test's folder;
+// `folder` is then where the game looks for its file.
+struct UnwritableFolder {
+    const char* what;
+    bool needs_permissions;  // root writes through permission bits
+    std::function<fs::path(const fs::path& dir)> make;
+};
+
+void PrintTo(const UnwritableFolder& f, std::ostream* os) { *os << f.what; }
+
+class BootFileWriteFails : public BootFileTest, public ::testing::WithParamInterface<UnwritableFolder> {};
+
+TEST_P(BootFileWriteFails, LeavesWhatWasThereAndSaysSoOnce) {
+    if (GetParam().needs_permissions && ::geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
+    const fs::path folder = GetParam().make(dir_);
+    g.files.set_dir(folder);
+    const auto before = TextFiles(folder).read_first_line(kBootFileName);
+    EXPECT_FALSE(write_slot(3, 1));
+    EXPECT_FALSE(write_slot(4, 2));
+    EXPECT_EQ(TextFiles(folder).read_first_line(kBootFileName), before);
+    const std::string told = errors_.str();
+    EXPECT_TRUE(told.starts_with("retrodesk: cannot save the boot-manager file: ")) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_EQ(told.back(), '\n');
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Folders, BootFileWriteFails, ::testing::Values(
+    UnwritableFolder{.what = "directory_named_like_the_file", .needs_permissions = false, .make = [](const fs::path& dir) {
+        fs::create_directories(dir / kBootFileName / "inside");
+        return dir;
+    }},
+    UnwritableFolder{.what = "folder_that_is_a_file",         .needs_permissions = false, .make = [](const fs::path& dir) {
+        std::ofstream(dir / "plain") << "not a folder";
+        return dir / "plain";
+    }},
+    UnwritableFolder{.what = "read_only_folder",              .needs_permissions = true,  .make = [](const fs::path& dir) {
+        std::ofstream(dir / kBootFileName) << "1/2/3/";
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        return dir;
+    }}),
+    [](const ::testing::TestParamInfo<UnwritableFolder>& p) { return std::string(p.param.what); });
+// clang-format on
 
 }  // namespace
 }  // namespace rd

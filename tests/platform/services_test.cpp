@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <csignal>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
+#include <sstream>
 
 #include "platform/services.h"
 
@@ -92,6 +98,18 @@ protected:
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(dir);
     }
+    // Files in `in` (the test's folder unless told) whose failures go to `errors`.
+    TextFiles files(const fs::path& in = {}) {
+        TextFiles f(in.empty() ? dir : in);
+        f.set_errors(errors);
+        return f;
+    }
+    std::ostringstream errors;
+    std::set<std::string> entries() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+        return names;
+    }
     static std::string whole(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -99,7 +117,7 @@ protected:
 };
 
 TEST_F(TextFilesTest, WriteAppendReadRemove) {
-    TextFiles f(dir);
+    TextFiles f = files();
     EXPECT_FALSE(f.exists("a.txt"));
     EXPECT_FALSE(f.read_first_line("a.txt").has_value());
     ASSERT_TRUE(f.write("a.txt", "first\r\nsecond\n"));
@@ -114,11 +132,11 @@ TEST_F(TextFilesTest, WriteAppendReadRemove) {
 }
 
 TEST_F(TextFilesTest, ReplaceSwapsTheWholeFileAndLeavesNoTemporary) {
-    TextFiles f(dir);
+    TextFiles f = files();
     ASSERT_TRUE(f.write("boot.dat", "old"));
-    ASSERT_TRUE(f.replace("boot.dat", "0/1/2/"));
+    ASSERT_TRUE(f.replace("boot.dat", "0/1/2/", "the test file"));
     EXPECT_EQ(whole(dir / "boot.dat"), "0/1/2/");
-    ASSERT_TRUE(f.replace("fresh.dat", "x"));
+    ASSERT_TRUE(f.replace("fresh.dat", "x", "the test file"));
     EXPECT_EQ(whole(dir / "fresh.dat"), "x");
     int files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
@@ -127,10 +145,10 @@ TEST_F(TextFilesTest, ReplaceSwapsTheWholeFileAndLeavesNoTemporary) {
 
 TEST_F(TextFilesTest, AFailedReplaceLeavesTheOldFileWhole) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
-    TextFiles f(dir);
+    TextFiles f = files();
     ASSERT_TRUE(f.write("boot.dat", "old contents"));
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(f.replace("boot.dat", "new"));
+    EXPECT_FALSE(f.replace("boot.dat", "new", "the test file"));
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(whole(dir / "boot.dat"), "old contents");
 }
@@ -138,9 +156,9 @@ TEST_F(TextFilesTest, AFailedReplaceLeavesTheOldFileWhole) {
 TEST_F(TextFilesTest, AReplaceThatCannotRenameLeavesTheOldFileWhole) {
     // The target's place is taken by a non-empty directory: the rename fails
     // after the temporary was written, and the temporary goes away.
-    TextFiles f(dir);
+    TextFiles f = files();
     fs::create_directories(dir / "boot.dat" / "inside");
-    EXPECT_FALSE(f.replace("boot.dat", "new"));
+    EXPECT_FALSE(f.replace("boot.dat", "new", "the test file"));
     EXPECT_TRUE(fs::is_directory(dir / "boot.dat" / "inside"));
     int entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
@@ -149,7 +167,7 @@ TEST_F(TextFilesTest, AReplaceThatCannotRenameLeavesTheOldFileWhole) {
 
 TEST_F(TextFilesTest, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
     // A file-size limit makes the write fail part way, as a full disk would.
-    TextFiles f(dir);
+    TextFiles f = files();
     ASSERT_TRUE(f.write("boot.dat", "old"));
     rlimit old_limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
@@ -157,7 +175,7 @@ TEST_F(TextFilesTest, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
     rlimit small = old_limit;
     small.rlim_cur = 8;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = f.replace("boot.dat", std::string(4096, '7'));
+    const bool ok = f.replace("boot.dat", std::string(4096, '7'), "the test file");
     ::setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
     EXPECT_FALSE(ok);
@@ -168,11 +186,166 @@ TEST_F(TextFilesTest, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
 }
 
 TEST_F(TextFilesTest, AMissingDirectoryFailsQuietly) {
-    TextFiles f(dir / "not" / "there");
-    EXPECT_FALSE(f.replace("boot.dat", "x"));
+    TextFiles f = files(dir / "not" / "there");
+    EXPECT_FALSE(f.replace("boot.dat", "x", "the test file"));
     EXPECT_FALSE(f.write("boot.dat", "x"));
     EXPECT_FALSE(f.read_first_line("boot.dat").has_value());
 }
+
+TEST_F(TextFilesTest, AFailingReplaceIsToldOnceForEachStreakOfFailures) {
+    TextFiles f = files();
+    const std::string told = "retrodesk: cannot save the test file: Is a directory\n";
+    fs::create_directories(dir / "boot.dat" / "inside");
+    EXPECT_FALSE(f.replace("boot.dat", "1", "the test file"));
+    EXPECT_FALSE(f.replace("boot.dat", "2", "the test file"));
+    EXPECT_EQ(errors.str(), told);
+    fs::remove_all(dir / "boot.dat");
+    EXPECT_TRUE(f.replace("boot.dat", "3", "the test file"));
+    EXPECT_EQ(errors.str(), told);
+    fs::remove(dir / "boot.dat");
+    fs::create_directories(dir / "boot.dat" / "inside");
+    EXPECT_FALSE(f.replace("boot.dat", "4", "the test file"));
+    EXPECT_EQ(errors.str(), told + told);
+}
+
+TEST_F(TextFilesTest, AReplaceRemovesTheTemporariesOfKilledWritersAndNothingElse) {
+    TextFiles f = files();
+    const std::set<std::string> stale = {".boot.dat.AbC123", ".boot.dat.zzzzzz"};
+    const std::set<std::string> not_ours = {".boot.dat.abc",    ".boot.dat.ABCDEFG", "boot.dat.ABCDEF",
+                                            ".other.dat.ABCDEF", ".boot.dat.AB-DEF", "keep.txt"};
+    for (const auto& n : stale) std::ofstream(dir / n) << "half";
+    for (const auto& n : not_ours) std::ofstream(dir / n) << "mine";
+    fs::create_directory(dir / ".boot.dat.FOLDER");
+    fs::create_symlink(dir / "keep.txt", dir / ".boot.dat.LINKED");
+    // A temporary that another running game holds while it writes.
+    std::ofstream(dir / ".boot.dat.Live01") << "being written";
+    const int live = ::open((dir / ".boot.dat.Live01").c_str(), O_RDONLY);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    ASSERT_TRUE(f.replace("boot.dat", "new", "the test file"));
+    ::close(live);
+    std::set<std::string> expect = not_ours;
+    expect.insert({"boot.dat", ".boot.dat.FOLDER", ".boot.dat.LINKED", ".boot.dat.Live01"});
+    EXPECT_EQ(entries(), expect);
+    EXPECT_EQ(whole(dir / "keep.txt"), "mine");
+    EXPECT_EQ(whole(dir / "boot.dat"), "new");
+}
+
+TEST_F(TextFilesTest, AWriterKilledPartWayLeavesNoTemporaryOnceTheNextReplaceIsDone) {
+    TextFiles f = files();
+    ASSERT_TRUE(f.replace("boot.dat", "old", "the test file"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Past the file-size limit the kernel kills the writer mid-write.
+        rlimit none{}, small{.rlim_cur = 8, .rlim_max = 8};
+        ::setrlimit(RLIMIT_CORE, &none);
+        std::signal(SIGXFSZ, SIG_DFL);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        f.replace("boot.dat", std::string(4096, '7'), "the test file");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(entries().size(), 2u);  // the file and the killed writer's temporary
+    EXPECT_EQ(whole(dir / "boot.dat"), "old");
+    ASSERT_TRUE(f.replace("boot.dat", "new", "the test file"));
+    EXPECT_EQ(entries(), std::set<std::string>{"boot.dat"});
+}
+
+// The mode a replaced file ends with: what the old file had, or for a new
+// one (or a link, which is replaced and not followed) what the umask gives.
+enum class Before { Nothing, File, LinkToAFile };
+
+struct ModeCase {
+    const char* what;
+    Before before;
+    int old_mode;  // of the file, or of the file the link names
+    mode_t umask;
+    int mode_after;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.what; }
+
+class ReplaceMode : public TextFilesTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ReplaceMode, KeepsTheOldModeAndGivesANewFileTheUmasks) {
+    const ModeCase& c = GetParam();
+    TextFiles f = files();
+    const fs::path old_file = dir / (c.before == Before::LinkToAFile ? "elsewhere" : "boot.dat");
+    if (c.before != Before::Nothing) {
+        std::ofstream(old_file) << "old";
+        fs::permissions(old_file, static_cast<fs::perms>(c.old_mode));
+    }
+    if (c.before == Before::LinkToAFile) fs::create_symlink(old_file, dir / "boot.dat");
+    const mode_t umask_before = ::umask(c.umask);
+    const bool replaced = f.replace("boot.dat", "new", "the test file");
+    ::umask(umask_before);
+    ASSERT_TRUE(replaced);
+    const fs::file_status now = fs::symlink_status(dir / "boot.dat");
+    EXPECT_EQ(now.type(), fs::file_type::regular);
+    EXPECT_EQ(static_cast<int>(now.permissions()), c.mode_after) << std::oct << static_cast<int>(now.permissions());
+    EXPECT_EQ(whole(dir / "boot.dat"), "new");
+    if (c.before == Before::LinkToAFile) {
+        EXPECT_EQ(whole(old_file), "old");
+        EXPECT_EQ(static_cast<int>(fs::status(old_file).permissions()), c.old_mode);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Modes, ReplaceMode, ::testing::Values(
+    ModeCase{.what = "readable_by_all_stays", .before = Before::File,        .old_mode = 0644, .umask = 077, .mode_after = 0644},
+    ModeCase{.what = "private_stays",         .before = Before::File,        .old_mode = 0600, .umask = 022, .mode_after = 0600},
+    ModeCase{.what = "group_read_stays",      .before = Before::File,        .old_mode = 0640, .umask = 022, .mode_after = 0640},
+    ModeCase{.what = "new_file_umask_022",    .before = Before::Nothing,     .old_mode = 0,    .umask = 022, .mode_after = 0644},
+    ModeCase{.what = "new_file_umask_027",    .before = Before::Nothing,     .old_mode = 0,    .umask = 027, .mode_after = 0640},
+    ModeCase{.what = "new_file_umask_077",    .before = Before::Nothing,     .old_mode = 0,    .umask = 077, .mode_after = 0600},
+    ModeCase{.what = "link_not_followed",     .before = Before::LinkToAFile, .old_mode = 0604, .umask = 022, .mode_after = 0644}),
+    [](const ::testing::TestParamInfo<ModeCase>& p) { return std::string(p.param.what); });
+// clang-format on
+
+// What read_first_line makes of the file "f", as each case lays it out.
+struct FirstLineCase {
+    const char* what;
+    std::function<void(const fs::path& file)> make;
+    std::optional<std::string> line;
+};
+
+void PrintTo(const FirstLineCase& c, std::ostream* os) { *os << c.what; }
+
+class FirstLine : public TextFilesTest, public ::testing::WithParamInterface<FirstLineCase> {};
+
+TEST_P(FirstLine, IsReadFromARegularFileAndNoFurtherThanTheLongestLine) {
+    GetParam().make(dir / "f");
+    EXPECT_EQ(files().read_first_line("f"), GetParam().line);
+}
+
+constexpr size_t kLongest = TextFiles::kMaxLineBytes;
+
+void put(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, FirstLine, ::testing::Values(
+    FirstLineCase{.what = "longest_line",              .make = [](const fs::path& p) { put(p, std::string(kLongest, '1') + "\nmore"); },
+                  .line = std::string(kLongest, '1')},
+    FirstLineCase{.what = "longest_line_at_the_end",   .make = [](const fs::path& p) { put(p, std::string(kLongest - 1, '1') + "\r"); },
+                  .line = std::string(kLongest - 1, '1')},
+    FirstLineCase{.what = "one_byte_too_long",         .make = [](const fs::path& p) { put(p, std::string(kLongest + 1, '1') + "\n"); },
+                  .line = std::nullopt},
+    FirstLineCase{.what = "huge_file_without_line_end", .make = [](const fs::path& p) { put(p, ""); fs::resize_file(p, 1 << 20); },
+                  .line = std::nullopt},
+    FirstLineCase{.what = "short_line_before_a_huge_rest", .make = [](const fs::path& p) { put(p, "1/2/\n"); fs::resize_file(p, 1 << 20); },
+                  .line = "1/2/"},
+    FirstLineCase{.what = "link_to_a_file",            .make = [](const fs::path& p) { put(p.string() + ".real", "3/"); fs::create_symlink(p.string() + ".real", p); },
+                  .line = "3/"},
+    FirstLineCase{.what = "link_to_a_device",          .make = [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+                  .line = std::nullopt},
+    FirstLineCase{.what = "directory",                 .make = [](const fs::path& p) { fs::create_directory(p); },
+                  .line = std::nullopt}),
+    [](const ::testing::TestParamInfo<FirstLineCase>& p) { return std::string(p.param.what); });
+// clang-format on
 
 class CountingSink : public AudioSink {
 public:

@@ -42,8 +42,9 @@ void write_boot_slot(Game& g, int slot, double value) {
     if (slot < 0 || slot >= kBootSlots) return;
     g.global.ead = slot;
     g.global.eaw = value;
-    escribirarchivo(g);
-    g.global.datos[slot] = value;
+    // A failed write leaves the slot as the file still has it, so the change is
+    // tried again the next time rather than taken for saved.
+    if (escribirarchivo(g)) g.global.datos[slot] = value;
 }
 
 bool edition_installed(const Game& g, int edition_index) {

@@ -12,7 +12,8 @@ struct Game;
 void read_boot_record(Game& g);
 
 // Stores one slot (through global.ead and global.eaw) and keeps global.datos in
-// step with what was stored. The other slots of the file stay as they are.
+// step with what was stored: a write that fails leaves it as the file has it.
+// The other slots of the file stay as they are.
 void write_boot_slot(Game& g, int slot, double value);
 
 // Whether the last read found the setup of kEditionNames[edition_index]

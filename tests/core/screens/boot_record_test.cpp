@@ -3,6 +3,9 @@
 // or name editions the game has not built.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "core/bootfile.h"
@@ -95,6 +98,28 @@ TEST(BootRecord, CompletingASetupKeepsEveryOtherSlot) {
     EXPECT_EQ(h.g.global.datos[0], 1);
     EXPECT_EQ(h.g.global.datos[installed_slot(kXp)], 1);
     EXPECT_EQ(h.g.global.datos[24], 77);
+}
+
+TEST(BootRecord, ASettingThatCannotBeSavedIsNotTakenForSavedAndIsTriedAgain) {
+    test::Harness h;
+    std::ostringstream errors;
+    h.g.files.set_errors(errors);
+    read_boot_record(h.g);
+    const double stored = h.g.global.datos[8];
+    ASSERT_NE(stored, 1);  // the sound is on, so the switch can change
+    const auto blocker = h.workdir / kBootFileName;
+    std::filesystem::remove(blocker);
+    std::filesystem::create_directories(blocker / "inside");
+    h.g.global.sounds = 0;
+    h.frames(5);
+    EXPECT_EQ(h.g.global.datos[8], stored);
+    const std::string told = errors.str();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    std::filesystem::remove_all(blocker);
+    h.frame();
+    EXPECT_EQ(h.g.global.datos[8], 1);
+    read_boot_record(h.g);
+    EXPECT_EQ(h.g.global.datos[8], 1);
 }
 
 struct BadFile {
