@@ -4,6 +4,7 @@
 // hits when x1 < px < x2 and y1 < py + drop < y2. Fixed screens, the taskbar
 // band and the desktop icons are tested in raw coordinates.
 #pragma once
+#include "platform/rect.h"
 
 namespace rd {
 
@@ -20,5 +21,8 @@ bool hit_drawn(const Game& g, int x1, int y1, int x2, int y2, int drop = kWindow
 bool hit_drawn_box(const Game& g, int x, int y, int w, int h, int drop = kWindowDrop);
 // A box in raw screen coordinates.
 bool hit_raw(const Game& g, int x1, int y1, int x2, int y2);
+// The same for boxes given as rectangles.
+bool hit_drawn(const Game& g, const Rect& box, int drop = kWindowDrop);
+bool hit_raw(const Game& g, const Rect& box);
 
 }  // namespace rd
