@@ -30,7 +30,7 @@ constexpr Area kDatabase    = {.x = 120, .y = 130, .w = 240, .h =  96};
 constexpr Area kPrinter     = {.x = 104, .y =  73, .w = 376, .h = 262};
 constexpr Area kReady       = {.x = 114, .y = 150, .w = 260, .h = 103};
 // clang-format on
-constexpr ScreenBox kPrinterBack = {.x1 = 236, .y1 = 305, .x2 = 294, .y2 = 323};
+constexpr Rect kPrinterBack = {.x1 = 236, .y1 = 305, .x2 = 294, .y2 = 323};
 
 void paint_new_hardware(Game& g) {
     teal(g);
