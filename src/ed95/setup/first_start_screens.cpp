@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "ed95/setup/boxes.h"
 #include "ed95/setup/fixed_click.h"
+#include "ed95/setup/fixed_controls.h"
 #include "ed95/setup/look.h"
 #include "ed95/setup/painters.h"
 #include "ed95/setup/texts.h"
@@ -23,14 +24,14 @@ constexpr int kPrinterPicture = 1;
 
 // clang-format off
 constexpr Area kNewHardware = {.x = 120, .y = 130, .w = 240, .h = 100};
-constexpr Area kInsertDisk  = {.x = 112, .y = 140, .w = 260, .h =  93};
-constexpr Area kCopyFiles   = {.x =  60, .y =  58, .w = 273, .h = 118};
+constexpr Area kInsertDisk  = drawn_area({.x = 112, .y = 140, .w = 260, .h =  93});
+constexpr Area kCopyFiles   = drawn_area({.x =  60, .y =  58, .w = 273, .h = 118});
 constexpr Area kCopying     = {.x = 100, .y = 110, .w = 280, .h = 126};
 constexpr Area kDatabase    = {.x = 120, .y = 130, .w = 240, .h =  96};
-constexpr Area kPrinter     = {.x = 104, .y =  73, .w = 376, .h = 262};
-constexpr Area kReady       = {.x = 114, .y = 150, .w = 260, .h = 103};
+constexpr Area kPrinter     = drawn_area({.x = 104, .y =  73, .w = 376, .h = 255});
+constexpr Area kReady       = drawn_area({.x = 114, .y = 150, .w = 260, .h = 103});
 // clang-format on
-constexpr ScreenBox kPrinterBack = {.x1 = 236, .y1 = 305, .x2 = 294, .y2 = 323};
+constexpr Rect kPrinterBack = {.x1 = 236, .y1 = 305, .x2 = 294, .y2 = 323};
 
 void paint_new_hardware(Game& g) {
     teal(g);
@@ -44,7 +45,7 @@ void paint_insert_disk(Game& g) {
     teal(g);
     const Area& a = kInsertDisk;
     message_box(g, a.x, a.y, a.w, a.h, text95::kInsertDiskTitle, Icon::Disk, text95::kInsertDiskText);
-    button(g, kInsertDiskOk, "OK");
+    fixed_button(g, kInsertDiskOk, "OK");
 }
 
 void paint_copy_files(Game& g) {
@@ -54,9 +55,9 @@ void paint_copy_files(Game& g) {
     text(g, a.x + 10, a.y + 28, text95::kCopyFilesText);
     text(g, a.x + 10, a.y + 82, text95::kCopyFrom);
     field(g, a.x + 10, a.y + 94, 190, 18, text95::kCopySource);
-    button(g, kCopyOk, "OK");
-    button(g, kCopyCancel, "Cancel");
-    button(g, kCopySkipFile, text95::kSkipFile);
+    fixed_button(g, kCopyOk, "OK");
+    fixed_button(g, kCopyCancel, "Cancel");
+    fixed_button(g, kCopySkipFile, text95::kSkipFile);
 }
 
 void paint_copying(Game& g, int clock) {
@@ -80,16 +81,16 @@ void paint_printer_wizard(Game& g) {
     dialog(g, a.x, a.y, a.w, a.h, text95::kPrinterTitle, true);
     g.cv.sprite(kSidePicture, kPrinterPicture, a.x + 10, a.y + 25);
     text(g, a.x + 134, a.y + 30, text95::kPrinterText);
-    etched_line(g, a.x + 8, a.x + a.w - 9, kPrinterFinish.y1 - 7);
-    button(g, kPrinterBack, text95::kBack, false);
-    button(g, kPrinterFinish, text95::kFinish);
+    etched_line(g, a.x + 8, a.x + a.w - 9, drawn_place(kPrinterFinish).y1 - 7);
+    fixed_button(g, kPrinterBack, text95::kBack, false);
+    fixed_button(g, kPrinterFinish, text95::kFinish);
 }
 
 void paint_ready(Game& g) {
     paint_plain_desktop(g, true);
     const Area& a = kReady;
     message_box(g, a.x, a.y, a.w, a.h, text95::kReadyTitle, Icon::Information, text95::kReadyText);
-    button(g, kReadyOk, "OK");
+    fixed_button(g, kReadyOk, "OK");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ed95/setup/fixed_click.h"
 
+#include "core/fixed_screen.h"
 #include "core/game.h"
-#include "core/hit_test.h"
 #include "ed95/setup/boxes.h"
 #include "ed95/setup/timing.h"
 #include "ed95/shell/command_bank.h"
@@ -15,25 +15,14 @@ using namespace box95;
 constexpr int kCommandRun = 40;
 constexpr int kCommandShutDown = 33;
 
-enum class Move {
-    To,         // to `to`, step clock 0
-    NameCheck,  // page 9's Next: 10 with a name, 9.1 without; the clock runs on
-    EndSetup,   // page 14's Next: the post-setup screens, step 0, clock 0
-};
-
-// One button of one step. A step answers only once its clock is past
-// `deaf_until` (-1: at once).
-struct StepButton {
-    int level;
-    double step;
-    ScreenBox box;
-    Move move = Move::To;
-    double to = 0;
-    int deaf_until = -1;
+// The 95 setup's own moves, beside the plain move to a step.
+enum Move95 : int {
+    kNameCheck = 1,  // page 9's Next: 10 with a name, 9.1 without; the clock runs on
+    kEndSetup = 2,   // page 14's Next: the post-setup screens, step 0, clock 0
 };
 
 // clang-format off
-constexpr StepButton kStepButtons[] = {
+constexpr FixedButton kStepButtons[] = {
     // Setup: the routine check, the licence, then the wizard pages.
     {.level = 4, .step =  0  , .box = kCheckContinue,    .to =  1, .deaf_until = kDeafFrames},
     {.level = 4, .step =  0  , .box = kCheckExit,        .to = 15, .deaf_until = kDeafFrames},
@@ -53,7 +42,7 @@ constexpr StepButton kStepButtons[] = {
     {.level = 4, .step =  8  , .box = kWizardNext,       .to =  9},
     {.level = 4, .step =  8  , .box = kWizardCancel,     .to = 15},
     {.level = 4, .step =  9  , .box = kWizardBack,       .to =  8},
-    {.level = 4, .step =  9  , .box = kWizardNext,       .move = Move::NameCheck},
+    {.level = 4, .step =  9  , .box = kWizardNext,       .move = kNameCheck},
     {.level = 4, .step =  9  , .box = kWizardCancel,     .to = 15},
     {.level = 4, .step =  9.1, .box = kNameMessageOk,    .to =  9},
     {.level = 4, .step = 10  , .box = kWizardBack,       .to =  9},
@@ -67,7 +56,7 @@ constexpr StepButton kStepButtons[] = {
     {.level = 4, .step = 13  , .box = kWizardNext,       .to = 14},
     {.level = 4, .step = 13  , .box = kWizardCancel,     .to = 15},
     {.level = 4, .step = 14  , .box = kWizardBack,       .to = 13},
-    {.level = 4, .step = 14  , .box = kWizardNext,       .move = Move::EndSetup},
+    {.level = 4, .step = 14  , .box = kWizardNext,       .move = kEndSetup},
     {.level = 4, .step = 14  , .box = kWizardCancel,     .to = 15},
     // Post-setup.
     {.level = 5, .step =  1  , .box = kFinishedLeft,     .to =  2},
@@ -92,29 +81,20 @@ constexpr StepButton kStepButtons[] = {
 // Where the post-setup's skip button leads.
 constexpr double kSkipTo = 9;
 
-bool hit(const Game& g, const ScreenBox& b) { return hit_raw(g, b.x1, b.y1, b.x2, b.y2); }
-
-void go_to(Game& g, double step) {
-    g.global._fileloader = step;
-    g.global._bios_time = 0;
-}
-
-void carry_out(Game& g, const StepButton& b) {
-    switch (b.move) {
-        case Move::To: go_to(g, b.to); break;
-        case Move::NameCheck: g.global._fileloader = g.global._username.empty() ? kEmptyNameStep95 : 10; break;
-        case Move::EndSetup:
-            g.global.level = kPostSetupLevel95;
-            go_to(g, 0);
-            break;
+void own_move(Game& g, const FixedButton& b) {
+    if (b.move == kNameCheck) {
+        g.global._fileloader = g.global._username.empty() ? kEmptyNameStep95 : 10;
+    } else if (b.move == kEndSetup) {
+        g.global.level = kPostSetupLevel95;
+        go_to_step(g, 0);
     }
 }
 
 void press_start_rows(Game& g) {
     if (g.global._program != 1) return;
-    if (hit(g, kStartRun))
+    if (hit_raw(g, kStartRun))
         J95MCBANK(g, kCommandRun);
-    else if (hit(g, kStartShutDown))
+    else if (hit_raw(g, kStartShutDown))
         J95MCBANK(g, kCommandShutDown);
 }
 
@@ -124,15 +104,10 @@ void J95OLDCLICK(Game& g) {
     if (g.ops != kOps95) return;
     press_start_rows(g);
 
+    if (press_fixed_button(g, kStepButtons, own_move)) return;
     const int level = g.global.level;
     const double step = g.global._fileloader;
-    for (const StepButton& b : kStepButtons) {
-        if (b.level != level || b.step != step) continue;
-        if (g.global._bios_time <= b.deaf_until || !hit(g, b.box)) continue;
-        carry_out(g, b);
-        return;
-    }
-    if (level == kPostSetupLevel95 && step >= 0 && step < kSkipBelowStep95 && hit(g, kSkip)) go_to(g, kSkipTo);
+    if (level == kPostSetupLevel95 && step >= 0 && step < kSkipBelowStep95 && hit_raw(g, kSkip)) go_to_step(g, kSkipTo);
 }
 
 }  // namespace rd

@@ -59,8 +59,6 @@ void run_shut_down(Game& g) {
     if (g.global._bios_time >= kShutDownWaitFrames + kSafeToTurnOffFrames) power_off(g);
 }
 
-bool hit(const Game& g, const ScreenBox& b) { return hit_raw(g, b.x1, b.y1, b.x2, b.y2); }
-
 }  // namespace
 
 void run_95_phase_machine(Game& g) {
@@ -81,8 +79,8 @@ void press_95_fixed_screens(Game& g) {
     if (g.ops != kOps95 || g.global.level != level || g.global._fileloader != step) return;
 
     if (at(g, kSetupLevel95, kExitSetupStep95)) {
-        if (hit(g, box95::kResume)) go_to(g, kSetupLevel95, g.global._fileloader2);
-        else if (hit(g, box95::kExitSetup)) reiniciar(g);
+        if (hit_raw(g, box95::kResume)) go_to(g, kSetupLevel95, g.global._fileloader2);
+        else if (hit_raw(g, box95::kExitSetup)) reiniciar(g);
     } else if (safe_to_turn_off(g)) {
         power_off(g);
     }

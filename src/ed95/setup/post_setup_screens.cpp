@@ -9,6 +9,7 @@
 #include "core/screens/text_mode.h"
 #include "ed95/setup/boxes.h"
 #include "ed95/setup/fixed_click.h"
+#include "ed95/setup/fixed_controls.h"
 #include "ed95/setup/look.h"
 #include "ed95/setup/painters.h"
 #include "ed95/setup/texts.h"
@@ -27,12 +28,12 @@ constexpr const char* kDropDown = "J95ddbutton1";
 
 // clang-format off
 constexpr Area kCopyPanel    = {.x = 110, .y = 230, .w = 260, .h =  84};
-constexpr Area kFinished     = {.x =  96, .y = 150, .w = 320, .h = 118};
-constexpr Area kDetails      = {.x =  96, .y =  80, .w = 320, .h = 188};
-constexpr Area kRestart      = {.x = 112, .y = 120, .w = 260, .h = 100};
+constexpr Area kFinished     = drawn_area({.x =  96, .y = 150, .w = 320, .h = 118});
+constexpr Area kDetails      = drawn_area({.x =  96, .y =  80, .w = 320, .h = 188});
+constexpr Area kRestart      = drawn_area({.x = 112, .y = 120, .w = 260, .h = 100});
 constexpr Area kItemsBox     = {.x = 100, .y =  80, .w = 280, .h = 150};
-constexpr Area kTimeZoneBox  = {.x =  72, .y =  30, .w = 336, .h = 276};
-constexpr Area kDone         = {.x = 116, .y = 118, .w = 260, .h = 100};
+constexpr Area kTimeZoneBox  = drawn_area({.x =  72, .y =  30, .w = 336, .h = 276});
+constexpr Area kDone         = drawn_area({.x = 116, .y = 118, .w = 260, .h = 100});
 // clang-format on
 
 constexpr int kItemRow = 16;
@@ -70,15 +71,15 @@ void paint_finished(Game& g, bool details) {
         etched_line(g, a.x + 10, a.x + a.w - 11, top - 6);
         text(g, a.x + 54, top, text95::kFinishedDetails);
     }
-    button(g, kFinishedLeft, details ? text95::kDetailsLess : text95::kDetailsMore);
-    button(g, kFinishedRight, text95::kFinish);
+    fixed_button(g, kFinishedLeft, details ? text95::kDetailsLess : text95::kDetailsMore);
+    fixed_button(g, kFinishedRight, text95::kFinish);
 }
 
 void paint_restart_prompt(Game& g) {
     backdrop(g);
     const Area& a = kRestart;
     message_box(g, a.x, a.y, a.w, a.h, text95::kRestartTitle, Icon::Information, text95::kRestartText);
-    button(g, kRestartOk, "OK");
+    fixed_button(g, kRestartOk, "OK");
 }
 
 void paint_updating(Game& g, int clock) {
@@ -117,14 +118,14 @@ void paint_time_zone(Game& g) {
     g.cv.sprite(kDropDown, 0, fx + fw - 15, fy + 3);
     g.cv.sprite(kWorldMap, 0, fx, fy + 26);
     check(g, fx, a.y + 214, true, text95::kDaylightSaving);
-    button(g, kTimeZoneClose, text95::kClose);
+    fixed_button(g, kTimeZoneClose, text95::kClose);
 }
 
 void paint_done(Game& g) {
     paint_items(g, static_cast<int>(text95::kItems.size()));
     const Area& a = kDone;
     message_box(g, a.x, a.y, a.w, a.h, text95::kDoneTitle, Icon::Information, text95::kDoneText);
-    button(g, kSetupDoneOk, "OK");
+    fixed_button(g, kSetupDoneOk, "OK");
 }
 
 }  // namespace
@@ -141,7 +142,7 @@ void paint_post_setup_screen(Game& g) {
     else if (step == 6) paint_items(g, std::min(clock / kItemFrames, static_cast<int>(text95::kItems.size()) - 1));
     else if (step == 7) paint_time_zone(g);
     else if (step == 8) paint_done(g);
-    if (step >= 0 && step < kSkipBelowStep95) button(g, kSkip, text95::kSkip);
+    if (step >= 0 && step < kSkipBelowStep95) fixed_button(g, kSkip, text95::kSkip);
 }
 
 }  // namespace rd

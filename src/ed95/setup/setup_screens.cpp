@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "ed95/setup/boxes.h"
 #include "ed95/setup/fixed_click.h"
+#include "ed95/setup/fixed_controls.h"
 #include "ed95/setup/look.h"
 #include "ed95/setup/painters.h"
 #include "ed95/setup/texts.h"
@@ -26,13 +27,13 @@ constexpr int kComputerPicture = 0;
 
 // The wizard's frame and the area of its pages.
 // clang-format off
-constexpr Area kWizard      = {.x =  48, .y =  40, .w = 386, .h = 266};
-constexpr Area kSide        = {.x =  58, .y =  66, .w = 112, .h = 196};
-constexpr Area kPage        = {.x = 182, .y =  68, .w = 240, .h = 196};
-constexpr Area kLicence     = {.x =  40, .y =  50, .w = 400, .h = 240};
+constexpr Area kWizard      = drawn_area({.x =  48, .y =  40, .w = 386, .h = 266});
+constexpr Area kSide        = drawn_area({.x =  58, .y =  66, .w = 112, .h = 196});
+constexpr Area kPage        = drawn_area({.x = 182, .y =  68, .w = 240, .h = 196});
+constexpr Area kLicence     = drawn_area({.x =  40, .y =  50, .w = 400, .h = 240});
 constexpr Area kPreparing   = {.x = 110, .y = 130, .w = 260, .h = 100};
-constexpr Area kNameMessage = {.x = 130, .y = 130, .w = 232, .h =  90};
-constexpr Area kExitBox     = {.x =  96, .y = 112, .w = 288, .h = 118};
+constexpr Area kNameMessage = drawn_area({.x = 130, .y = 130, .w = 232, .h =  90});
+constexpr Area kExitBox     = drawn_area({.x =  96, .y = 112, .w = 288, .h = 118});
 // clang-format on
 
 // Text-mode rows.
@@ -67,8 +68,8 @@ void paint_routine_check(Game& g, int clock) {
     }
     for (size_t i = 0; i < text95::kRoutineCheck.size(); ++i)
         cell_text(g, 4, kBodyRow + static_cast<int>(i), text95::kRoutineCheck[i]);
-    cell_button(g, kCheckContinue, "Continue");
-    cell_button(g, kCheckExit, "Exit");
+    fixed_cell_button(g, kCheckContinue, "Continue");
+    fixed_cell_button(g, kCheckExit, "Exit");
 }
 
 void paint_disk_check(Game& g, int clock) {
@@ -120,8 +121,8 @@ void paint_licence(Game& g) {
     g.cv.sprite("J95ddbutton1", 0, fx + fw - 14, fy + fh - 14);
     J95BT(g, fx + fw - 14, fy + 14, 1, 12, 16, "", 0, 0, kBlack);
     text(g, a.x + 12, a.y + 168, text95::kLicenceQuestion);
-    button(g, kLicenceYes, "Yes");
-    button(g, kLicenceNo, "No");
+    fixed_button(g, kLicenceYes, "Yes");
+    fixed_button(g, kLicenceNo, "No");
 }
 
 // ---------------------------------------------------------------- wizard pages
@@ -184,17 +185,17 @@ void paint_wizard_page(Game& g, double step, int clock) {
     g.cv.sprite(kSidePicture, kComputerPicture, kSide.x, kSide.y);
     text(g, kPage.x, kPage.y, p->body);
     page_controls(g, shown, clock);
-    etched_line(g, a.x + 8, a.x + a.w - 9, kWizardBack.y1 - 8);
+    etched_line(g, a.x + 8, a.x + a.w - 9, drawn_place(kWizardBack).y1 - 8);
     const bool moves = !progress_page(shown);
-    button(g, kWizardBack, "< Back", moves && shown != 3);
-    button(g, kWizardNext, "Next >", moves);
-    button(g, kWizardCancel, "Cancel");
+    fixed_button(g, kWizardBack, "< Back", moves && shown != 3);
+    fixed_button(g, kWizardNext, "Next >", moves);
+    fixed_button(g, kWizardCancel, "Cancel");
 }
 
 void paint_name_message(Game& g) {
     const Area& a = kNameMessage;
     message_box(g, a.x, a.y, a.w, a.h, text95::kNameMessageTitle, Icon::Exclamation, text95::kNameMessage);
-    button(g, kNameMessageOk, "OK");
+    fixed_button(g, kNameMessageOk, "OK");
 }
 
 // ---------------------------------------------------------------- leaving
@@ -208,15 +209,15 @@ void paint_exit_box(Game& g, double from) {
         text_mode_heading(g, text95::kSetupBar);
         for (size_t i = 0; i < text95::kExitTextMode.size(); ++i)
             cell_text(g, 4, kBodyRow + static_cast<int>(i), text95::kExitTextMode[i]);
-        cell_button(g, kExitSetup, "Exit Setup");
-        cell_button(g, kResume, "Resume");
+        fixed_cell_button(g, kExitSetup, "Exit Setup");
+        fixed_cell_button(g, kResume, "Resume");
         return;
     }
     paint_page(g, from, 0);
     const Area& a = kExitBox;
     message_box(g, a.x, a.y, a.w, a.h, text95::kExitTitle, Icon::Exclamation, text95::kExitText);
-    button(g, kExitSetup, "Exit Setup");
-    button(g, kResume, "Resume");
+    fixed_button(g, kExitSetup, "Exit Setup");
+    fixed_button(g, kResume, "Resume");
 }
 
 void paint_page(Game& g, double step, int clock) {

@@ -1,27 +1,13 @@
 #include "ed95/shell/descriptor.h"
 
-#include <algorithm>
 #include <iterator>
-#include <span>
 
+#include "core/descriptor_table.h"
 #include "core/game.h"
 
 namespace rd {
 
 namespace {
-
-// A row of the table; a field left at its "unset" value keeps the reset value
-// of the call (no title, no icon, close shown, no other button, no taskbar).
-struct DescriptorRow {
-    int w;
-    const char* title = nullptr;
-    int icon = -1;
-    int close = 1;
-    int min = 0;
-    int max = 0;
-    int help = 0;
-    int taskbar = 0;
-};
 
 // clang-format off
 constexpr DescriptorRow kFixedRows[] = {
@@ -132,21 +118,6 @@ constexpr DescriptorRow kDialogHostRows[] = {
 // clang-format on
 static_assert(std::size(kFixedRows) == 58);
 
-const DescriptorRow* find_row(std::span<const DescriptorRow> rows, double key) {
-    const auto it = std::find_if(rows.begin(), rows.end(), [key](const DescriptorRow& r) { return r.w == key; });
-    return it == rows.end() ? nullptr : &*it;
-}
-
-void apply(Game& g, const DescriptorRow& r) {
-    if (r.title) g.XPWNAME = r.title;
-    g.XPICOP = r.icon;
-    g.XPBUTTONCLOSE = r.close;
-    g.XPBUTTONMIN = r.min;
-    g.XPBUTTONMAX = r.max;
-    g.XPBUTTONHELP = r.help;
-    g.XPTOBAR = r.taskbar;
-}
-
 // Window 8, the defragmenter: its buttons follow its view.
 void describe_defragmenter(Game& g, double state) {
     g.XPICOP = 6;
@@ -208,32 +179,23 @@ void describe_configuration(Game& g, double state) {
 }  // namespace
 
 void J95WEXT(Game& g, int w) {
-    g.XPICOP = -1;
-    g.XPBUTTONCLOSE = 1;
-    g.XPBUTTONMIN = 0;
-    g.XPBUTTONMAX = 0;
-    g.XPBUTTONHELP = 0;
-    g.XPTOBAR = 0;
+    reset_descriptor(g);
 
     // A window whose look follows its sub-state reads it as a number (a text reads as 0).
     switch (w) {
         case 3:
-            if (const DescriptorRow* r = find_row(kDialogHostRows, g.MULTIP[3].num())) apply(g, *r);
+            if (const DescriptorRow* r = find_descriptor_row(kDialogHostRows, g.MULTIP[3].num()))
+                apply_descriptor_row(g, *r);
             break;
         case 8: describe_defragmenter(g, g.MULTIP[8].num()); break;
         case 24: describe_browser(g, g.MULTIP[24].num()); break;
         case 31: describe_connection_wizard(g, g.MULTIP[31].num()); break;
         case 34: describe_configuration(g, g.MULTIP[34].num()); break;
         default:
-            if (const DescriptorRow* r = find_row(kFixedRows, w)) apply(g, *r);
+            if (const DescriptorRow* r = find_descriptor_row(kFixedRows, w)) apply_descriptor_row(g, *r);
             break;
     }
-
-    if (w < 0 || w >= kWindows) return;
-    g.W31BTC[w] = g.XPBUTTONCLOSE;
-    g.W31BTMI[w] = g.XPBUTTONMIN;
-    g.W31BTMA[w] = g.XPBUTTONMAX;
-    g.W31BTAY[w] = g.XPBUTTONHELP;
+    copy_caption_buttons(g, w);
 }
 
 }  // namespace rd

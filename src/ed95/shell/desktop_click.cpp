@@ -19,20 +19,16 @@ constexpr int kShutDownWindow = 22;
 constexpr int kConfigurationWindow = 34;
 constexpr int kInboxWizard = 27;
 
-// The frame's boxes, as drawn: offsets from the corner (PX, PY) or from the
-// right edge R = PX + SX.
-struct CaptionBox {
-    int x1_from_right, x2_from_right;
-};
-constexpr CaptionBox kCloseBox = {.x1_from_right = 20, .x2_from_right = 3};
-constexpr CaptionBox kMinimiseBox = {.x1_from_right = 50, .x2_from_right = 35};
-constexpr CaptionBox kMaximiseBox = {.x1_from_right = 34, .x2_from_right = 21};
-constexpr int kCaptionTop = 3, kCaptionBottom = 20;
+// The caption buttons' boxes, as drawn, from the frame's top right corner
+// (PX + SX, PY).
+// clang-format off
+constexpr Rect kCloseBox    = {.x1 = -20, .y1 = 3, .x2 = -3,  .y2 = 20};
+constexpr Rect kMinimiseBox = {.x1 = -50, .y1 = 3, .x2 = -35, .y2 = 20};
+constexpr Rect kMaximiseBox = {.x1 = -34, .y1 = 3, .x2 = -21, .y2 = 20};
+// clang-format on
 
-bool on_caption_box(const Game& g, int w, const CaptionBox& b) {
-    const int right = g.W31PX[w] + g.W31SX[w];
-    return hit_drawn(g, right - b.x1_from_right, g.W31PY[w] + kCaptionTop, right - b.x2_from_right,
-                     g.W31PY[w] + kCaptionBottom);
+bool on_caption_box(const Game& g, int w, const Rect& b) {
+    return hit_drawn(g, b.moved(g.W31PX[w] + g.W31SX[w], g.W31PY[w]));
 }
 
 bool on_title_icon(const Game& g, int w) {
@@ -70,7 +66,7 @@ void caption_buttons(Game& g) {
     a = g.JXPWactive;
     if (a >= 0 && g.W31BTMA[a] == 1 && on_caption_box(g, a, kMaximiseBox)) {
         g.JXPIGNORE = 2;
-        if (g.W31MX[a] == 0) maximise_in_place(g, a);
+        if (g.W31MX[a] == 0) maximise_in_place(g, kMaximised95, a);
         else unmaximise_in_place(g, a);
     }
     a = g.JXPWactive;

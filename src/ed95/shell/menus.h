@@ -1,7 +1,8 @@
-// The 95 pop-up menus: the placement table by id, the painter, and the click
-// resolver. The Vista desktop draws and resolves its window and taskbar menus
-// through these too.
+// The 95 pop-up menus: the placement table by id, the look, and the painter
+// and click resolver on the shared menu engine. The Vista desktop draws and
+// resolves its window and taskbar menus through these too.
 #pragma once
+#include "core/menu_layout.h"
 
 namespace rd {
 
@@ -22,21 +23,8 @@ void J95MM(Game& g, int count, int x, int y, int width, int selector, int table)
 // `level` is the level the dispatcher found it at; it changes nothing.
 void J95MCLK(Game& g, int id, int level);
 
-// Closes all three levels of the pop-up menus.
-void close_menu_levels(Game& g);
-
 // Whether the pointer lies on one of the open menu levels as they are laid out
 // now (compared as their rows are, 8 px lower).
 bool pointer_on_open_menu(Game& g);
-
-// The pixels of a menu: the first row's offset below the top, a row with text,
-// a separator, and the frame height of `count` rows of which `separators` are
-// separators.
-inline constexpr int kMenuFirstRow = 3;
-inline constexpr int kMenuTextRow = 17;
-inline constexpr int kMenuSeparator = 4;
-constexpr int menu_height(int count, int separators) {
-    return kMenuSeparator * separators + 5 + kMenuTextRow * (count - separators);
-}
 
 }  // namespace rd

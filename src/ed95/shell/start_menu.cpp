@@ -1,8 +1,10 @@
 #include "ed95/shell/start_menu.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "core/game.h"
+#include "core/fixed_screen.h"
 #include "core/hit_test.h"
 #include "ed95/shell/desktop.h"
 #include "ed95/shell/look95.h"
@@ -38,9 +40,11 @@ constexpr StartRow kStartRows[] = {
 // clang-format on
 static_assert(std::size(kStartRows) == 8);
 
-// The menu's box, just above the taskbar, and the band of its rows (x 27 to
-// 150, as the fixed-screen handler tests Run and Shut Down).
-constexpr int kStartMenuX = 0, kStartMenuY = 62, kStartMenuW = 153, kStartMenuH = kTaskbarTop - kStartMenuY;
+// The menu's box in the raw pointer coordinates its rows are tested in, and
+// the band of its rows (x 27 to 150, as the fixed-screen handler tests Run and
+// Shut Down). Everything is drawn at drawn_place() of these, under the tip
+// that hits it: the box from y 62 to the taskbar, tall enough for the banner.
+constexpr Rect kStartMenuBox = {.x1 = 0, .y1 = 55, .x2 = 153, .y2 = kTaskbarTop - kRawControlDrop};
 constexpr int kStartRowX1 = 27, kStartRowX2 = 150;
 constexpr int kSeparatorY = 294;
 
@@ -53,6 +57,7 @@ constexpr int kIconX = 28, kIconDown = 4;
 constexpr int kTextX = 58, kTextDown = 11;
 constexpr int kArrowX = 138, kArrowDown = 10;
 constexpr int kArrowGlyph = 0;
+constexpr int kMenuInnerBottom = kTaskbarTop - 3;
 
 using namespace look95;
 
@@ -61,9 +66,9 @@ constexpr int kSelection = kNavy;
 // The Start button as the taskbar draws it.
 constexpr int kStartButtonX = 2, kStartButtonW = 54;
 
-bool on_row(const Game& g, const StartRow& r) {
-    return hit_raw(g, kStartRowX1, r.top, kStartRowX2, r.bottom);
-}
+constexpr Rect band(const StartRow& r) { return {.x1 = kStartRowX1, .y1 = r.top, .x2 = kStartRowX2, .y2 = r.bottom}; }
+
+bool on_row(const Game& g, const StartRow& r) { return hit_raw(g, band(r)); }
 
 const StartRow* row_under_pointer(const Game& g) {
     for (const StartRow& r : kStartRows)
@@ -89,30 +94,36 @@ const StartRow* lit_row(const Game& g) {
     return nullptr;
 }
 
+// The lowest row's band reaches into the taskbar; its highlight stops at the
+// menu's inner edge.
 void draw_row(Game& g, const StartRow& r, bool lit) {
+    const Rect d = drawn_place(band(r));
     if (lit) {
         g.cv.set_colour(kSelection);
-        g.cv.rect(kStartRowX1 - 1, r.top, kStartRowX2 - 1, r.bottom - 1);
+        g.cv.rect(d.x1 - 1, d.y1, d.x2 - 1, std::min(d.y2, kMenuInnerBottom) - 1);
     }
-    g.cv.sprite(kIcons, r.icon, kIconX, r.top + kIconDown);
+    g.cv.sprite(kIcons, r.icon, kIconX, d.y1 + kIconDown);
     g.cv.set_colour(lit ? kWhite : kBlack);
-    g.cv.text(kTextX, r.top + kTextDown, r.text);
-    if (r.submenu != 0) g.cv.sprite(kGlyphs, kArrowGlyph + (lit ? 1 : 0), kArrowX, r.top + kArrowDown);
+    g.cv.text(kTextX, d.y1 + kTextDown, r.text);
+    if (r.submenu != 0) g.cv.sprite(kGlyphs, kArrowGlyph + (lit ? 1 : 0), kArrowX, d.y1 + kArrowDown);
 }
 
 bool on_start_button(const Game& g) {
     return hit_drawn_box(g, kStartButtonX, kTaskbar95.y, kStartButtonW, kTaskbar95.height);
 }
 
+// Every pixel of the menu, its top and left edges included.
 bool on_start_menu(const Game& g) {
-    return hit_raw(g, kStartMenuX - 1, kStartMenuY - 1, kStartMenuX + kStartMenuW, kStartMenuY + kStartMenuH);
+    const Rect& b = kStartMenuBox;
+    return hit_raw(g, {.x1 = b.x1 - 1, .y1 = b.y1 - 1, .x2 = b.x2, .y2 = b.y2});
 }
 
 }  // namespace
 
 void paint_95_start_menu(Game& g) {
     hover(g);
-    J95CUAD(g, kStartMenuX, kStartMenuY, kStartMenuW, kStartMenuH);
+    const Rect box = drawn_place(kStartMenuBox);
+    J95CUAD(g, box.x1, box.y1, box.w(), box.h());
     // The banner reads upwards from the foot of the menu.
     g.cv.sprite_ext(kBanner, 0, kBannerX, kBannerBottom, 1.0, 1.0, 90.0, kWhite, 1.0);
 
@@ -121,10 +132,11 @@ void paint_95_start_menu(Game& g) {
     const StartRow* lit = lit_row(g);
     for (const StartRow& r : kStartRows) draw_row(g, r, &r == lit);
 
+    const int separator = kSeparatorY + kRawControlDrop;
     g.cv.set_colour(kGrey);
-    g.cv.rect(kStartRowX1, kSeparatorY, kStartRowX2 - 2, kSeparatorY);
+    g.cv.rect(kStartRowX1, separator, kStartRowX2 - 2, separator);
     g.cv.set_colour(kWhite);
-    g.cv.rect(kStartRowX1, kSeparatorY + 1, kStartRowX2 - 2, kSeparatorY + 1);
+    g.cv.rect(kStartRowX1, separator + 1, kStartRowX2 - 2, separator + 1);
 }
 
 bool start_menu_press(Game& g) {

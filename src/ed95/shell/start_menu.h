@@ -9,8 +9,9 @@ namespace rd {
 struct Game;
 
 // Draws the Start menu and opens or closes its submenu for the row under the
-// pointer. Rows are where the fixed-screen handler tests Run and Shut Down, in
-// raw pointer coordinates like every fixed screen.
+// pointer. Rows answer where the fixed-screen handler tests Run and Shut Down,
+// in raw pointer coordinates like every fixed screen, and are drawn under the
+// pointer's tip that hits them.
 void paint_95_start_menu(Game& g);
 
 // One left press on the desktop, before the desktop dispatcher's own steps.

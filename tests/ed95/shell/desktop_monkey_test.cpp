@@ -38,7 +38,7 @@ std::string broken_95_invariant(Game& g) {
         const bool wants_slot = g.XPTOBAR == 1;
         g.XPWNAME = saved_title;
         if (wants_slot && !in_list(g.J31pmain, w)) return "window " + std::to_string(w) + " listed without its slot";
-        if (g.W31MX[w] == 1 && (g.W31PX[w] != kMaximisedX || g.W31SX[w] != kMaximisedW))
+        if (g.W31MX[w] == 1 && (g.W31PX[w] != kMaximised95.x1 || g.W31SX[w] != kMaximised95.w()))
             return "maximised window " + std::to_string(w) + " lost its rectangle";
     }
     const int a = g.JXPWactive;

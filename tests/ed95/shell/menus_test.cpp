@@ -87,8 +87,7 @@ TEST_F(Menus, FrameIsAsHighAsItsRowsAndSeparators) {
     g.JXPMWinX = 60, g.JXPMWinY = 80;
     g.cv.clear(kRed);
     J95MO(g, 1000);  // six rows with text and one separator
-    const int height = menu_height(7, 1);
-    EXPECT_EQ(height, 4 + 5 + 17 * 6);
+    const int height = 4 + 5 + 17 * 6;
     const PixelBox box = box_of_pixels_unlike(g.cv.screen(), kRed);
     EXPECT_EQ(box.x1, 60);
     EXPECT_EQ(box.y1, 80);
@@ -250,6 +249,21 @@ TEST_F(Menus, PressOnCascadeRowClosesTheLevelsButNotTheStartMenu) {
     EXPECT_EQ(g.JXPOPENMENU, 0);
     EXPECT_EQ(g.JXPOPENMENU2, 0);
     EXPECT_EQ(g.global._program, 1);
+}
+
+// The desktop menu at (60, 80): "Properties" lies below three separators, drawn
+// from y 180 to 196. The tip on its middle runs its command (Display
+// Properties, window 10); the tip on the separator just above it runs nothing.
+TEST_F(Menus, APressOnARowBelowSeparatorsRunsThatRow) {
+    constexpr int kDisplayProperties = 10;
+    for (const int tip_y : {178, 188}) {
+        g.JXPOPENMENU = 1;
+        g.JXPMWinX = 60, g.JXPMWinY = 80;
+        h.frame();
+        h.click(100, tip_y);
+        EXPECT_EQ(g.JXPOPENMENU, 0);
+        EXPECT_EQ(g.JXPWactive == kDisplayProperties, tip_y == 188) << "tip at y " << tip_y;
+    }
 }
 
 // The window menu is built for the window it acts on, as it is now.

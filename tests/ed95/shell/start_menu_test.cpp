@@ -150,14 +150,35 @@ TEST_F(StartMenu, PressElsewhereClosesItAndActsThere) {
     EXPECT_EQ(g.JXPWactive, 2);
 }
 
+// The Run row, answered in raw coordinates by the fixed-screen handler, shows
+// from y 232 to 263 (its band 225..257 under the tip): the tip on its middle
+// opens Run, the tip just outside its edges does not.
+TEST_F(StartMenu, TheTipOnTheRunRowOpensRunAndJustOutsideItDoesNot) {
+    constexpr int kRun = 9;
+    const int outside[][2] = {{88, 231}, {88, 264}, {25, 248}, {150, 248}};
+    for (const auto& p : outside) {
+        press_start();
+        h.click(p[0], p[1]);
+        EXPECT_NE(g.JXPWactive, kRun) << "tip at " << p[0] << "," << p[1];
+        g.global._program = 0;
+    }
+    press_start();
+    h.move(88, 241);
+    EXPECT_EQ(colour_at(g.cv.screen(), 140, 232), kNavy);
+    EXPECT_EQ(colour_at(g.cv.screen(), 140, 263), kNavy);
+    h.click(88, 248);
+    EXPECT_EQ(g.JXPWactive, kRun);
+}
+
 TEST_F(StartMenu, BannerAndRowsAreDrawn) {
     press_start();
     h.move(300, 20);
     const Bitmap& s = g.cv.screen();
     EXPECT_EQ(colour_at(s, 10, 100), 8421504);  // the banner's grey
-    EXPECT_TRUE(shows("J95startmenuicons1", 0, 28, 69));   // Programs
-    EXPECT_TRUE(shows("J95startmenuicons1", 7, 28, 304));  // Shut Down
-    EXPECT_TRUE(shows("JXPMMI1", 0, 138, 75));             // Programs' arrow
+    // The rows lie 7 px below their raw bands (Programs 65, Shut Down 300).
+    EXPECT_TRUE(shows("J95startmenuicons1", 0, 28, 76));   // Programs
+    EXPECT_TRUE(shows("J95startmenuicons1", 7, 28, 311));  // Shut Down
+    EXPECT_TRUE(shows("JXPMMI1", 0, 138, 82));             // Programs' arrow
 }
 
 }  // namespace

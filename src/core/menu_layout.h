@@ -1,0 +1,125 @@
+// The drop-down menus every desktop edition shows, laid out, drawn and
+// resolved by one engine on the edition's data: its placement table, its
+// look and answering rules (MenuStyle), its row tables and its command bank.
+// One walk of the rows yields their rectangles; the painter, the click
+// resolver and the hover test all use it.
+#pragma once
+#include <array>
+#include <span>
+
+#include "core/state/menu_item_table.h"
+#include "platform/rect.h"
+
+namespace rd {
+
+struct Game;
+
+// Where a menu's corner comes from.
+enum class MenuAnchor {
+    Screen,        // x, y on the screen
+    AskedFor,      // JXPMWinX, JXPMWinY, set by the menu's opener
+    ActiveWindow,  // x, y from the active window's corner
+};
+
+// One row of an edition's placement table.
+struct MenuPlace {
+    int id;
+    int rows;
+    MenuAnchor anchor;
+    int x, y;
+    int width;
+    int selector;
+    int table;
+};
+
+// A point from a row's top left, or with x from the menu's right edge.
+struct MenuOffset {
+    int x, y;
+};
+
+// One line of a separator, dy below its row's top; a negative colour draws none.
+struct MenuLine {
+    int dy = 0;
+    int colour = -1;
+};
+
+struct MenuStyle {
+    // Layout: the first row's offset below the menu's top, the height of a row
+    // with text and of a separator ("-"; a row with empty text takes none),
+    // and what the frame has beyond its rows (empty rows count as text rows).
+    int first_row;
+    int text_row;
+    int separator_row;
+    int padding;
+
+    // A row answers the pointer strictly inside x + 1 .. x + width and its top
+    // and bottom moved by hit_top and hit_bottom; the frame answers inside its
+    // box moved the same way.
+    int hit_top;
+    int hit_bottom;
+    // While a level-3 menu is open, the rows of a menu with selector 1 neither
+    // light up nor take a press; an edition may keep its painter lighting them.
+    bool painter_dead_while_level_three = true;
+    bool resolver_dead_while_level_three = true;
+    // Whether resting on a row opens and closes cascade levels.
+    bool hover_opens_levels = true;
+
+    // Drawing.
+    void (*frame)(Game& g, int x, int y, int w, int h);
+    const char* font;
+    const char* glyphs;       // arrow frame, mark frame; each lit look the next frame
+    int arrow_glyph, mark_glyph;
+    const char* icons;        // row icons by frame number
+    int highlight_colour;
+    Rect highlight;           // x1 from the left, x2 from the right edge, y from the row's top; corners included
+    int text_colour, lit_text_colour;
+    int greyed_colour, lit_greyed_colour;
+    int greyed_shadow = -1;   // the embossed copy under a greyed row, one pixel right and down; -1 none
+    MenuOffset text, icon, mark, arrow_from_right, shortcut_from_right;
+    MenuLine separator_lines[2];
+};
+
+// An edition's menus.
+struct MenuSet {
+    const MenuStyle* style;
+    std::span<const MenuPlace> places;
+    void (*fill_rows)(Game& g, int table, int selector);  // the MenuItemTable of (table, selector)
+    void (*run_command)(Game& g, int command);
+};
+
+// The rows of a menu as laid out: the drawn box of every row with text or
+// separator, in order.
+struct MenuRowBox {
+    int row;
+    bool separator;
+    Rect drawn;
+};
+struct MenuLayout {
+    int height = 0;  // the frame's
+    int boxes = 0;
+    std::array<MenuRowBox, kMenuRows> box{};
+};
+
+// Lays out the first `count` rows of the MenuItemTable (never past its end).
+MenuLayout lay_out_menu(const Game& g, const MenuStyle& s, int count, int x, int y, int width);
+// The box a row answers in, and the frame's.
+Rect row_hit_band(const MenuStyle& s, const Rect& drawn);
+Rect frame_hit_band(const MenuStyle& s, int x, int y, int width, int height);
+
+// Fills the layout registers and the rows, draws the menu and applies the
+// hover rules (the painter of an edition's menus).
+void draw_menu(Game& g, const MenuSet& m, int count, int x, int y, int width, int selector, int table);
+// Draws menu `id` where the placement table puts it; nothing for an id
+// without a row or without a place now.
+void draw_placed_menu(Game& g, const MenuSet& m, int id);
+// Resolves the current left press against open menu `id`: lays it out again,
+// runs the command of the row under the pointer and closes every level. An id
+// without a row changes nothing.
+void resolve_menu_press(Game& g, const MenuSet& m, int id);
+// Whether the pointer lies on one of the open menu levels as they lie now.
+bool pointer_on_open_menu(Game& g, const MenuSet& m);
+
+// Closes all three levels of the pop-up menus.
+void close_menu_levels(Game& g);
+
+}  // namespace rd

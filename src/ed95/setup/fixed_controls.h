@@ -1,0 +1,30 @@
+// The controls of the 95 fixed screens, drawn by the one rule of controls
+// that answer the raw pointer: each lies at drawn_place() of its box, under
+// the pointer's tip that hits it. A dialog holding such controls is drawn by
+// the same rule, so its controls keep their place in it.
+#pragma once
+#include <string_view>
+
+#include "core/fixed_screen.h"
+#include "ed95/setup/look.h"
+
+namespace rd {
+
+struct Game;
+
+namespace look95 {
+
+// A push button answering at `box`.
+void fixed_button(Game& g, const Rect& box, std::string_view caption, bool enabled = true);
+// A text-mode button answering at `box`.
+void fixed_cell_button(Game& g, const Rect& box, std::string_view caption);
+
+// Where a dialog laid out in the boxes' coordinates is drawn.
+constexpr Area drawn_area(const Area& a) {
+    const Rect r = drawn_place(Rect::sized(a.x, a.y, a.w, a.h));
+    return {.x = r.x1, .y = r.y1, .w = r.w(), .h = r.h()};
+}
+
+}  // namespace look95
+
+}  // namespace rd
