@@ -36,7 +36,7 @@ bool desktop_phase_95(const Game& g) {
 // clang-format off
 const EditionRoles kWin95Roles = {
     .name             = "95",
-    .ops              = 4,
+    .ops              = kOps95,
     .install          = {.level = kSetupLevel95},
     .boot             = {.level = kDesktopLevel95, .first_step = enter_95_startup},
     .default_geometry = J95PROGRAMS,
