@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/reset.h"
+#include "ed95/shell/roles.h"
 
 namespace rd {
 namespace {
@@ -19,7 +20,7 @@ std::vector<int> head(const WinArray<int>& list) {
 struct Lifecycle95 : ::testing::Test {
     Game g{1};
     void SetUp() override {
-        g.ops = 4;
+        g.edition = &kWin95Roles;  // the reset ends with its default geometry
         resetvar(g, 0);
     }
     void open_all(std::initializer_list<int> ws) {
