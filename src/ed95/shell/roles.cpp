@@ -42,6 +42,8 @@ bool desktop_phase_95(const Game& g) {
 
 // clang-format off
 const EditionRoles kWin95Roles = {
+    .screen_w         = 480,
+    .screen_h         = 360,
     .install          = {.level = kSetupLevel95},
     .boot             = {.level = kDesktopLevel95, .first_step = enter_95_startup},
     .default_geometry = J95PROGRAMS,
