@@ -4,7 +4,17 @@
 
 #include <algorithm>
 
+#include "core/game.h"
+
 namespace rd::test {
+
+EditionRoles stand_in_edition() {
+    EditionRoles r;
+    r.install.level = 7;
+    r.boot.level = 10;
+    r.boot.first_step = [](Game& g) { g.global._fileloader = 3; };
+    return r;
+}
 
 Catalogue::Catalogue(From from) {
     std::ranges::copy(edition_catalogue(), slots_.begin());

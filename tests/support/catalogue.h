@@ -12,6 +12,11 @@
 
 namespace rd::test {
 
+// A stand-in edition for the machine's own screens, which only start it: its
+// setup is level 7, its installed system starts at level 10, step 3. Each call
+// gives a table of its own, so a test tells two stand-ins apart by address.
+EditionRoles stand_in_edition();
+
 class Catalogue {
 public:
     enum From { AsBuilt, Empty };

@@ -18,14 +18,7 @@ namespace {
 
 const int kXp = edition_index(edition_catalogue(), "xp");
 
-EditionRoles xp_stand_in() {
-    EditionRoles r;
-    r.install.level = 7;
-    r.boot.level = 10;
-    return r;
-}
-
-const EditionRoles kXpStandIn = xp_stand_in();
+const EditionRoles kXpStandIn = test::stand_in_edition();
 
 std::string fields(int count, const std::string& value = "0") {
     std::string line;

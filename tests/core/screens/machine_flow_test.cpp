@@ -23,20 +23,8 @@ namespace {
 const int kXp = edition_index(edition_catalogue(), "xp");
 const int kVista = edition_index(edition_catalogue(), "vista");
 
-void stand_in_first_step(Game& g) { g.global._fileloader = 3; }
-
-// A stand-in edition: its setup is level 7, its installed system starts at
-// level 10, step 3.
-EditionRoles stand_in() {
-    EditionRoles r;
-    r.install.level = 7;
-    r.boot.level = 10;
-    r.boot.first_step = stand_in_first_step;
-    return r;
-}
-
-const EditionRoles kXpStandIn = stand_in();
-const EditionRoles kVistaStandIn = stand_in();
+const EditionRoles kXpStandIn = test::stand_in_edition();
+const EditionRoles kVistaStandIn = test::stand_in_edition();
 
 std::string boot_line(const std::map<int, double>& slots) {
     std::string line;

@@ -16,14 +16,7 @@
 namespace rd {
 namespace {
 
-EditionRoles xp_stand_in() {
-    EditionRoles r;
-    r.install.level = 7;
-    r.boot.level = 10;
-    return r;
-}
-
-const EditionRoles kXpStandIn = xp_stand_in();
+const EditionRoles kXpStandIn = test::stand_in_edition();
 
 // Pixels of a colour within one text row, between two columns.
 int colour_in_row(const Bitmap& b, int row, int col1, int col2, int colour) {
