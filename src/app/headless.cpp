@@ -33,7 +33,7 @@ bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& e
                     err << at_line(run, c.line) << "unknown name '" << name << "'\n";
                     return false;
                 }
-        if ((c.op == ScriptOp::Install || c.op == ScriptOp::Boot) && !edition_built(c.text)) {
+        if ((c.op == ScriptOp::Install || c.op == ScriptOp::Boot) && !edition_built(g.catalogue, c.text)) {
             err << at_line(run, c.line) << "edition not built: " << c.text << "\n";
             return false;
         }

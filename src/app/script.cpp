@@ -83,14 +83,12 @@ bool parse_key(std::string_view word, Key& out) {
 }
 
 bool is_edition_name(std::string_view word) {
-    for (const std::string_view name : kEditionNames)
-        if (word == name) return true;
-    return false;
+    return edition_index(edition_catalogue(), word) >= 0;
 }
 
 std::string edition_name_list() {
     std::string list;
-    for (const std::string_view name : kEditionNames) list += (list.empty() ? "" : ", ") + std::string(name);
+    for (const EditionSlot& e : edition_catalogue()) list += (list.empty() ? "" : ", ") + std::string(e.name);
     return list;
 }
 

@@ -1,14 +1,21 @@
 // The edition role table: every edition fills one EditionRoles with its scripts
-// (frame painter, taskbar button, menus, click and key handlers, phase screen),
-// and the controller only ever calls the running edition through it. An edition
-// that is not built has no entry; starting it is refused.
+// (frame painter, taskbar button, menus, click and key handlers, phase screen)
+// and its data (typed fields, sounds, mine field), and the controller only
+// ever calls the running edition through it. An edition that is not built has
+// no roles in its slot of the catalogue; starting it is refused.
 //
-// Registering an edition: write its `constexpr EditionRoles` in its own folder
-// (declared in a header there) and put its address in the row of kBuiltEditions
-// in editions.cpp.
+// Building an edition: write its `const EditionRoles` in its own folder
+// (declared in a header there) and put its address in its slot in
+// src/editions/catalog.cpp.
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "core/engines/engines.h"
+#include "core/ops.h"
+#include "core/sounds.h"
+#include "core/typed_fields.h"
 
 namespace rd {
 
@@ -39,14 +46,12 @@ struct EditionEntry {
 };
 
 struct EditionRoles {
-    const char* name = "";              // as the player names it: "95", "nt4" ...
-    int ops = 0;                        // edition code written to ops
     int screen_w = 480, screen_h = 360; // logical screen of the edition
 
     // Start.
-    EditionEntry install;               // from its setup
-    EditionEntry boot;                  // as an installed system starts
-    EditionHandler default_geometry = nullptr; // called last by resetvar(0) for this ops
+    EditionEntry install{};             // from its setup
+    EditionEntry boot{};                // as an installed system starts
+    EditionHandler default_geometry = nullptr; // called last by resetvar(0)
     EditionHandler after_reset = nullptr;      // tables the controller applies itself (2000, server)
     EditionPredicate desktop_phase = nullptr;  // windows are open, the desktop dispatcher runs
     EditionHandler phase_machine = nullptr;    // each frame: the steps that no script leaves
@@ -56,7 +61,7 @@ struct EditionRoles {
     WindowPainter frame_painter = nullptr;           // one open window
     EditionHandler paint_taskbar = nullptr;          // band, Start button, clock
     TaskbarButtonPainter taskbar_button = nullptr;   // one used slot
-    TaskbarLayout taskbar;
+    TaskbarLayout taskbar{};
     EditionHandler paint_start_menu = nullptr;       // while global._program is 1
     MenuPlacement menu_placement = nullptr;          // open menu levels 1-3
     bool tooltip = false;                            // the shared tooltip is drawn
@@ -76,27 +81,46 @@ struct EditionRoles {
     EditionHandler key_previous = nullptr;
     EditionHandler key_ctrl_alt_del = nullptr;
     bool tab_focus = false;                          // Tab moves tabIndex over 0..tabLimit
+
+    // Data the controller's shared code reads.
+    std::span<const TypedFieldRow> typed_fields{};   // the fields that take typed text, first match wins
+    SoundSet sounds{};                               // what JPCsnd plays for each code
+    MineFieldLayout mines{};                         // the mine game's field in the edition's window
 };
 
 enum class StartMode { Install, Boot };
 
-// The names the player may give, in the order the chooser offers them.
-constexpr std::string_view kEditionNames[] = {"31", "95", "nt4", "2000", "xp", "vista", "server"};
+// One edition the machine knows: how its own screens name it, its code and,
+// once it is built, its roles.
+struct EditionSlot {
+    std::string_view name;                // as the player names it: "95", "nt4" ...
+    std::string_view boot_row;            // the boot manager's row
+    std::string_view caption;             // under its setup medium in the chooser; "#" breaks the line
+    int medium = 0;                       // its frame of the setup_media picture
+    int ops = kOpsNone;                   // written to ops as the edition starts
+    const EditionRoles* roles = nullptr;  // nullptr while the edition is not built
+};
 
-// The roles of a built edition, or nullptr (not built, or no such name).
-const EditionRoles* edition_roles(std::string_view name);
-bool edition_built(std::string_view name);
-// The same for the game g, which the machine's own screens offer: a stand-in
-// that a test put in g.edition_stand_ins takes the built edition's place.
-const EditionRoles* edition_roles(const Game& g, std::string_view name);
-bool edition_built(const Game& g, std::string_view name);
-// The built edition that runs with this edition code and has a default-geometry
-// table, or nullptr (the reset calls that table by ops).
-const EditionRoles* edition_for_ops(int ops);
+// Every edition the machine knows, one slot each, in the order of the
+// boot-manager file's installed slots.
+inline constexpr int kEditionCount = 7;
+using EditionCatalogue = std::span<const EditionSlot, kEditionCount>;
 
-// Starts an edition: ops and the phase, the reset, the controller's own tables,
-// the first step; the screen takes the edition's size.
-void start_edition(Game& g, const EditionRoles& roles, StartMode mode);
+// The editions as the game is built. Defined above the editions, in
+// src/editions/catalog.cpp, the one file that includes their roles headers;
+// declared here so that the controller asks for them without including any.
+EditionCatalogue edition_catalogue();
+
+// The slot of a name, or -1.
+int edition_index(EditionCatalogue editions, std::string_view name);
+// Whether the slot (or the slot of the name) holds a built edition.
+bool edition_built(EditionCatalogue editions, int index);
+bool edition_built(EditionCatalogue editions, std::string_view name);
+
+// Starts the built edition in slot index of g.catalogue: ops and the phase,
+// the reset, the controller's own tables, the first step; the screen takes the
+// edition's size. Does nothing for a slot that holds no built edition.
+void start_edition(Game& g, int index, StartMode mode);
 // The same by name; false with a message in error for a name that is unknown or
 // an edition that is not built, leaving the game as it was.
 bool start_edition_by_name(Game& g, std::string_view name, StartMode mode, std::string& error);

@@ -1,8 +1,8 @@
 // The game: the whole simulated machine state plus the services that the front
 // end or a test hands in. A freshly constructed Game is the game before any reset.
 #pragma once
-#include <array>
 #include <cstdint>
+#include "core/editions.h"
 #include "core/state.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
@@ -11,8 +11,6 @@
 #include "platform/sprites.h"
 
 namespace rd {
-
-struct EditionRoles;
 
 struct Game : ControllerState {
     Game();                            // unpredictable random seed
@@ -31,9 +29,10 @@ struct Game : ControllerState {
     Rooms rooms;
     IntPrompt prompt;
     bool debug_menu = false;           // --debug
+    // The editions this machine offers: the game's own, or a test's.
+    EditionCatalogue catalogue = edition_catalogue();
     const EditionRoles* edition = nullptr;  // the running edition, none before the first start
-    // Tests only: editions that take the built ones' place, by index in kEditionNames.
-    std::array<const EditionRoles*, 7> edition_stand_ins{};
+    int edition_slot = -1;                  // its slot in the catalogue
 };
 
 }  // namespace rd

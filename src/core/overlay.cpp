@@ -5,6 +5,7 @@
 
 #include "assets/overlay_layout.h"
 #include "core/game.h"
+#include "platform/rect.h"
 
 namespace rd {
 
@@ -17,18 +18,14 @@ constexpr int kSettingsRightX = 705, kSettingsLeftX = 0, kSettingsY = 509;
 constexpr double kKeyboardAlpha = 0.45;
 constexpr double kSettingsIdleAlpha = 0.35;
 
-struct Box {
-    int x1, y1, x2, y2;
-};
-
 // The settings screen: the three boxes, the line that names the panel's side,
 // and the click-side mark inside the touch box.
 // clang-format off
-constexpr Box kMouseBox     {.x1 =  47, .y1 =  67, .x2 = 171, .y2 = 184};
-constexpr Box kTouchBox     {.x1 = 334, .y1 =  67, .x2 = 458, .y2 = 184};
-constexpr Box kKeyboardBox  {.x1 = 621, .y1 =  67, .x2 = 745, .y2 = 184};
-constexpr Box kPositionLine {.x1 =  20, .y1 = 212, .x2 = 200, .y2 = 242};
-constexpr Box kClickSideMark{.x1 = 432, .y1 = 139, .x2 = 467, .y2 = 183};
+constexpr Rect kMouseBox     {.x1 =  47, .y1 =  67, .x2 = 171, .y2 = 184};
+constexpr Rect kTouchBox     {.x1 = 334, .y1 =  67, .x2 = 458, .y2 = 184};
+constexpr Rect kKeyboardBox  {.x1 = 621, .y1 =  67, .x2 = 745, .y2 = 184};
+constexpr Rect kPositionLine {.x1 =  20, .y1 = 212, .x2 = 200, .y2 = 242};
+constexpr Rect kClickSideMark{.x1 = 432, .y1 = 139, .x2 = 467, .y2 = 183};
 // clang-format on
 
 // Pointer moves of the mouse panel, in screen pixels.
@@ -59,7 +56,11 @@ Fit fit_of(const Game& g) {
 bool inside(double px, double py, double x, double y, double w, double h) {
     return px >= x && px < x + w && py >= y && py < y + h;
 }
-bool inside(double px, double py, const Box& b) { return px >= b.x1 && px < b.x2 && py >= b.y1 && py < b.y2; }
+// An overlay point in a box, its left and top edges included: the pixel the
+// point falls in is one the box's fill paints.
+bool inside(double px, double py, const Rect& b) {
+    return b.holds(static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)));
+}
 
 int panel_x(const Game& g) { return g.global.mousepos == 1 ? kPanelRightX : kPanelLeftX; }
 int settings_x(const Game& g) { return g.global.mousepos == 1 ? kSettingsLeftX : kSettingsRightX; }
@@ -215,7 +216,7 @@ void draw_keyboard(Game& g, const Fit& f) {
 
 void draw_settings_screen(Game& g, const Fit& f) {
     Canvas& c = g.cv;
-    for (const Box& b : {kMouseBox, kTouchBox, kKeyboardBox}) c.rect_colour(f.x(b.x1), f.y(b.y1), f.x(b.x2), f.y(b.y2), 16777215);
+    for (const Rect& b : {kMouseBox, kTouchBox, kKeyboardBox}) c.rect_colour(f.x(b.x1), f.y(b.y1), f.x(b.x2), f.y(b.y2), 16777215);
     draw_stretched(c, f, "mouseicon", 0, 73, 81, kMouseIconW, kMouseIconH, 1.0);
     draw_stretched(c, f, "touchicon", 0, 356, 94, kTouchIconW, kTouchIconH, 1.0);
     draw_stretched(c, f, "kbicon", 0, 634, 108, kKbIconW, kKbIconH, 1.0);

@@ -35,9 +35,49 @@ Text read_at(const T& field, std::span<const int> idx) {
     }
 }
 
+std::optional<double> number_of(std::string_view s) {
+    double n = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return n;
+}
+
+bool take(int& field, std::string_view s) {
+    const auto n = number_of(s);
+    if (n) field = static_cast<int>(*n);
+    return n.has_value();
+}
+bool take(double& field, std::string_view s) {
+    const auto n = number_of(s);
+    if (n) field = *n;
+    return n.has_value();
+}
+bool take(std::string& field, std::string_view s) {
+    field = std::string(s);
+    return true;
+}
+bool take(Value& field, std::string_view s) {
+    if (const auto n = number_of(s)) field.set(*n);
+    else field.set(std::string(s));
+    return true;
+}
+
+template <class T>
+bool write_at(T& field, std::span<const int> idx, std::string_view s) {
+    if constexpr (Indexable<T>) {
+        if (idx.empty() || idx[0] < 0 || idx[0] >= static_cast<int>(field.size())) return false;
+        return write_at(field[idx[0]], idx.subspan(1), s);
+    } else {
+        if (!idx.empty()) return false;
+        return take(field, s);
+    }
+}
+
 // clang-format off
-#define RD_FIELD(f)  StateName{.name = #f,          .read = [](const Game& g, std::span<const int> i) { return read_at(g.f, i); }},
-#define RD_GLOBAL(f) StateName{.name = "global." #f, .read = [](const Game& g, std::span<const int> i) { return read_at(g.global.f, i); }},
+#define RD_FIELD(f)  StateName{.name = #f,          .read = [](const Game& g, std::span<const int> i) { return read_at(g.f, i); }, \
+                                                     .write = [](Game& g, std::span<const int> i, std::string_view s) { return write_at(g.f, i, s); }},
+#define RD_GLOBAL(f) StateName{.name = "global." #f, .read = [](const Game& g, std::span<const int> i) { return read_at(g.global.f, i); }, \
+                                                     .write = [](Game& g, std::span<const int> i, std::string_view s) { return write_at(g.global.f, i, s); }},
 
 constexpr StateName kCoreNames[] = {
     // EditionPhase

@@ -14,10 +14,15 @@ struct Game;
 // Reads one value; the indices are those written after the name (none for a
 // plain value). nullopt when the count or a value of the indices does not fit.
 using StateReader = std::optional<std::string> (*)(const Game& g, std::span<const int> indices);
+// Writes one value from its text: a number field takes only a number, a text
+// field any text, a sub-state entry a number or else the text. False (and
+// nothing written) when the indices or the text do not fit.
+using StateWriter = bool (*)(Game& g, std::span<const int> indices, std::string_view text);
 
 struct StateName {
     std::string_view name;
     StateReader read;
+    StateWriter write;
 };
 
 // The core's names. An edition with records of its own adds a table of the same

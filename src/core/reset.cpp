@@ -297,15 +297,15 @@ void resetvar(Game& g, int mode) {
     reset_shell_records(g);
     reset_focus_menus_tooltip(g);
     reset_profile_and_screen_values(g);
-    // The field's size follows ops, which already names the new edition.
+    // The field's size is the running edition's, which is already the new one.
     JMINENG(g, 0);
     // The options are set before the deal, which reads them.
     new_card_game(g);
     reset_phase_and_pointer(g);
-    // Last, so the edition's defaults win over the cleared window table.
-    // The edition's table is found through its role-table entry (NT 4.0, 95, XP
-    // and Vista have one; 3.1 and the sound-only codes none).
-    if (const EditionRoles* roles = edition_for_ops(g.ops)) roles->default_geometry(g);
+    // Last, so the edition's defaults win over the cleared window table (NT 4.0,
+    // 95, XP and Vista have one; 3.1 none, and 2000 and the server edition have
+    // theirs applied by the controller after the reset).
+    if (g.edition && g.edition->default_geometry) g.edition->default_geometry(g);
 }
 
 void reiniciar(Game& g) {

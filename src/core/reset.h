@@ -5,7 +5,7 @@ namespace rd {
 
 struct Game;
 
-// Mode 0 rebuilds the edition state of the running edition (ops) and ends
+// Mode 0 rebuilds the edition state of the running edition (g.edition) and ends
 // with its default window geometry; any other mode does nothing. Keeps ops,
 // global.level, the typed answers, the boot-manager values, the sound flag
 // and the overlay settings, except the touch click side and offered inputs.

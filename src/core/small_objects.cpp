@@ -93,7 +93,7 @@ void FadeIn::on_step() {
     if (alpha < 1.0) return;
     const int level = g_.global.level;
     const double step = g_.global._fileloader;
-    const bool xp_welcome = level == 9 && (step == 0 || step == 2 || step == 5) && g_.global.ops == 8;
+    const bool xp_welcome = level == 9 && (step == 0 || step == 2 || step == 5) && g_.global.ops == kOpsXp;
     if (level == 1 || level == 5 || xp_welcome || (level == 10 && step >= 0)) destroy();
 }
 

@@ -1,42 +1,41 @@
 #include "core/sounds.h"
-#include <array>
+
+#include "core/editions.h"
 #include "core/game.h"
 
 namespace rd {
 
 namespace {
 
-struct EditionSounds {
+// The ops codes that are no edition of their own: each picks the start and
+// shut-down sounds, whichever edition runs.
+struct SoundOnlyCode {
     int ops;
-    std::array<const char*, 5> by_code;  // start, shut-down, click, critical, error
+    SoundSet sounds;
 };
 
 // clang-format off
-constexpr EditionSounds kEditionSounds[] = {
-    {.ops = 8,  .by_code = {"snd_JXPstart", "snd_JXPturnoff", "snd_JXPclick", "snd_JXPcritical", nullptr        }},
-    {.ops = 7,  .by_code = {"snd_JMEstart", "snd_JMEturnoff", nullptr,        nullptr,           nullptr        }},
-    {.ops = 5,  .by_code = {"snd_J98start", "snd_J98turnoff", nullptr,        nullptr,           nullptr        }},
-    {.ops = 9,  .by_code = {"snd_J7start",  "snd_J7turnoff",  nullptr,        nullptr,           nullptr        }},
-    {.ops = 10, .by_code = {"snd_J7start",  "snd_J7turnoff",  nullptr,        nullptr,           nullptr        }},
-    {.ops = 2,  .by_code = {nullptr,        nullptr,          "snd_JXPclick", "snd_JXPcritical", "snd_JXPerror" }},
+constexpr SoundOnlyCode kSoundOnlyCodes[] = {
+    {.ops = kOpsMeSounds,    .sounds = {{"snd_JMEstart", "snd_JMEturnoff", nullptr, nullptr, nullptr}}},
+    {.ops = kOps98Sounds,    .sounds = {{"snd_J98start", "snd_J98turnoff", nullptr, nullptr, nullptr}}},
+    {.ops = kOpsVistaSounds, .sounds = {{"snd_J7start",  "snd_J7turnoff",  nullptr, nullptr, nullptr}}},
 };
 // clang-format on
 
 constexpr int kSoundPriority = 10;
 
-}  // namespace
-
-const char* edition_sound_name(int ops, int code) {
-    if (code < 0 || code > kSoundError) return nullptr;
-    for (const auto& e : kEditionSounds) {
-        if (e.ops == ops) return e.by_code[static_cast<size_t>(code)];
-    }
-    return nullptr;
+const SoundSet* running_sounds(const Game& g) {
+    for (const SoundOnlyCode& c : kSoundOnlyCodes)
+        if (c.ops == g.ops) return &c.sounds;
+    return g.edition ? &g.edition->sounds : nullptr;
 }
 
+}  // namespace
+
 void JPCsnd(Game& g, int code) {
-    if (g.global.sounds != 1) return;
-    if (const char* name = edition_sound_name(g.ops, code)) g.audio.play(name, kSoundPriority);
+    if (g.global.sounds != 1 || code < kSoundStart || code > kSoundError) return;
+    const SoundSet* set = running_sounds(g);
+    if (const char* name = set ? set->by_code[static_cast<size_t>(code)] : nullptr) g.audio.play(name, kSoundPriority);
 }
 
 }  // namespace rd

@@ -2,9 +2,10 @@
 // is the game before any reset. Code reads the fields by their own names
 // (g.ops, g.W31PX[w]) and the global. values through g.global.
 //
-// Adding an edition's record: write its header under core/state/ (or the
-// edition's folder), include it here and add it to ControllerState (or to
-// Globals for its global. part).
+// Adding an edition's record: write its header under core/state/, include it
+// here and add it to ControllerState (or to Globals for its global. part). The
+// state lives in core because every edition shares its layout, so no record
+// comes from an edition's folder.
 #pragma once
 #include "core/engines/calc_state.h"
 #include "core/engines/card_state.h"
@@ -27,10 +28,10 @@
 #include "core/state/tooltip_state.h"
 #include "core/state/user_profile.h"
 #include "core/state/win31_shell_state.h"
+#include "core/state/window_descriptor.h"
 #include "core/state/window_lists.h"
 #include "core/state/window_sub_state.h"
 #include "core/state/window_table.h"
-#include "ed95/shell/shell_state.h"
 
 namespace rd {
 

@@ -8,6 +8,7 @@
 // itself and does not break the line. A field keeps at most its limit of
 // characters, about what its box shows.
 #pragma once
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,40 @@ struct TypedField {
     EnterAction enter = EnterAction::None;
     bool found() const { return text || value; }
 };
+
+// One field of an edition, in its roles: the screen it shows on (level, step,
+// the window that must be active, the focus index that must be tabIndex, a
+// further condition; kAnyState where any will do) and its variable with its
+// limit. The first row of the running edition that matches is the focused field.
+inline constexpr int kAnyState = INT_MIN;
+
+struct FieldTarget {
+    std::string* text = nullptr;
+    Value* value = nullptr;
+};
+constexpr FieldTarget text_field(std::string& s) { return {.text = &s, .value = nullptr}; }
+constexpr FieldTarget value_field(Value& v) { return {.text = nullptr, .value = &v}; }
+
+struct TypedFieldRow {
+    int level = kAnyState;
+    int step = kAnyState;
+    int window = kAnyState;
+    int focus = kAnyState;
+    bool (*when)(const Game&) = nullptr;
+    FieldTarget (*target)(Game&) = nullptr;
+    int max_chars = 0;
+    bool digits_only = false;
+    EnterAction enter = EnterAction::None;
+};
+
+// Limits of the editions' fields: about what each box shows in its font.
+inline constexpr int kNameChars = 40;
+inline constexpr int kShortChars = 24;
+inline constexpr int kOctetChars = 3;
+inline constexpr int kDirChars = 36;
+inline constexpr int kRunChars = 40;
+inline constexpr int kConsoleChars = 80;
+inline constexpr int kDocumentChars = 4000;
 
 // The focused field of the running edition's current screen; found() is false
 // when none is.

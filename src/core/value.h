@@ -16,7 +16,8 @@ public:
 
     bool is_num() const { return std::holds_alternative<double>(v_); }
     bool is_text() const { return !is_num(); }
-    // The number; a text reads as 0 (as the original engine's arithmetic on texts did not apply).
+    // The number; a text reads as 0, so sums and number tests on an entry that
+    // holds a window's typed text go on as if it held nothing.
     double num() const { return is_num() ? std::get<double>(v_) : 0.0; }
     int inum() const { return static_cast<int>(num()); }
     // The text; a number reads as "".

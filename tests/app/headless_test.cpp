@@ -101,8 +101,8 @@ TEST_F(HeadlessTiming, PrintWritesNameEqualsValueBetweenFrames) {
 
 TEST_F(HeadlessTiming, EditionNotBuiltStopsBeforeAnyFrame) {
     std::string missing;
-    for (const std::string_view name : kEditionNames)
-        if (!edition_built(name)) missing = name;
+    for (const EditionSlot& e : edition_catalogue())
+        if (!e.roles) missing = e.name;
     if (missing.empty()) GTEST_SKIP() << "every edition is built";
     ASSERT_EQ(run("wait 1\nboot " + missing + "\n"), kExitBadInput);
     EXPECT_TRUE(seen.empty());

@@ -10,8 +10,11 @@
 #include "core/screens.h"
 #include "core/screens/machine_table.h"
 #include "core/typed_fields.h"
+#include "ed95/shell/roles.h"
+#include "nt4/desktop/roles.h"
 #include "support/harness.h"
 #include "support/recording_edition.h"
+#include "xp/roles.h"
 
 namespace rd {
 namespace {
@@ -166,9 +169,9 @@ struct Typing : ::testing::Test {
     EditionRoles nt4 = test::kRecordingEdition;
     EditionRoles win95 = test::kRecordingEdition;
     void SetUp() override {
-        nt4.name = "nt4", nt4.ops = 2;
-        win95.name = "95";
-        h.start(nt4, StartMode::Install);
+        nt4.typed_fields = kNt4Roles.typed_fields;
+        win95.typed_fields = kWin95Roles.typed_fields;
+        h.start(nt4, StartMode::Install, "nt4");
         // NT 4.0 setup, the name page, its window active and the name field focused.
         Game& g = h.g;
         g.global.level = 7, g.global._fileloader = 5;
@@ -259,8 +262,8 @@ TEST_F(Typing, ARunBoxHoldingANumberTakesTextAndEnterRunsTheConsoleLine) {
     EXPECT_TRUE(test::called("key enter"));  // the edition still hears Enter
 
     EditionRoles xp = test::kRecordingEdition;
-    xp.name = "xp", xp.ops = 8;
-    h.start(xp, StartMode::Boot);
+    xp.typed_fields = kXpRoles.typed_fields;
+    h.start(xp, StartMode::Boot, "xp");
     g.JXPWactive = 18;
     g.MULTIP[18].set(0.0);  // a sub-state entry that still holds a number
     h.type("calc");
@@ -270,10 +273,10 @@ TEST_F(Typing, ARunBoxHoldingANumberTakesTextAndEnterRunsTheConsoleLine) {
 TEST(EditionStart, NamesThatAreNotBuiltOrUnknownAreRefused) {
     test::Harness h;
     std::string error;
-    for (std::string_view name : kEditionNames) {
-        if (edition_built(name)) continue;
-        EXPECT_FALSE(start_edition_by_name(h.g, name, StartMode::Install, error));
-        EXPECT_EQ(error, "edition not built: " + std::string(name));
+    for (const EditionSlot& e : h.g.catalogue) {
+        if (e.roles) continue;
+        EXPECT_FALSE(start_edition_by_name(h.g, e.name, StartMode::Install, error));
+        EXPECT_EQ(error, "edition not built: " + std::string(e.name));
     }
     EXPECT_FALSE(start_edition_by_name(h.g, "me", StartMode::Boot, error));
     EXPECT_EQ(error, "unknown edition: me");
@@ -284,15 +287,14 @@ TEST(EditionStart, SetsOpsAndPhaseBeforeTheResetThenTheControllersTablesAndFirst
     test::Harness h;
     calls.clear();
     EditionRoles r = test::kRecordingEdition;
-    r.ops = 9;
     r.screen_w = 800, r.screen_h = 600;
     r.after_reset = [](Game& g) { calls.push_back("after reset, step " + std::to_string(int(g.global._fileloader))); };
     r.install = {.level = 7, .first_step = [](Game& g) { g.global._fileloader = 2; }};
     h.g.global._fileloader = 5;
     h.g.JXPWactive = 3;
-    h.start(r, StartMode::Install);
-    EXPECT_EQ(h.g.ops, 9);
-    EXPECT_EQ(h.g.global.ops, 9);
+    h.start(r, StartMode::Install, "vista");
+    EXPECT_EQ(h.g.ops, kOpsVista);  // the slot's code
+    EXPECT_EQ(h.g.global.ops, kOpsVista);
     EXPECT_EQ(h.g.global.level, 7);
     EXPECT_EQ(h.g.JXPWactive, -1);            // reset
     EXPECT_EQ(calls, std::vector<std::string>{"after reset, step 0"});

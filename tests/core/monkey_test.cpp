@@ -110,11 +110,11 @@ TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
 
     // Level 1 is a controller screen with the overlay up.
     std::vector<Target> targets{{.name = "", .mode = StartMode::Boot}, {.name = "", .mode = StartMode::Boot, .level = 1}};
-    for (std::string_view name : kEditionNames)
-        if (edition_built(name))
-            for (StartMode m : {StartMode::Install, StartMode::Boot}) targets.push_back({std::string(name), m});
+    for (const EditionSlot& e : edition_catalogue())
+        if (e.roles)
+            for (StartMode m : {StartMode::Install, StartMode::Boot}) targets.push_back({std::string(e.name), m});
     // The 95 setup's later screens, which random presses seldom reach from its start.
-    if (edition_built("95"))
+    if (edition_built(edition_catalogue(), "95"))
         for (const auto& [level, step] : {std::pair{4, 9.0}, std::pair{5, 0.0}, std::pair{9, 0.0}})
             targets.push_back({.name = "95", .mode = StartMode::Install, .level = level, .step = step});
     const long per_target = std::max(1L, total / static_cast<long>(targets.size()));

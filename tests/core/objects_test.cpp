@@ -75,10 +75,10 @@ TEST_F(SmallObjects, FadeInDarkensUntilOpaqueAndEndsOnlyInAQualifyingPhase) {
     h.frames(200);
     ASSERT_EQ(g.objects.count_of<FadeIn>(), 1u);  // stays opaque through the setup
     EXPECT_DOUBLE_EQ(g.objects.first_of<FadeIn>()->alpha, 1.0);
-    g.global.level = 9, g.global._fileloader = 2, g.global.ops = 9;  // not the XP welcome
+    g.global.level = 9, g.global._fileloader = 2, g.global.ops = kOpsVista;  // not the XP welcome
     h.frame();
     EXPECT_EQ(g.objects.count_of<FadeIn>(), 1u);
-    g.global.ops = 8;
+    g.global.ops = kOpsXp;
     h.frame();
     EXPECT_EQ(g.objects.count_of<FadeIn>(), 0u);
 }

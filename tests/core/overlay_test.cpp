@@ -6,6 +6,7 @@
 
 #include "assets/overlay_layout.h"
 #include "core/editions.h"
+#include "nt4/desktop/roles.h"
 #include "support/harness.h"
 #include "support/pixels.h"
 #include "support/recording_edition.h"
@@ -24,8 +25,8 @@ struct Overlay : ::testing::Test {
     test::Harness h;
     EditionRoles nt4 = test::kRecordingEdition;
     void SetUp() override {
-        nt4.name = "nt4", nt4.ops = 2;
-        h.start(nt4, StartMode::Install);
+        nt4.typed_fields = kNt4Roles.typed_fields;
+        h.start(nt4, StartMode::Install, "nt4");
         Game& g = h.g;
         // NT 4.0 setup name page with its name field focused.
         g.global.level = 7, g.global._fileloader = 5;

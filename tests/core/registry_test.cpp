@@ -8,7 +8,7 @@ namespace {
 
 TEST(RegistryTest, ResolvesValuesByTheirOwnNames) {
     Game g(1);
-    g.ops = 4;
+    g.ops = kOps95;
     g.global.level = 10;
     g.global._fileloader = 2.5;
     g.JXPWactive = 7;

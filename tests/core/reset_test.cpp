@@ -3,6 +3,11 @@
 #include <set>
 #include "core/game.h"
 #include "core/registry.h"
+#include "ed95/shell/roles.h"
+#include "nt4/desktop/roles.h"
+#include "server/roles.h"
+#include "w2k/roles.h"
+#include "win31/roles.h"
 
 namespace rd {
 namespace {
@@ -67,7 +72,7 @@ TEST(ResetTest, ModeOtherThanZeroChangesNothing) {
 
 TEST(ResetTest, RebuildsTheEditionState) {
     Game g(1);
-    g.ops = 4;
+    g.ops = kOps95;
     dirty(g);
     resetvar(g, 0);
     EXPECT_EQ(g.global._fileloader, 0);
@@ -115,14 +120,20 @@ TEST(ResetTest, SubnetMaskStartsAsClassCAndOtherOctetsEmpty) {
 }
 
 TEST(ResetTest, EditionsWithoutGeometryLeaveEveryWindowHiddenWithZeroRectangle) {
-    for (int ops : {3, 5, 7, 10}) {
+    // 3.1 has no table; 2000's and the server edition's the controller applies
+    // after the reset; a sound-only code runs no table either.
+    struct Case { const char* what; const EditionRoles* edition; int ops; };
+    for (const Case c : {Case{"none", nullptr, kOpsNone}, Case{"31", &kWin31Roles, kOps31},
+                         Case{"2000", &kWin2000Roles, kOpsNone}, Case{"server", &kServerRoles, kOpsNone},
+                         Case{"98 sounds", nullptr, kOps98Sounds}}) {
         Game g(1);
-        g.ops = ops;
+        g.edition = c.edition;
+        g.ops = c.ops;
         dirty(g);
         resetvar(g, 0);
         for (int w = 0; w < kWindows; ++w) {
-            ASSERT_EQ(g.W31MZ[w], 1) << ops << "/" << w;
-            ASSERT_EQ(g.W31PX[w] | g.W31PY[w] | g.W31SX[w] | g.W31SY[w] | g.W31MX[w], 0) << ops << "/" << w;
+            ASSERT_EQ(g.W31MZ[w], 1) << c.what << "/" << w;
+            ASSERT_EQ(g.W31PX[w] | g.W31PY[w] | g.W31SX[w] | g.W31SY[w] | g.W31MX[w], 0) << c.what << "/" << w;
             ASSERT_EQ(g.PROGACTIVITY[w], -1);
             ASSERT_EQ(g.J31pmain[w], -1);
         }
@@ -131,7 +142,7 @@ TEST(ResetTest, EditionsWithoutGeometryLeaveEveryWindowHiddenWithZeroRectangle) 
 
 TEST(ResetTest, KeepsEditionPhaseTypedAnswersOverlayAndBootSlots) {
     Game g(1);
-    g.ops = 8;
+    g.ops = kOpsXp;
     g.global.level = 10;
     g.global._username = "Android";
     g.global.mousepos = 1;
@@ -145,7 +156,7 @@ TEST(ResetTest, KeepsEditionPhaseTypedAnswersOverlayAndBootSlots) {
     g.J31WRR = 1;
     g.calcop = "+";
     resetvar(g, 0);
-    EXPECT_EQ(g.ops, 8);
+    EXPECT_EQ(g.ops, kOpsXp);
     EXPECT_EQ(g.global.level, 10);
     EXPECT_EQ(g.global._username, "Android");
     EXPECT_EQ(g.global.mousepos, 1);
@@ -162,7 +173,7 @@ TEST(ResetTest, KeepsEditionPhaseTypedAnswersOverlayAndBootSlots) {
 
 TEST(ResetTest, RestartHidesPanelsAndKeyboardButKeepsSideSoundAndAnswers) {
     Game g(1);
-    g.ops = 2;
+    g.ops = kOpsNt4;
     g.global.level = 10;
     g.global._username = "Android";
     g.global.mousepos = 1;
@@ -177,7 +188,7 @@ TEST(ResetTest, RestartHidesPanelsAndKeyboardButKeepsSideSoundAndAnswers) {
     g.global.ead = 5;
     g.global.eaw = 2;
     reiniciar(g);
-    EXPECT_EQ(g.ops, 2);
+    EXPECT_EQ(g.ops, kOpsNt4);
     EXPECT_EQ(g.global.level, -7);
     EXPECT_EQ(g.global._username, "Android");
     EXPECT_EQ(g.global.mousepos, 1);
@@ -196,7 +207,7 @@ TEST(ResetTest, RestartHidesPanelsAndKeyboardButKeepsSideSoundAndAnswers) {
 
 TEST(ResetTest, EveryResetDealsAndLaysANewFieldWithABackInRange) {
     Game g(7);
-    g.ops = 4;
+    g.edition = &kWin95Roles;
     std::set<int> backs;
     for (int i = 0; i < 200; ++i) {
         g.JXPSOLBEGIN = 1;
@@ -210,7 +221,7 @@ TEST(ResetTest, EveryResetDealsAndLaysANewFieldWithABackInRange) {
         EXPECT_EQ(g.JmineL1, 10);
     }
     EXPECT_EQ(backs.size(), 12u);
-    g.ops = 2;
+    g.edition = &kNt4Roles;
     resetvar(g, 0);
     EXPECT_EQ(g.JmineL1, 9);
 }

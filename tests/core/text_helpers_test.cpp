@@ -3,6 +3,11 @@
 #include "core/clock_text.h"
 #include "core/game.h"
 #include "core/sounds.h"
+#include "ed95/shell/roles.h"
+#include "nt4/desktop/roles.h"
+#include "vista/shell/roles.h"
+#include "win31/roles.h"
+#include "xp/roles.h"
 
 namespace rd {
 namespace {
@@ -82,16 +87,31 @@ TEST(ClockTextTest, GethoraNamesWeekdayAndMonth) {
 }
 
 TEST(SoundsTest, JPCsndPlaysTheEditionsSoundAtPriorityTen) {
-    struct Case { int ops; int code; const char* name; };
+    // The running edition's set, unless ops holds a code that chooses only the
+    // start and shut-down sounds (ME, 98, and Vista's set under code 10).
+    struct Case { const EditionRoles* edition; int ops; int code; const char* name; };
+    // clang-format off
     const Case cases[] = {
-        {8, 2, "snd_JXPclick"},   {8, 4, nullptr},           {2, 0, nullptr},
-        {2, 4, "snd_JXPerror"},   {2, 3, "snd_JXPcritical"}, {7, 0, "snd_JMEstart"},
-        {5, 1, "snd_J98turnoff"}, {10, 0, "snd_J7start"},    {9, 1, "snd_J7turnoff"},
-        {9, 2, nullptr},          {4, 0, nullptr},           {3, 1, nullptr},
-        {8, 5, nullptr},          {8, -1, nullptr},
+        {&kXpRoles,    kOpsXp,          2,  "snd_JXPclick"},
+        {&kXpRoles,    kOpsXp,          4,  nullptr},
+        {&kNt4Roles,   kOpsNt4,         0,  nullptr},
+        {&kNt4Roles,   kOpsNt4,         4,  "snd_JXPerror"},
+        {&kNt4Roles,   kOpsNt4,         3,  "snd_JXPcritical"},
+        {&kWin95Roles, kOpsMeSounds,    0,  "snd_JMEstart"},
+        {&kWin95Roles, kOps98Sounds,    1,  "snd_J98turnoff"},
+        {nullptr,      kOpsVistaSounds, 0,  "snd_J7start"},
+        {&kVistaRoles, kOpsVista,       1,  "snd_J7turnoff"},
+        {&kVistaRoles, kOpsVista,       2,  nullptr},
+        {&kWin95Roles, kOps95,          0,  nullptr},
+        {&kWin31Roles, kOps31,          1,  nullptr},
+        {nullptr,      kOpsNone,        0,  nullptr},
+        {&kXpRoles,    kOpsXp,          5,  nullptr},
+        {&kXpRoles,    kOpsXp,          -1, nullptr},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Game g(1);
+        g.edition = c.edition;
         g.ops = c.ops;
         JPCsnd(g, c.code);
         const auto& played = g.audio.recorder().played;
@@ -108,7 +128,8 @@ TEST(SoundsTest, JPCsndPlaysTheEditionsSoundAtPriorityTen) {
 TEST(SoundsTest, JPCsndSilentUnlessSoundsIsOne) {
     for (int sounds : {0, 2}) {
         Game g(1);
-        g.ops = 8;
+        g.edition = &kXpRoles;
+        g.ops = kOpsXp;
         g.global.sounds = sounds;
         JPCsnd(g, 0);
         EXPECT_TRUE(g.audio.recorder().played.empty());

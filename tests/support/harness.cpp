@@ -27,6 +27,7 @@ std::filesystem::path fresh_workdir() {
 
 Harness::Harness(uint64_t seed) : workdir(fresh_workdir()), g(seed) {
     g.files.set_dir(workdir);
+    g.catalogue = editions.slots();
     g.clock.set_fixed(make_date(1995, 8, 24, 12, 0, 0));
     for (int i = 0; i < kStartupFrameLimit && !in_main_room(g); ++i) frame();
     // One frame in the main room, so the controller has begun.
@@ -108,6 +109,10 @@ bool Harness::start(std::string_view edition, StartMode mode) {
     return ok;
 }
 
-void Harness::start(const EditionRoles& roles, StartMode mode) { start_edition(g, roles, mode); }
+void Harness::start(const EditionRoles& roles, StartMode mode, std::string_view slot) {
+    const int k = editions.set(slot, &roles);
+    g.catalogue = editions.slots();
+    start_edition(g, k, mode);
+}
 
 }  // namespace rd::test

@@ -5,6 +5,7 @@
 //
 //   test::Harness h;
 //   h.start("95", StartMode::Boot);   // or h.start(my_roles, ...) for a test double
+//   h.editions.set("xp", &stand_in);   // the machine offers a stand-in for XP
 //   h.click(100, 50);                  // the pointer's visible tip on (100, 50)
 //   h.type("calc");
 //   h.key(Key::Enter);
@@ -17,6 +18,7 @@
 #include "core/editions.h"
 #include "core/game.h"
 #include "platform/input.h"
+#include "support/catalogue.h"
 
 namespace rd::test {
 
@@ -30,6 +32,8 @@ struct Harness {
     // frame, so no test reads or leaves a boot-manager file anywhere else.
     std::filesystem::path workdir;
     Game g;
+    // The editions g offers: the game's own until a test puts others in.
+    Catalogue editions;
     // The input of the next frame; events are cleared after each frame, the
     // pointer position stays.
     InputFrame next;
@@ -52,7 +56,9 @@ struct Harness {
 
     // Starts an edition by name; false (test failure noted) when it is not built.
     bool start(std::string_view edition, StartMode mode);
-    void start(const EditionRoles& roles, StartMode mode);
+    // Puts roles into the slot of that name in `editions`, which g then
+    // offers, and starts them.
+    void start(const EditionRoles& roles, StartMode mode, std::string_view slot = "95");
 
 private:
     bool release_left_ = false;

@@ -45,7 +45,7 @@ std::vector<std::string> calls_of(const std::vector<std::string>& prefixes) {
 
 // clang-format off
 const EditionRoles kRecordingEdition{
-    .name = "test", .ops = 4, .screen_w = 480, .screen_h = 360,
+    .screen_w = 480, .screen_h = 360,
     .install = {.level = 4, .first_step = nullptr},
     .boot = {.level = 10, .first_step = [](Game& g) { g.global._fileloader = 3; }},
     .default_geometry = nullptr, .after_reset = nullptr,

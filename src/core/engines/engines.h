@@ -26,7 +26,14 @@ int JXPSOLAUTO2(Game& g, int foundation);            // top row of foundation 14
 void JXPSOLBGN(Game& g);                             // mark the game begun
 void JXPDSOL(Game& g, int rank, int suit, int x, int y);  // draw one card face
 
-// Mine game.
+// Mine game. How the field sits in the running edition's window: the
+// presses' and the painter's vertical shifts (the client areas of the
+// editions' windows start at different heights) and the field bound L.
+struct MineFieldLayout {
+    int press_dy = 0;
+    int paint_dy = 0;
+    int bound = 10;   // cells 1..L-1 each way
+};
 void JMINENG(Game& g, int mode);   // 0 new game for the running edition, 1 lay the mines again
 void chkmine(Game& g);             // number the cells, count the mines into global.globalb
 void JCLKMINE9X(Game& g, int w);   // left press at the pointer in mine window w

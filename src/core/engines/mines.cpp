@@ -2,6 +2,7 @@
 // at the pointer, the flood, the win test and the cell painter.
 #include <algorithm>
 #include <cmath>
+#include "core/editions.h"
 #include "core/engines/engines.h"
 #include "core/game.h"
 
@@ -19,12 +20,12 @@ constexpr int kMaxLayingAttempts = 1000;
 int bound(const Game& g) { return std::clamp(g.JmineL1, 1, kMineGrid - 1); }
 bool holds_mine(int content) { return content == kMine || content == kOpenedMine; }
 
-// The 3.1 windows' client area starts 8 px higher.
-int press_offset(const Game& g) { return g.ops == 3 ? -8 : 0; }
-int paint_offset(const Game& g) {
-    if (g.ops == 3) return -8;
-    return g.ops == 4 || g.ops == 8 ? 1 : 0;
-}
+// A game with no edition running lays the field as most editions do.
+constexpr MineFieldLayout kNoEditionMines;
+
+const MineFieldLayout& layout(const Game& g) { return g.edition ? g.edition->mines : kNoEditionMines; }
+int press_offset(const Game& g) { return layout(g).press_dy; }
+int paint_offset(const Game& g) { return layout(g).paint_dy; }
 
 int mines_laid(const Game& g) {
     int n = 0;
@@ -132,7 +133,7 @@ void flood_neighbour(Game& g, int x, int y) {
 
 void JMINENG(Game& g, int mode) {
     if (mode == 0) {
-        const int l = g.ops == 2 ? 9 : 10;
+        const int l = layout(g).bound;
         g.JmineL1 = l;
         g.JmineL2 = l;
         g.JMineM = 10;

@@ -14,7 +14,7 @@
 #include "core/game.h"
 #include "core/pointer.h"
 #include "core/screens/boot_record.h"
-#include "core/screens/edition_labels.h"
+#include "core/screens/machine_table.h"
 #include "core/screens/machine.h"
 #include "core/screens/machine_screens.h"
 #include "core/screens/text_mode.h"
@@ -39,7 +39,7 @@ constexpr int kCountdownRow = 16;
 std::vector<int> boot_rows(const Game& g) {
     std::vector<int> rows;
     for (int k = 0; k < kEditionCount; ++k)
-        if (edition_installed(g, k) && edition_built(g, kEditionNames[k])) rows.push_back(k);
+        if (edition_installed(g, k) && edition_built(g.catalogue, k)) rows.push_back(k);
     rows.push_back(kInstallRow);
     return rows;
 }
@@ -91,7 +91,7 @@ void paint_boot_manager(Game& g) {
     const std::vector<int> rows = boot_rows(g);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const std::string_view label =
-            rows[i] == kInstallRow ? std::string_view("Install an operating system") : kEditionLabels[rows[i]].boot_row;
+            rows[i] == kInstallRow ? std::string_view("Install an operating system") : g.catalogue[rows[i]].boot_row;
         const bool lit = i == g.multipurposes;
         if (lit) text_fill(g, kBarCol, kFirstRow + i, kBarCols, kTextGrey);
         text_at(g, kRowCol, kFirstRow + i, label, lit ? kTextBlack : kTextGrey);

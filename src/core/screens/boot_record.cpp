@@ -60,9 +60,7 @@ int last_started_edition(const Game& g) {
 }
 
 void complete_setup(Game& g) {
-    if (!g.edition) return;
-    const int k = edition_index(g.edition->name);
-    if (k >= 0) write_boot_slot(g, installed_slot(k), 1);
+    if (g.edition_slot >= 0 && g.edition_slot < kEditionCount) write_boot_slot(g, installed_slot(g.edition_slot), 1);
 }
 
 void remember_started_edition(Game& g, int edition_index) {

@@ -16,7 +16,7 @@ void read_boot_record(Game& g);
 // The other slots of the file stay as they are.
 void write_boot_slot(Game& g, int slot, double value);
 
-// Whether the last read found the setup of kEditionNames[edition_index]
+// Whether the last read found the setup of the catalogue's slot edition_index
 // completed. Only a 1 counts; any other number is noise.
 bool edition_installed(const Game& g, int edition_index);
 

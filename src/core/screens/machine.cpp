@@ -25,7 +25,7 @@ void enter_screen(Game& g, int level) {
 
 bool boot_manager_has_systems(const Game& g) {
     for (int k = 0; k < kEditionCount; ++k)
-        if (edition_installed(g, k) && edition_built(g, kEditionNames[k])) return true;
+        if (edition_installed(g, k) && edition_built(g.catalogue, k)) return true;
     return false;
 }
 
@@ -65,15 +65,14 @@ void load_edition(Game& g, int edition_index, StartMode mode) {
 void start_loaded_edition(Game& g) {
     const int k = static_cast<int>(g.global._fileloader2);
     const StartMode mode = g.global._fileloader3 == 1 ? StartMode::Boot : StartMode::Install;
-    const EditionRoles* roles = k >= 0 && k < kEditionCount ? edition_roles(g, kEditionNames[k]) : nullptr;
     g.global._fileloader2 = 0;
     g.global._fileloader3 = 0;
-    if (!roles) {
+    if (!edition_built(g.catalogue, k)) {
         show_boot_manager(g);
         return;
     }
     remember_started_edition(g, k);
-    start_edition(g, *roles, mode);
+    start_edition(g, k, mode);
     fade_up_from_black(g);
 }
 

@@ -29,8 +29,8 @@ void key_power_off(Game& g, Key k);
 
 void paint_loading(Game& g);
 
-// The editions whose setup media the chooser shows, in the order of
-// kEditionNames: every edition the game has built.
+// The editions whose setup media the chooser shows, in the order of the
+// catalogue: every edition it holds built.
 std::vector<int> offered_setup_media(const Game& g);
 
 void place_chooser_highlight(Game& g);

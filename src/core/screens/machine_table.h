@@ -45,8 +45,8 @@ constexpr MachineScreenRow kMachineScreens[] = {
 // Slots of the boot-manager file.
 //
 // Slots 0-6: the setup of an edition has been completed (1), in the order of
-// kEditionNames. Slot 7: the edition started last, as 1 + its index in
-// kEditionNames (0 none). Slots 8-13: the settings that last from one run to
+// the catalogue's slots. Slot 7: the edition started last, as 1 + its slot in
+// the catalogue (0 none). Slots 8-13: the settings that last from one run to
 // the next, each stored as its value + 1 so that a 0 (a file that never held
 // the setting, or a field that could not be read) keeps the game's default.
 // Slots 14-24 are free; the writer keeps whatever they hold.
@@ -96,7 +96,6 @@ constexpr BootSlotRow kBootSlotTable[] = {
 
 constexpr int kInstalledSlot0 = 0;
 constexpr int kLastEditionSlot = 7;
-constexpr int kEditionCount = static_cast<int>(std::size(kEditionNames));
 
 static_assert(std::size(kBootSlotTable) == kBootSlots, "one row for every slot of the file");
 static_assert(kInstalledSlot0 + kEditionCount == kLastEditionSlot, "one installed slot per edition");
@@ -112,12 +111,5 @@ static_assert(slot_table_in_order(), "row k describes slot k");
 
 // The slot that records an edition's completed setup.
 constexpr int installed_slot(int edition_index) { return kInstalledSlot0 + edition_index; }
-
-// The index of a name in kEditionNames, or -1.
-constexpr int edition_index(std::string_view name) {
-    for (int k = 0; k < kEditionCount; ++k)
-        if (kEditionNames[k] == name) return k;
-    return -1;
-}
 
 }  // namespace rd

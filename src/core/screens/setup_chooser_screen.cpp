@@ -12,7 +12,6 @@
 
 #include "core/game.h"
 #include "core/pointer.h"
-#include "core/screens/edition_labels.h"
 #include "core/screens/machine.h"
 #include "core/screens/machine_screens.h"
 #include "core/screens/text_mode.h"
@@ -21,7 +20,7 @@ namespace rd {
 
 namespace {
 
-constexpr const char* kMediaSprite = "setup_media";  // frame k: kEditionNames[k]
+constexpr const char* kMediaSprite = "setup_media";  // a frame for each slot's medium
 
 // clang-format off
 constexpr int kPerRow     = 4;
@@ -79,15 +78,15 @@ void paint_button(Game& g, const TextButton& b, std::string_view label) {
     text_at(g, b.col + b.cols - 1, kButtonRow, "]", lit ? kTextBlack : kTextGrey);
 }
 
-void paint_medium(Game& g, int edition, const Cell& c, bool lit) {
+void paint_medium(Game& g, const EditionSlot& edition, const Cell& c, bool lit) {
     const int px = c.x + (kCellW - kPictureW) / 2;
-    g.cv.sprite(kMediaSprite, edition, px, c.y + kPictureTop);
+    g.cv.sprite(kMediaSprite, edition.medium, px, c.y + kPictureTop);
     if (lit) {
         g.cv.set_colour(kTextGrey);
         g.cv.rect(c.x + 2, c.y, c.x + kCellW - 3, c.y + kCellH - 4, true);
     }
     // The caption: one or two lines, each centred under the picture.
-    std::string_view caption = kEditionLabels[edition].caption;
+    std::string_view caption = edition.caption;
     int line_y = c.y + kCaptionTop;
     while (!caption.empty()) {
         const size_t cut = caption.find('#');
@@ -125,7 +124,7 @@ bool covered(const Game& g) { return g.global.pause == 1; }
 std::vector<int> offered_setup_media(const Game& g) {
     std::vector<int> out;
     for (int k = 0; k < kEditionCount; ++k)
-        if (edition_built(g, kEditionNames[k])) out.push_back(k);
+        if (edition_built(g.catalogue, k)) out.push_back(k);
     return out;
 }
 
@@ -148,7 +147,7 @@ void paint_setup_chooser(Game& g) {
     const std::vector<int> offered = offered_setup_media(g);
     const int count = static_cast<int>(offered.size());
     if (count == 0) text_at(g, 4, 4, "No setup disk or CD was found.");
-    for (int i = 0; i < count; ++i) paint_medium(g, offered[i], cell_of(i, count), i == g.multipurposes);
+    for (int i = 0; i < count; ++i) paint_medium(g, g.catalogue[offered[i]], cell_of(i, count), i == g.multipurposes);
 
     paint_button(g, kSettingsButton, "Input settings");
     paint_button(g, kSoundButton, g.global.sounds == 1 ? "Sound: On" : "Sound: Off");

@@ -1,11 +1,12 @@
 // Which edition runs, its phase and its step, and the scratch values of the
 // fixed screen being shown.
 #pragma once
+#include "core/ops.h"
 
 namespace rd {
 
 struct EditionPhaseGlobals {
-    int ops = 0;              // copy of ops that the fade-in object reads
+    int ops = kOpsNone;       // copy of ops that the fade-in object reads
     int level = 0;            // phase within the edition (-7 after a restart)
     double _fileloader = 0;   // step within the phase; steps such as 2.5 and 9.1 occur
     double _fileloader2 = 0;
@@ -15,7 +16,7 @@ struct EditionPhaseGlobals {
 };
 
 struct EditionPhase {
-    int ops = 0;              // 2 NT 4.0, 3 3.1, 4 95, 5 98, 7 ME, 8 XP, 9 Vista, 10
+    int ops = kOpsNone;       // the running edition's code (core/ops.h)
     int multipurposes = 0;
     int multipurposes2 = 0;
     int multipurposes3 = 0;

@@ -9,7 +9,6 @@ namespace rd {
 
 struct Game;
 
-inline constexpr int kOps95 = 4;
 inline constexpr int kSetupLevel95 = 4;
 inline constexpr int kPostSetupLevel95 = 5;
 inline constexpr int kFirstStartLevel95 = 9;

@@ -8,14 +8,12 @@
 #include "core/game.h"
 #include "ed95/shell/lifecycle.h"
 #include "ed95/shell/menus.h"
+#include "ed95/windows/content.h"
+#include "platform/rect.h"
 
 namespace rd {
 
 namespace {
-
-struct Rect {
-    int x, y, w, h;
-};
 
 // Commands that open one window where and as it was left.
 struct OpenCommand {
@@ -94,82 +92,80 @@ constexpr OpenCommand kOpenCommands[] = {
     {.n = kCommandNewsgroups,             .w = 64},
 };
 
-
 // The rectangles hold each variant's buttons; the message boxes sit about the
 // middle of the desktop.
-constexpr int kDialogHost = 3;
-constexpr Rect kDriveMessage     = {.x = 228, .y = 186, .w = 156, .h = 107};
-constexpr Rect kHyperTerminalBox = {.x = 50,  .y = 79,  .w = 285, .h = 89};
-constexpr Rect kWizardMessage    = {.x = 97,  .y = 120, .w = 285, .h = 105};
-constexpr Rect kMsnMessage       = {.x = 90,  .y = 110, .w = 300, .h = 120};
+constexpr Rect kDriveMessage     = Rect::sized(228, 186, 156, 107);
+constexpr Rect kHyperTerminalBox = Rect::sized(50, 79, 285, 89);
+constexpr Rect kWizardMessage    = Rect::sized(97, 120, 285, 105);
+constexpr Rect kMsnMessage       = Rect::sized(90, 110, 300, 120);
 
 // The configuration wizards' pages reach x + 330 and their buttons y + 227.
 constexpr int kConfigurationWizard = 34;
-constexpr Rect kConfigurationPages = {.x = 71, .y = 50, .w = 338, .h = 236};
+constexpr Rect kConfigurationPages = Rect::sized(71, 50, 338, 236);
 
 // The Internet Connection Wizard: pages 0-2 reach x + 356 and y + 269, the
 // installing prompt (3, 4) x + 180 and y + 107, the notice (5) x + 201 and y + 114.
 constexpr int kConnectionWizard = 31;
-constexpr Rect kConnectionPages  = {.x = 58,  .y = 28,  .w = 364, .h = 277};
-constexpr Rect kConnectionPrompt = {.x = 123, .y = 109, .w = 234, .h = 117};
-constexpr Rect kConnectionNotice = {.x = 66,  .y = 107, .w = 347, .h = 122};
+constexpr Rect kConnectionPages  = Rect::sized(58, 28, 364, 277);
+constexpr Rect kConnectionPrompt = Rect::sized(123, 109, 234, 117);
+constexpr Rect kConnectionNotice = Rect::sized(66, 107, 347, 122);
 
 constexpr StateCommand kStateCommands[] = {
     {.n = kCommandMailConfiguration, .w = kConfigurationWizard, .state = 0,  .rect = kConfigurationPages},
     {.n = kCommandNewsConfiguration, .w = kConfigurationWizard, .state = 6,  .rect = kConfigurationPages},
     {.n = kCommandNetMeetingSetup,   .w = kConfigurationWizard, .state = 11, .rect = kConfigurationPages},
-    {.n = 100, .w = kDialogHost, .state = 0,  .rect = kDriveMessage},                       // "3 1/2 Floppy (A:)"
-    {.n = 101, .w = kDialogHost, .state = 1,  .rect = kDriveMessage},                       // "(D:)"
-    {.n = 102, .w = kDialogHost, .state = 16, .rect = {.x = 90,  .y = 110, .w = 300, .h = 111}},  // the browser's message
-    {.n = 103, .w = kDialogHost, .state = 7,  .rect = {.x = 125, .y = 120, .w = 230, .h = 108}},  // "Insert Disk"
-    {.n = 104, .w = kDialogHost, .state = 8,  .rect = {.x = 67,  .y = 110, .w = 345, .h = 110}},  // "Copying Files..."
-    {.n = 105, .w = kDialogHost, .state = 9,  .rect = {.x = 130, .y = 120, .w = 216, .h = 99}},   // "Printer Name"
-    {.n = 106, .w = kDialogHost, .state = 18, .rect = {.x = 120, .y = 130, .w = 240, .h = 89}},   // defragmenting done
-    {.n = 108, .w = kDialogHost, .state = 20, .rect = {.x = 131, .y = 130, .w = 218, .h = 83}},   // "Are you sure?"
-    {.n = 109, .w = kDialogHost, .state = 21, .rect = {.x = 121, .y = 130, .w = 238, .h = 89}},   // not installing the online network
-    {.n = 110, .w = kDialogHost, .state = 22, .rect = {.x = 121, .y = 130, .w = 238, .h = 89}},   // leaving the Connection Wizard
-    {.n = 111, .w = kDialogHost, .state = 23, .rect = {.x = 91,  .y = 110, .w = 298, .h = 122}},  // "Internet Setup Wizard"
-    {.n = 112, .w = kConnectionWizard, .state = 5, .rect = kConnectionNotice},               // the wizard's failure notice
-    {.n = 113, .w = kConnectionWizard, .state = 3, .rect = kConnectionPrompt},               // "Installing Files"
+    {.n = 100, .w = kDialogHost, .state = 0,  .rect = kDriveMessage},                    // "3 1/2 Floppy (A:)"
+    {.n = 101, .w = kDialogHost, .state = 1,  .rect = kDriveMessage},                    // "(D:)"
+    {.n = 102, .w = kDialogHost, .state = 16, .rect = Rect::sized(90,  110, 300, 111)},  // the browser's message
+    {.n = 103, .w = kDialogHost, .state = 7,  .rect = Rect::sized(125, 120, 230, 108)},  // "Insert Disk"
+    {.n = 104, .w = kDialogHost, .state = 8,  .rect = Rect::sized(67,  110, 345, 110)},  // "Copying Files..."
+    {.n = 105, .w = kDialogHost, .state = 9,  .rect = Rect::sized(130, 120, 216,  99)},  // "Printer Name"
+    {.n = 106, .w = kDialogHost, .state = 18, .rect = Rect::sized(120, 130, 240,  89)},  // defragmenting done
+    {.n = 108, .w = kDialogHost, .state = 20, .rect = Rect::sized(131, 130, 218,  83)},  // "Are you sure?"
+    {.n = 109, .w = kDialogHost, .state = 21, .rect = Rect::sized(121, 130, 238,  89)},  // not installing the online network
+    {.n = 110, .w = kDialogHost, .state = 22, .rect = Rect::sized(121, 130, 238,  89)},  // leaving the Connection Wizard
+    {.n = 111, .w = kDialogHost, .state = 23, .rect = Rect::sized(91,  110, 298, 122)},  // "Internet Setup Wizard"
+    {.n = 112, .w = kConnectionWizard, .state = 5, .rect = kConnectionNotice},           // the wizard's failure notice
+    {.n = 113, .w = kConnectionWizard, .state = 3, .rect = kConnectionPrompt},           // "Installing Files"
     // The variants of the flows that lead to them (their windows' own presses).
-    {.n = 114, .w = kDialogHost, .state = 2,  .rect = {.x = 0,   .y = 0,   .w = 276, .h = 315}},  // (C:) Properties, General
-    {.n = 115, .w = kDialogHost, .state = 3,  .rect = {.x = 0,   .y = 0,   .w = 276, .h = 315}},  // (C:) Properties, Tools
-    {.n = 116, .w = kDialogHost, .state = 4,  .rect = {.x = 74,  .y = 60,  .w = 221, .h = 252}},  // ScanDisk's results
-    {.n = 117, .w = kDialogHost, .state = 5,  .rect = {.x = 161, .y = 79,  .w = 172, .h = 203}},  // the defragmenter's legend
-    {.n = 118, .w = kDialogHost, .state = 6,  .rect = {.x = 89,  .y = 75,  .w = 349, .h = 261}},  // the dialer's first start
-    {.n = 119, .w = kDialogHost, .state = 10, .rect = kHyperTerminalBox},                    // HyperTerminal without a modem
-    {.n = 120, .w = kDialogHost, .state = 11, .rect = {.x = 50,  .y = 79,  .w = 249, .h = 220}},  // New Connection's name
-    {.n = 121, .w = kDialogHost, .state = 12, .rect = {.x = 50,  .y = 79,  .w = 221, .h = 220}},  // its phone number
-    {.n = 122, .w = kDialogHost, .state = 13, .rect = {.x = 50,  .y = 20,  .w = 258, .h = 300}},  // its port
+    {.n = 114, .w = kDialogHost, .state = 2,  .rect = Rect::sized(0,   0,   276, 315)},  // (C:) Properties, General
+    {.n = 115, .w = kDialogHost, .state = 3,  .rect = Rect::sized(0,   0,   276, 315)},  // (C:) Properties, Tools
+    {.n = 116, .w = kDialogHost, .state = 4,  .rect = Rect::sized(74,  60,  221, 252)},  // ScanDisk's results
+    {.n = 117, .w = kDialogHost, .state = 5,  .rect = Rect::sized(161, 79,  172, 203)},  // the defragmenter's legend
+    {.n = 118, .w = kDialogHost, .state = 6,  .rect = Rect::sized(89,  75,  349, 261)},  // the dialer's first start
+    {.n = 119, .w = kDialogHost, .state = 10, .rect = kHyperTerminalBox},                // HyperTerminal without a modem
+    {.n = 120, .w = kDialogHost, .state = 11, .rect = Rect::sized(50,  79,  249, 220)},  // New Connection's name
+    {.n = 121, .w = kDialogHost, .state = 12, .rect = Rect::sized(50,  79,  221, 220)},  // its phone number
+    {.n = 122, .w = kDialogHost, .state = 13, .rect = Rect::sized(50,  20,  258, 300)},  // its port
     {.n = 123, .w = kDialogHost, .state = 14, .rect = kHyperTerminalBox},
     {.n = 124, .w = kDialogHost, .state = 15, .rect = kHyperTerminalBox},
-    {.n = 125, .w = kDialogHost, .state = 24, .rect = kWizardMessage},                      // the mail configuration's boxes
+    {.n = 125, .w = kDialogHost, .state = 24, .rect = kWizardMessage},                   // the mail configuration's boxes
     {.n = 126, .w = kDialogHost, .state = 25, .rect = kWizardMessage},
     {.n = 127, .w = kDialogHost, .state = 26, .rect = kWizardMessage},
     {.n = 128, .w = kDialogHost, .state = 27, .rect = kWizardMessage},
     {.n = 129, .w = kDialogHost, .state = 28, .rect = kWizardMessage},
     {.n = 130, .w = kDialogHost, .state = 29, .rect = kWizardMessage},
-    {.n = 131, .w = kDialogHost, .state = 30, .rect = kWizardMessage},                      // the news configuration's boxes
+    {.n = 131, .w = kDialogHost, .state = 30, .rect = kWizardMessage},                   // the news configuration's boxes
     {.n = 132, .w = kDialogHost, .state = 31, .rect = kWizardMessage},
     {.n = 133, .w = kDialogHost, .state = 32, .rect = kWizardMessage},
     {.n = 134, .w = kDialogHost, .state = 33, .rect = kWizardMessage},
-    {.n = 135, .w = kDialogHost, .state = 36, .rect = kMsnMessage},                         // the online network's setup
+    {.n = 135, .w = kDialogHost, .state = 36, .rect = kMsnMessage},                      // the online network's setup
     {.n = 136, .w = kDialogHost, .state = 37, .rect = kMsnMessage},
-    {.n = 137, .w = kDialogHost, .state = 38, .rect = {.x = 115, .y = 70,  .w = 250, .h = 220}},  // its connection settings
+    {.n = 137, .w = kDialogHost, .state = 38, .rect = Rect::sized(115, 70,  250, 220)},  // its connection settings
     {.n = 138, .w = kDialogHost, .state = 39, .rect = kMsnMessage},
-    {.n = 139, .w = kDialogHost, .state = 40, .rect = kWizardMessage},                      // NetMeeting's setup
-    {.n = 140, .w = kDialogHost, .state = 41, .rect = kWizardMessage},                      // Internet News
+    {.n = 139, .w = kDialogHost, .state = 40, .rect = kWizardMessage},                   // NetMeeting's setup
+    {.n = 140, .w = kDialogHost, .state = 41, .rect = kWizardMessage},                   // Internet News
     {.n = 141, .w = kDialogHost, .state = 42, .rect = kWizardMessage},
-    {.n = 142, .w = kDialogHost, .state = 43, .rect = {.x = 90,  .y = 60,  .w = 300, .h = 220}},  // the browser's "Open"
+    {.n = 142, .w = kDialogHost, .state = 43, .rect = Rect::sized(90,  60,  300, 220)},  // the browser's "Open"
 };
 // clang-format on
 
 // The defragmenter's start: its window at 0 % behind the drive choice.
 constexpr int kDefragmenter = 8;
-constexpr Rect kDefragmenterStart = {.x = 52, .y = 117, .w = 283, .h = 117};
+constexpr Rect kDefragmenterStart = Rect::sized(52, 117, 283, 117);
 constexpr int kDefragmenterWaiting = -1;
 constexpr int kSelectDriveVariant = 19;
-constexpr Rect kSelectDrive = {.x = 129, .y = 100, .w = 222, .h = 139};
+constexpr Rect kSelectDrive = Rect::sized(129, 100, 222, 139);
 
 constexpr int kCopyingFiles = 21;
 constexpr int kAddPrinterWizard = 20;
@@ -196,10 +192,10 @@ bool is_listed(const Game& g, int w) {
 }
 
 void set_rect(Game& g, int w, const Rect& r) {
-    g.W31PX[w] = r.x;
-    g.W31PY[w] = r.y;
-    g.W31SX[w] = r.w;
-    g.W31SY[w] = r.h;
+    g.W31PX[w] = r.x1;
+    g.W31PY[w] = r.y1;
+    g.W31SX[w] = r.w();
+    g.W31SY[w] = r.h();
 }
 
 void open_in_state(Game& g, const StateCommand& c) {

@@ -8,14 +8,12 @@
 #include "core/pointer.h"
 #include "ed95/shell/desktop_icons.h"
 #include "ed95/shell/look95.h"
+#include "ed95/shell/roles.h"
 #include "ed95/shell/widgets.h"
 
 namespace rd {
 
 namespace {
-
-// The 95 screen: the taskbar runs to its bottom, never into the view's band below.
-constexpr int kScreenW = 480, kScreenH = 360;
 
 using namespace look95;
 
@@ -100,7 +98,8 @@ void paint_95_desktop(Game& g) {
 }
 
 void paint_95_taskbar(Game& g) {
-    const int w = kScreenW, h = kScreenH - kTaskbarTop;
+    // The band runs to the bottom of the 95 screen, never into the view's band below.
+    const int w = kWin95Roles.screen_w, h = kWin95Roles.screen_h - kTaskbarTop;
     swatch(g, kFace, 0, kTaskbarTop, w, h);            // face
     swatch(g, kInnerLight, 0, kTaskbarTop, w, 1);      // inner light, top
     swatch(g, kLightEdge, 0, kTaskbarTop + 1, w, 1);   // light, top

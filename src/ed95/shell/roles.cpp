@@ -1,6 +1,7 @@
 #include "ed95/shell/roles.h"
 
 #include "core/game.h"
+#include "ed95/setup/fixed_click.h"
 #include "ed95/setup/phase.h"
 #include "ed95/shell/desktop.h"
 #include "ed95/shell/desktop_click.h"
@@ -16,7 +17,13 @@ namespace rd {
 
 namespace {
 
-constexpr int kSetupLevel95 = 4;
+// clang-format off
+constexpr TypedFieldRow kWin95TypedFields[] = {
+    // the setup's name page and the MS-DOS Prompt (window 15)
+    {.level = kSetupLevel95, .step = 9, .target = [](Game& g) { return text_field(g.global._username); }, .max_chars = kNameChars},
+    {.window = 15, .when = [](const Game& g) { return g.W31MZ[15] == 0; }, .target = [](Game& g) { return text_field(g.dost); }, .max_chars = kConsoleChars, .enter = EnterAction::RunConsole},
+};
+// clang-format on
 
 void paint_screen(Game& g) {
     if (desktop_phase_95(g)) paint_95_desktop(g);
@@ -35,8 +42,8 @@ bool desktop_phase_95(const Game& g) {
 
 // clang-format off
 const EditionRoles kWin95Roles = {
-    .name             = "95",
-    .ops              = 4,
+    .screen_w         = 480,
+    .screen_h         = 360,
     .install          = {.level = kSetupLevel95},
     .boot             = {.level = kDesktopLevel95, .first_step = enter_95_startup},
     .default_geometry = J95PROGRAMS,
@@ -54,6 +61,8 @@ const EditionRoles kWin95Roles = {
     .fixed_click      = press_95_fixed_screens,
     .desktop_click    = J95GLOBALCLK,
     .right_click      = J95GLOBALRCLK,
+    .typed_fields     = kWin95TypedFields,
+    .mines            = {.paint_dy = 1},
 };
 // clang-format on
 

@@ -22,8 +22,6 @@ struct ContentRow {
     ContentBranch paint;
 };
 
-constexpr int kDialogHost = 3;
-
 // A window whose contents are still to come shows its face: over the client
 // area, or over the whole rectangle while it stands frameless in a splash state.
 void unbuilt(Game& g) {

@@ -14,6 +14,7 @@ void J95CON(Game& g, int w);
 void J95CON2(Game& g);
 void J95CON3(Game& g);
 // The dialog host, window 3, in its current variant.
+inline constexpr int kDialogHost = 3;
 void J95CONM3(Game& g);
 // Contents of the child dialog of kind `kind` at winchildX, winchildY.
 void J95CONC(Game& g, int kind);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include "core/engines/engines.h"
 #include "core/game.h"
+#include "ed95/shell/roles.h"
+#include "nt4/desktop/roles.h"
+#include "vista/shell/roles.h"
+#include "win31/roles.h"
+#include "xp/roles.h"
 
 namespace rd {
 namespace {
@@ -12,13 +17,13 @@ protected:
     Game g{31};
 
     void SetUp() override {
-        g.ops = 4;
+        g.edition = &kWin95Roles;
         g.W31PX[kWin] = 50;
         g.W31PY[kWin] = 20;
         g.W31SX[kWin] = 160;
         g.W31SY[kWin] = 250;
     }
-    int press_offset() const { return g.ops == 3 ? -8 : 0; }
+    int press_offset() const { return g.edition->mines.press_dy; }
     // The pointer on the middle of a cell, as the press tests see it.
     void point_at(int x, int y) {
         g.global._posX = g.W31PX[kWin] + 16 * x + 2;
@@ -66,17 +71,17 @@ const char* const kCorner[9] = {
 
 TEST_F(MineTest, FieldSizeFollowsTheEdition) {
     // clang-format off
-    struct Case { int ops, bound, cells; };
-    constexpr Case kCases[] = {
-        {.ops = 2, .bound = 9,  .cells = 64},
-        {.ops = 3, .bound = 10, .cells = 81},
-        {.ops = 4, .bound = 10, .cells = 81},
-        {.ops = 8, .bound = 10, .cells = 81},
-        {.ops = 9, .bound = 10, .cells = 81},
+    struct Case { const EditionRoles* edition; int bound, cells; };
+    const Case kCases[] = {
+        {.edition = &kNt4Roles,   .bound = 9,  .cells = 64},
+        {.edition = &kWin31Roles, .bound = 10, .cells = 81},
+        {.edition = &kWin95Roles, .bound = 10, .cells = 81},
+        {.edition = &kXpRoles,    .bound = 10, .cells = 81},
+        {.edition = &kVistaRoles, .bound = 10, .cells = 81},
     };
     // clang-format on
     for (const Case& c : kCases) {
-        g.ops = c.ops;
+        g.edition = c.edition;
         JMINENG(g, 0);
         EXPECT_EQ(g.JmineL1, c.bound);
         EXPECT_EQ(g.JmineL2, c.bound);
@@ -126,7 +131,7 @@ TEST_F(MineTest, FieldsDifferAndRepeatUnderOneSeed) {
     // Seeded once per field: a clock-seeded attempt repeated within one tick
     // would lay the same failing field again and again.
     Game other(31);
-    other.ops = 4;
+    other.edition = &kWin95Roles;
     bool any_differs = false;
     MineGrid first{};
     for (int field = 0; field < 20; ++field) {
@@ -246,11 +251,11 @@ TEST_F(MineTest, TheFirstPressOpensWhatLiesThere) {
 }
 
 TEST_F(MineTest, PressesFollowTheEditionsOffsets) {
-    for (int ops : {3, 4, 2}) {
-        g.ops = ops;
+    for (const EditionRoles* edition : {&kWin31Roles, &kWin95Roles, &kNt4Roles}) {
+        g.edition = edition;
         JMINENG(g, 0);
         press(3, 3);
-        EXPECT_EQ(g.global.mineswep[3][3], 1) << ops;
+        EXPECT_EQ(g.global.mineswep[3][3], 1) << edition->mines.press_dy;
     }
     JMINENG(g, 0);
     g.global._posX = g.W31PX[kWin] + 12;  // in cell 1's box, but left of the field

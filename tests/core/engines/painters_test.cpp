@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include "core/engines/engines.h"
 #include "core/game.h"
+#include "ed95/shell/roles.h"
+#include "nt4/desktop/roles.h"
+#include "win31/roles.h"
+#include "xp/roles.h"
 
 namespace rd {
 namespace {
@@ -35,12 +39,15 @@ TEST_F(PainterTest, CardFaceLiesWithItsTopLeftAtThePoint) {
 
 TEST_F(PainterTest, CellsLieWhereThePressesFindThem) {
     // clang-format off
-    struct Case { int ops, down; };
-    constexpr Case kCases[] = {{.ops = 3, .down = -8}, {.ops = 4, .down = 1}, {.ops = 8, .down = 1}, {.ops = 2, .down = 0}};
+    struct Case { const char* name; const EditionRoles* edition; int down; };
+    const Case kCases[] = {{.name = "31",  .edition = &kWin31Roles, .down = -8},
+                           {.name = "95",  .edition = &kWin95Roles, .down = 1},
+                           {.name = "xp",  .edition = &kXpRoles,    .down = 1},
+                           {.name = "nt4", .edition = &kNt4Roles,   .down = 0}};
     // clang-format on
     for (const Case& c : kCases) {
         g.cv.clear(0);
-        g.ops = c.ops;
+        g.edition = c.edition;
         JMINENG(g, 0);
         g.window = 7;
         g.W31PX[7] = 20;
@@ -49,16 +56,16 @@ TEST_F(PainterTest, CellsLieWhereThePressesFindThem) {
         g.global.mineswep2[2][3] = 10;  // the opened mine shows on red
         JDRWMINE9X(g);
         const int left = 20 + 16 * 2 - 3, top = 10 + 77 + c.down + 16 * 3;
-        EXPECT_EQ(px(left + 1, top + 1), kRedPx) << c.ops;
-        EXPECT_EQ(px(left + 15, top + 15), kRedPx) << c.ops;
-        EXPECT_NE(px(left + 16, top + 15), kRedPx) << c.ops;
+        EXPECT_EQ(px(left + 1, top + 1), kRedPx) << c.name;
+        EXPECT_EQ(px(left + 15, top + 15), kRedPx) << c.name;
+        EXPECT_NE(px(left + 16, top + 15), kRedPx) << c.name;
         // A press on the cell's visible centre, whose logical point lies 7 px
         // above what the player sees, finds the same cell.
         g.global._posX = left + 8;
         g.global._posY = top + 8 - 7;
         g.global.mineswep[2][3] = 0;
         JRCLKMINE9X(g, 7);
-        EXPECT_EQ(g.global.mineswep[2][3], 2) << c.ops;
+        EXPECT_EQ(g.global.mineswep[2][3], 2) << c.name;
     }
 }
 

@@ -19,18 +19,9 @@
 namespace rd {
 namespace {
 
-constexpr int kXp = edition_index("xp");
+const int kXp = edition_index(edition_catalogue(), "xp");
 
-EditionRoles xp_stand_in() {
-    EditionRoles r;
-    r.name = "xp";
-    r.ops = 8;
-    r.install.level = 7;
-    r.boot.level = 10;
-    return r;
-}
-
-const EditionRoles kXpStandIn = xp_stand_in();
+const EditionRoles kXpStandIn = test::stand_in_edition();
 
 std::string fields(int count, const std::string& value = "0") {
     std::string line;
@@ -72,8 +63,8 @@ TEST(BootRecord, TheChoosersSoundSwitchIsKept) {
 
 TEST(BootRecord, ARestartSwitchesTheOverlayOffButThePlayersSettingsReturnAtPowerOn) {
     test::Harness h;
-    h.g.edition_stand_ins[kXp] = &kXpStandIn;
-    h.start(kXpStandIn, StartMode::Boot);
+    h.editions.set("xp", &kXpStandIn);
+    h.start(kXpStandIn, StartMode::Boot, "xp");
     h.g.global.showmouse = 1;
     h.g.global.touchmode = 1;
     h.frame();
@@ -88,7 +79,7 @@ TEST(BootRecord, ARestartSwitchesTheOverlayOffButThePlayersSettingsReturnAtPower
 
 TEST(BootRecord, CompletingASetupKeepsEveryOtherSlot) {
     test::Harness h;
-    h.start(kXpStandIn, StartMode::Install);
+    h.start(kXpStandIn, StartMode::Install, "xp");
     std::string line = fields(kBootSlots);
     line.replace(0, 2, "1/");                 // 3.1 installed, though not built
     line.replace(line.size() - 2, 2, "77/");  // a free slot
@@ -132,15 +123,15 @@ class BadBootFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadBootFile, BootManagerShowsWhatItCanReadAndOffersInstalling) {
     test::Harness h;
-    h.g.edition_stand_ins[kXp] = &kXpStandIn;
+    h.editions.set("xp", &kXpStandIn);
     h.g.files.write(kBootFileName, GetParam().line);
     power_on(h.g);
     h.frames(kPowerOnFrames + 1);
     bool offered = false;
     for (int k = 0; k < kEditionCount; ++k) {
         const bool installed = (GetParam().installed >> k & 1) != 0;
-        EXPECT_EQ(edition_installed(h.g, k), installed) << kEditionNames[k];
-        offered = offered || (installed && edition_built(h.g, kEditionNames[k]));
+        EXPECT_EQ(edition_installed(h.g, k), installed) << h.g.catalogue[k].name;
+        offered = offered || (installed && edition_built(h.g.catalogue, k));
     }
     EXPECT_EQ(h.g.global.level, offered ? kLevelBootManager : kLevelChooser);
 
@@ -153,10 +144,10 @@ TEST_P(BadBootFile, BootManagerShowsWhatItCanReadAndOffersInstalling) {
     EXPECT_EQ(split_boot_line(*line, 100).size(), static_cast<size_t>(kBootSlots));
     read_boot_record(h.g);
     for (int k = 0; k < kEditionCount; ++k)
-        EXPECT_EQ(edition_installed(h.g, k), (GetParam().installed >> k & 1) != 0) << kEditionNames[k];
+        EXPECT_EQ(edition_installed(h.g, k), (GetParam().installed >> k & 1) != 0) << h.g.catalogue[k].name;
 }
 
-constexpr int kXpBit = 1 << kXp;
+const int kXpBit = 1 << kXp;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Files, BadBootFile, ::testing::Values(

@@ -20,25 +20,11 @@
 namespace rd {
 namespace {
 
-constexpr int kXp = edition_index("xp");
-constexpr int kVista = edition_index("vista");
+const int kXp = edition_index(edition_catalogue(), "xp");
+const int kVista = edition_index(edition_catalogue(), "vista");
 
-void stand_in_first_step(Game& g) { g.global._fileloader = 3; }
-
-// A stand-in edition: its setup is level 7, its installed system starts at
-// level 10, step 3.
-EditionRoles stand_in(const char* name, int ops) {
-    EditionRoles r;
-    r.name = name;
-    r.ops = ops;
-    r.install.level = 7;
-    r.boot.level = 10;
-    r.boot.first_step = stand_in_first_step;
-    return r;
-}
-
-const EditionRoles kXpStandIn = stand_in("xp", 8);
-const EditionRoles kVistaStandIn = stand_in("vista", 9);
+const EditionRoles kXpStandIn = test::stand_in_edition();
+const EditionRoles kVistaStandIn = test::stand_in_edition();
 
 std::string boot_line(const std::map<int, double>& slots) {
     std::string line;
@@ -52,8 +38,8 @@ std::string boot_line(const std::map<int, double>& slots) {
 class MachineFlow : public ::testing::Test {
 protected:
     MachineFlow() {
-        h.g.edition_stand_ins[kXp] = &kXpStandIn;
-        h.g.edition_stand_ins[kVista] = &kVistaStandIn;
+        h.editions.set("xp", &kXpStandIn);
+        h.editions.set("vista", &kVistaStandIn);
     }
 
     // The machine switched on again, with this file in its working folder.

@@ -16,17 +16,7 @@
 namespace rd {
 namespace {
 
-constexpr int kXp = edition_index("xp");
-
-EditionRoles xp_stand_in() {
-    EditionRoles r;
-    r.name = "xp";
-    r.install.level = 7;
-    r.boot.level = 10;
-    return r;
-}
-
-const EditionRoles kXpStandIn = xp_stand_in();
+const EditionRoles kXpStandIn = test::stand_in_edition();
 
 // Pixels of a colour within one text row, between two columns.
 int colour_in_row(const Bitmap& b, int row, int col1, int col2, int colour) {
@@ -38,7 +28,7 @@ int colour_in_row(const Bitmap& b, int row, int col1, int col2, int colour) {
 
 TEST(MachinePictures, TheHighlightedLoaderRowIsAnInverseBar) {
     test::Harness h;
-    h.g.edition_stand_ins[kXp] = &kXpStandIn;
+    h.editions.set("xp", &kXpStandIn);
     h.g.files.write(kBootFileName, "0/0/0/0/1/");
     show_boot_manager(h.g);
     h.frame();
@@ -53,7 +43,7 @@ TEST(MachinePictures, TheHighlightedLoaderRowIsAnInverseBar) {
 
 TEST(MachinePictures, TheChooserShowsOnePicturePerOfferedMedium) {
     test::Harness h;
-    h.g.edition_stand_ins[kXp] = &kXpStandIn;
+    h.editions.set("xp", &kXpStandIn);
     show_setup_chooser(h.g);
     h.frames(60);  // past the fade from black
     const size_t offered = offered_setup_media(h.g).size();

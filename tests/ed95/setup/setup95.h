@@ -43,7 +43,7 @@ struct Setup95 : ::testing::Test {
     // Whether the boot-manager file, read afresh, holds the 95 setup as done.
     bool installed_on_file() {
         read_boot_record(g);
-        return edition_installed(g, edition_index("95"));
+        return edition_installed(g, edition_index(g.catalogue, "95"));
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "core/reset.h"
+#include "ed95/shell/roles.h"
 
 namespace rd {
 namespace {
@@ -18,7 +19,7 @@ std::vector<int> first_four(const WinArray<int>& list) { return {list[0], list[1
 struct Lifecycle95 : ::testing::Test {
     Game g{1};
     void SetUp() override {
-        g.ops = 4;
+        g.edition = &kWin95Roles;  // the reset ends with its default geometry
         resetvar(g, 0);
     }
     std::vector<int> rect(int w) const { return {g.W31PX[w], g.W31PY[w], g.W31SX[w], g.W31SY[w], g.W31MX[w]}; }

@@ -1,6 +1,6 @@
-// What the 95 shell adds to the machine state: the description of the window
-// described last, and the child dialog being drawn inside a window. The NT 4.0,
-// XP and Vista tables fill the same description with their own rows.
+// The description of the window described last, and the child dialog being
+// drawn inside a window: every edition's descriptor table fills the same
+// description with its own rows.
 #pragma once
 #include <string>
 

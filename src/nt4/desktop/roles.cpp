@@ -1,0 +1,46 @@
+#include "nt4/desktop/roles.h"
+
+#include "core/game.h"
+
+namespace rd {
+
+namespace {
+
+// clang-format off
+constexpr TypedFieldRow kNt4TypedFields[] = {
+    // NT 4.0 setup (window 0), its TCP/IP Properties box (window 1) and web-server dialog (window 3)
+    {.level = 7, .step = 5, .window = 0, .focus = 0, .target = [](Game& g) { return text_field(g.global._username); }, .max_chars = kNameChars},
+    {.level = 7, .step = 5, .window = 0, .focus = 1, .target = [](Game& g) { return text_field(g.global._usercompany); }, .max_chars = kNameChars},
+    {.level = 7, .step = 8, .window = 0, .focus = 0, .target = [](Game& g) { return text_field(g.global._userpc); }, .max_chars = kShortChars},
+    {.level = 7, .step = 10, .window = 0, .focus = 0, .target = [](Game& g) { return text_field(g.global._userpass); }, .max_chars = kShortChars},
+    {.level = 7, .step = 10, .window = 0, .focus = 1, .target = [](Game& g) { return text_field(g.global._userpass2); }, .max_chars = kShortChars},
+    {.level = 7, .step = 22, .window = 1,
+     .when = [](const Game& g) { return g.MULTIP[1].equals(37) && g.JNT4vip2 == 0 && g.multipurposes == 0 && g.tabIndex >= 3 && g.tabIndex <= 5 && g.multipurposes2 >= 0 && g.multipurposes2 <= 3; },
+     .target = [](Game& g) { return text_field(g.JNT4IP[4 * (g.tabIndex - 3) + g.multipurposes2]); }, .max_chars = kOctetChars, .digits_only = true},
+    {.level = 7, .step = 25, .window = 0, .focus = 1, .when = [](const Game& g) { return g.JNT4DType == 0; }, .target = [](Game& g) { return text_field(g.global._userdomain); }, .max_chars = kShortChars},
+    {.level = 7, .step = 25, .window = 0, .focus = 1, .when = [](const Game& g) { return g.JNT4DType == 1; }, .target = [](Game& g) { return text_field(g.global._userdomain); }, .max_chars = kShortChars},
+    {.level = 7, .step = 25, .window = 0, .focus = 2, .when = [](const Game& g) { return g.JNT4DType == 1; }, .target = [](Game& g) { return text_field(g.JNT4backupadmin); }, .max_chars = kShortChars},
+    {.level = 7, .step = 25, .window = 0, .focus = 3, .when = [](const Game& g) { return g.JNT4DType == 1; }, .target = [](Game& g) { return text_field(g.JNT4backuppass); }, .max_chars = kShortChars},
+    {.level = 7, .step = 25, .window = 0, .focus = 1, .when = [](const Game& g) { return g.JNT4DType == 2 && g.multipurposes2 == 0; }, .target = [](Game& g) { return text_field(g.JNT4workgroup); }, .max_chars = kShortChars},
+    {.level = 7, .step = 25, .window = 0, .focus = 2, .when = [](const Game& g) { return g.JNT4DType == 2 && g.multipurposes2 == 1; }, .target = [](Game& g) { return text_field(g.global._userdomain); }, .max_chars = kShortChars},
+    {.level = 7, .step = 30, .window = 3, .focus = 0, .when = [](const Game& g) { return g.multipurposes == 2 && g.MULTIP[0].equals(0); }, .target = [](Game& g) { return text_field(g.JNT4UDir); }, .max_chars = kDirChars},
+    {.level = 7, .step = 30, .window = 3, .focus = 2, .when = [](const Game& g) { return g.multipurposes == 2 && g.MULTIP[0].equals(0); }, .target = [](Game& g) { return text_field(g.JNT4FDir); }, .max_chars = kDirChars},
+    {.level = 7, .step = 30, .window = 3, .focus = 4, .when = [](const Game& g) { return g.multipurposes == 2 && g.MULTIP[0].equals(0); }, .target = [](Game& g) { return text_field(g.JNT4GDir); }, .max_chars = kDirChars},
+    // NT 4.0 logon form (window 4, once Ctrl+Alt+Delete has shown it) and Run box (window 10)
+    {.level = 10, .step = 1, .window = 4, .focus = 0, .when = [](const Game& g) { return g.MULTIP[4].equals(1); }, .target = [](Game& g) { return text_field(g.JNT4admin); }, .max_chars = kShortChars},
+    {.level = 10, .step = 1, .window = 4, .focus = 1, .when = [](const Game& g) { return g.MULTIP[4].equals(1); }, .target = [](Game& g) { return text_field(g.passinput); }, .max_chars = kShortChars},
+    {.level = 10, .window = 10, .focus = 0, .target = [](Game& g) { return text_field(g.JNT4run); }, .max_chars = kRunChars},
+};
+// clang-format on
+
+}  // namespace
+
+// clang-format off
+const EditionRoles kNt4Roles = {
+    .typed_fields = kNt4TypedFields,
+    .sounds       = {{nullptr, nullptr, "snd_JXPclick", "snd_JXPcritical", "snd_JXPerror"}},
+    .mines        = {.bound = 9},  // the 8 x 8 field
+};
+// clang-format on
+
+}  // namespace rd

@@ -1,0 +1,11 @@
+// NT 4.0 as the controller will see it. The edition is not built yet, so its
+// slot in the catalogue holds no roles; what its roles hold so far is what the
+// controller's shared code reads of it: its typed fields, sounds and mine field.
+#pragma once
+#include "core/editions.h"
+
+namespace rd {
+
+extern const EditionRoles kNt4Roles;
+
+}  // namespace rd

@@ -1,0 +1,28 @@
+#include "vista/shell/roles.h"
+
+#include "core/game.h"
+
+namespace rd {
+
+namespace {
+
+// clang-format off
+constexpr TypedFieldRow kVistaTypedFields[] = {
+    // Vista first run: name page (field 0 the name, field 1 its password), computer name page; Run box (window 6)
+    {.level = 9, .step = 2, .when = [](const Game& g) { return g.global._writingin == 0; }, .target = [](Game& g) { return text_field(g.global._username); }, .max_chars = kShortChars},
+    {.level = 9, .step = 2, .when = [](const Game& g) { return g.global._writingin == 1; }, .target = [](Game& g) { return text_field(g.global._userpass); }, .max_chars = kShortChars},
+    {.level = 9, .step = 3, .target = [](Game& g) { return text_field(g.global._userpc); }, .max_chars = kShortChars},
+    {.window = 6, .target = [](Game& g) { return value_field(g.MULTIP[6]); }, .max_chars = kRunChars},
+};
+// clang-format on
+
+}  // namespace
+
+// clang-format off
+const EditionRoles kVistaRoles = {
+    .typed_fields = kVistaTypedFields,
+    .sounds       = {{"snd_J7start", "snd_J7turnoff", nullptr, nullptr, nullptr}},
+};
+// clang-format on
+
+}  // namespace rd
