@@ -1,10 +1,10 @@
 #include "ed95/shell/window_frame.h"
 
 #include "core/game.h"
+#include "ed95/look/look95.h"
+#include "ed95/look/widgets.h"
 #include "ed95/shell/descriptor.h"
-#include "ed95/shell/look95.h"
 #include "ed95/shell/menu_bar.h"
-#include "ed95/shell/widgets.h"
 #include "ed95/windows/content.h"
 
 namespace rd {

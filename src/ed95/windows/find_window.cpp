@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/game.h"
-#include "ed95/shell/look95.h"
-#include "ed95/shell/widgets.h"
+#include "ed95/look/look95.h"
+#include "ed95/look/widgets.h"
 #include "ed95/windows/find_and_movie.h"
 
 namespace rd {

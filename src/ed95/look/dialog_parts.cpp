@@ -1,9 +1,9 @@
-#include "ed95/windows/dialogs/dialog_parts.h"
+#include "ed95/look/dialog_parts.h"
 
 #include "core/game.h"
 #include "core/hit_test.h"
-#include "ed95/shell/look95.h"
-#include "ed95/shell/widgets.h"
+#include "ed95/look/look95.h"
+#include "ed95/look/widgets.h"
 
 namespace rd {
 

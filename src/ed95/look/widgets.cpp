@@ -1,7 +1,7 @@
-#include "ed95/shell/widgets.h"
+#include "ed95/look/widgets.h"
 
 #include "core/game.h"
-#include "ed95/shell/look95.h"
+#include "ed95/look/look95.h"
 
 namespace rd {
 

@@ -1,11 +1,11 @@
-#include "ed95/setup/look.h"
+#include "ed95/look/setup_pieces.h"
 
 #include <algorithm>
 #include <string>
 
 #include "core/game.h"
 #include "core/screens/text_mode.h"
-#include "ed95/shell/widgets.h"
+#include "ed95/look/widgets.h"
 
 namespace rd::look95 {
 

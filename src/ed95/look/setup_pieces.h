@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "ed95/look/look95.h"
 #include "ed95/setup/boxes.h"
-#include "ed95/shell/look95.h"
 
 namespace rd {
 

@@ -1,4 +1,4 @@
-#include "ed95/shell/look95.h"
+#include "ed95/look/look95.h"
 
 #include "core/game.h"
 

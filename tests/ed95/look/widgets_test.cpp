@@ -1,4 +1,4 @@
-#include "ed95/shell/widgets.h"
+#include "ed95/look/widgets.h"
 
 #include <gtest/gtest.h>
 
