@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/overlay_layout.h"
+#include "assets/controller/overlay_layout.h"
 #include "core/game.h"
 
 namespace rd {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "assets/overlay_layout.h"
+#include "assets/controller/overlay_layout.h"
 #include "core/editions.h"
 #include "support/harness.h"
 #include "support/pixels.h"

@@ -1,4 +1,4 @@
-#include "assets/card_art.h"
+#include "assets/cards/card_art.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The picture on the 95 Start button: the four-pane window flag.
 #include <string_view>
 
+#include "assets/ed95/icon_palette.h"
 #include "assets/families.h"
-#include "assets/icons95_palette.h"
 
 namespace rd {
 

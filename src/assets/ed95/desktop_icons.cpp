@@ -3,8 +3,8 @@
 // 6-11 the same icons selected: half their pixels in the selection blue.
 #include <array>
 
+#include "assets/ed95/large_icon_art.h"
 #include "assets/families.h"
-#include "assets/icons95_large_art.h"
 
 namespace rd {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "assets/card_art.h"
+#include "assets/cards/card_art.h"
 #include "assets/families.h"
 #include "assets/pixel_art.h"
 

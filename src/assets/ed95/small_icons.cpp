@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "assets/ed95/icon_palette.h"
 #include "assets/families.h"
-#include "assets/icons95_palette.h"
 
 namespace rd {
 

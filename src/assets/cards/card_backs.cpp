@@ -4,7 +4,7 @@
 // 3..14 the backs, each a pattern or a small scene inside a white margin.
 #include <cmath>
 
-#include "assets/card_art.h"
+#include "assets/cards/card_art.h"
 #include "assets/families.h"
 
 namespace rd {

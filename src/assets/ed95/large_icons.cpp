@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "assets/ed95/large_icon_art.h"
 #include "assets/families.h"
-#include "assets/icons95_large_art.h"
 
 namespace rd {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "assets/controller/overlay_layout.h"
 #include "assets/families.h"
-#include "assets/overlay_layout.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/sprites.h"

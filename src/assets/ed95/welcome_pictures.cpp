@@ -4,8 +4,8 @@
 // taskbar button it shows for itself (J95tskbaropen).
 #include <string_view>
 
+#include "assets/ed95/icon_palette.h"
 #include "assets/families.h"
-#include "assets/icons95_palette.h"
 
 namespace rd {
 
