@@ -4,6 +4,7 @@
 #include "core/hit_test.h"
 #include "ed95/look/look95.h"
 #include "ed95/look/widgets.h"
+#include "look/pieces.h"
 
 namespace rd {
 
@@ -11,28 +12,22 @@ namespace {
 
 using namespace look95;
 
-constexpr const char* kDialogFont = "sans7";
 constexpr int kWhiteFill = 1;
 constexpr int kCaptionDy = 4;
-constexpr int kTabBehindY = 23, kTabBehindH = 14;
-constexpr int kTabShownY = 22, kTabShownH = 17;
+constexpr int kTabsTop = 22;
 // A group box's caption sits on the top edge, a little in from the left.
 constexpr int kGroupCaptionDx = 8, kGroupCaptionDy = -5, kGroupCaptionPad = 2;
 
 void button(Game& g, int x, int y, int w, std::string_view caption, int enabled) {
-    g.cv.set_font(kDialogFont);
-    const int dx = (w - g.cv.text_width(caption)) / 2;
+    g.cv.set_font(kLook95.body_font);
+    const int dx = centred_text(g.cv, w, kDialogButtonHeight, caption).dx;
     J95BT(g, x, y, enabled, w, kDialogButtonHeight, caption, dx, kCaptionDy, kBlack);
 }
 
-// The etched line: grey with white one pixel right and down, grey drawn last
-// where the two cross.
+// The etched outline, its caption standing in a gap of the top edge.
 void etched_group(Game& g, int x1, int y1, int x2, int y2, std::string_view caption) {
-    g.cv.set_colour(kWhite);
-    g.cv.rect(x1 + 1, y1 + 1, x2 + 1, y2 + 1, true);
-    g.cv.set_colour(kGrey);
-    g.cv.rect(x1, y1, x2, y2, true);
-    g.cv.set_font(kDialogFont);
+    etched_box(g.cv, kLook95, x1, y1, x2, y2);
+    g.cv.set_font(kLook95.body_font);
     const int tx = x1 + kGroupCaptionDx;
     swatch(g, kFace, tx - kGroupCaptionPad, y1, g.cv.text_width(caption) + 2 * kGroupCaptionPad, 2);
     g.cv.set_colour(kBlack);
@@ -44,7 +39,7 @@ void paint_piece(Game& g, const DialogPiece& p) {
     const int x = ox + p.x, y = oy + p.y;
     switch (p.kind) {
         case Piece::Text:
-            g.cv.set_font(kDialogFont);
+            g.cv.set_font(kLook95.body_font);
             g.cv.set_colour(kBlack);
             g.cv.text(x, y, p.text);
             break;
@@ -66,8 +61,7 @@ void paint_pieces(Game& g, std::span<const DialogPiece> pieces) {
 void paint_tab_sheet(Game& g, int x, int y, int w, int h, std::span<const DialogTab> behind, DialogTab shown) {
     const int ox = g.W31PX[g.window], oy = g.W31PY[g.window];
     J95CUAD(g, ox + x, oy + y, w, h);
-    for (const DialogTab& t : behind) J95TAB(g, ox + t.x, oy + kTabBehindY, t.width, kTabBehindH);
-    J95TAB(g, ox + shown.x, oy + kTabShownY, shown.width, kTabShownH);
+    tab_strip(g, ox, oy, kTabsTop, behind, shown);
 }
 
 bool on_dialog_box(const Game& g, int w, int x1, int y1, int x2, int y2) {

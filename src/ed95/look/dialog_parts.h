@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "ed95/look/widgets.h"
+
 namespace rd {
 
 struct Game;
@@ -31,11 +33,6 @@ struct DialogPiece {
 
 // Draws the pieces in order.
 void paint_pieces(Game& g, std::span<const DialogPiece> pieces);
-
-// One tab of a strip: its left offset and width.
-struct DialogTab {
-    int x, width;
-};
 
 // The raised panel of a property sheet at (x, y), then the tabs behind the
 // selected one (14 px high from y 23) and the selected tab over the panel's

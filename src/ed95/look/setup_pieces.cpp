@@ -6,21 +6,16 @@
 #include "core/game.h"
 #include "core/screens/text_mode.h"
 #include "ed95/look/widgets.h"
+#include "look/pieces.h"
 
 namespace rd::look95 {
 
 namespace {
 
-constexpr const char* kTitleBar = "J95dialogtitle1";
-constexpr const char* kCaptionButtons = "J95bbar1";
 constexpr const char* kOptionMarks = "J95chkbox1";
 constexpr const char* kCheckMarks = "J95chkbox2";
 constexpr const char* kIcons = "J95setupicon1";
 constexpr const char* kBackdrop = "J95setupbg";
-constexpr const char* kTitleFont = "sans8b";
-constexpr const char* kBodyFont = "sans7";
-
-constexpr int kCloseButton = 1;  // J95bbar1
 
 constexpr int kProgressBlock = 6, kProgressGap = 2;
 
@@ -31,29 +26,16 @@ void backdrop(Game& g) { g.cv.sprite(kBackdrop, 0, 0, 0); }
 void teal(Game& g) { g.cv.clear(kTeal); }
 
 void dialog(Game& g, int x, int y, int w, int h, std::string_view title, bool close_box) {
-    swatch(g, kFace, x, y, w, h);                    // face
-    swatch(g, kInnerLight, x, y, w - 1, 1);          // outer light, top
-    swatch(g, kInnerLight, x, y, 1, h - 1);          // outer light, left
-    swatch(g, kLightEdge, x + 1, y + 1, w - 3, 1);   // inner light, top
-    swatch(g, kLightEdge, x + 1, y + 1, 1, h - 3);   // inner light, left
-    swatch(g, kShadow, x + 1, y + h - 2, w - 2, 1);  // shadow, bottom
-    swatch(g, kShadow, x + w - 2, y + 1, 1, h - 2);  // shadow, right
-    swatch(g, kDarkEdge, x, y + h - 1, w, 1);        // dark shadow, bottom
-    swatch(g, kDarkEdge, x + w - 1, y, 1, h);        // dark shadow, right
-    g.cv.sprite_stretched(kTitleBar, 0, x + 3, y + 3, w - 6, 16);
-    g.cv.set_halign(HAlign::Left);
-    g.cv.set_font(kTitleFont);
-    g.cv.set_colour(kWhite);
-    g.cv.text(x + 5, y + 4, title);
-    if (close_box) g.cv.sprite(kCaptionButtons, kCloseButton, x + w - 19, y + 5);
+    dialog_bevel(g, x, y, w, h);
+    title_bar(g, x, y, w, title, true);
+    if (close_box) rd::close_box(g, x, y, w);
 }
 
 void button(Game& g, const ScreenBox& b, std::string_view caption, bool enabled) {
     g.cv.set_halign(HAlign::Left);
-    g.cv.set_font(kBodyFont);
-    const int dx = (b.w() - g.cv.text_width(caption)) / 2;
-    const int dy = (b.h() - g.cv.text_height(caption)) / 2;
-    J95BT(g, b.x1, b.y1, enabled ? 1 : 0, b.w(), b.h(), caption, dx, dy, kBlack);
+    g.cv.set_font(kLook95.body_font);
+    const TextOffset at = centred_text(g.cv, b.w(), b.h(), caption);
+    J95BT(g, b.x1, b.y1, enabled ? 1 : 0, b.w(), b.h(), caption, at.dx, at.dy, kBlack);
 }
 
 void pointer_mark(Game& g, int x, int y) {
@@ -61,12 +43,7 @@ void pointer_mark(Game& g, int x, int y) {
     for (int i = 0; i < 4; ++i) g.cv.line(x + i, y + i, x + i, y + 8 - i);
 }
 
-void etched_line(Game& g, int x1, int x2, int y) {
-    g.cv.set_colour(kGrey);
-    g.cv.line(x1, y, x2, y);
-    g.cv.set_colour(kWhite);
-    g.cv.line(x1, y + 1, x2, y + 1);
-}
+void etched_line(Game& g, int x1, int x2, int y) { rd::etched_line(g.cv, kLook95, x1, y, x2, y); }
 
 void text(Game& g, int x, int y, std::string_view s, int colour, std::string_view font) {
     g.cv.set_halign(HAlign::Left);
