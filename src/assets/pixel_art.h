@@ -1,23 +1,28 @@
 // Drawing aids shared by the sprite families: the 95 palette, solid boxes in a
 // named colour, outlined boxes, dotted lines, discs, the 95 raised and sunken
-// bevels, and small pictures written as rows of letters (one letter a pixel)
-// so a glyph reads as what it shows.
+// bevels (drawn by the one bevel primitive in the 95 Look's colours), and
+// small pictures written as rows of letters (one letter a pixel) so a glyph
+// reads as what it shows.
 #pragma once
 #include <span>
 #include <string_view>
 
+#include "ed95/look/look95.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 
 namespace rd::art {
 
-// The 95 scheme, as the game's colour numbers.
-inline constexpr int kBlack = make_colour(0, 0, 0);
-inline constexpr int kWhite = make_colour(255, 255, 255);
-inline constexpr int kFace = make_colour(192, 192, 192);
-inline constexpr int kShadow = make_colour(128, 128, 128);
-inline constexpr int kInnerLight = make_colour(223, 223, 223);
-inline constexpr int kNavy = make_colour(0, 0, 128);
+// The 95 scheme: the 95 Look's colours, by the names the pictures use.
+// clang-format off
+inline constexpr int kBlack         = look95::kLook95.roles.dark_shadow;
+inline constexpr int kWhite         = look95::kLook95.roles.highlight;
+inline constexpr int kFace          = look95::kLook95.roles.face;
+inline constexpr int kShadow        = look95::kLook95.roles.shadow;
+inline constexpr int kInnerLight    = look95::kLook95.roles.light;
+inline constexpr int kNavy          = look95::kNavy;
+inline constexpr int kSelectionBlue = look95::kSelectionBlue;
+// clang-format on
 
 // A picture or glyph: rows of letters, top row first.
 using Rows = std::span<const std::string_view>;
@@ -63,15 +68,13 @@ void glyph(Canvas& c, int x, int y, Rows rows, int colour);
 // right and down under a grey one.
 void embossed_glyph(Canvas& c, int x, int y, Rows rows);
 
-// The raised 95 button over (x, y, w, h): face, outer light top and left edge,
-// inner light inside it, inner shadow and dark outer bottom and right edges.
+// The raised 95 button over (x, y, w, h).
 void raised_box(Canvas& c, int x, int y, int w, int h);
 
 // The pressed button: the raised box with its light and dark edges swapped.
 void pressed_box(Canvas& c, int x, int y, int w, int h);
 
-// A sunken well (check boxes): shadow then dark edge top and left, face then
-// light edge bottom and right, the inside filled with `inside`.
+// A sunken well (check boxes, lists), the inside filled with `inside`.
 void sunken_box(Canvas& c, int x, int y, int w, int h, int inside);
 
 }  // namespace rd::art

@@ -14,7 +14,6 @@ using namespace art;
 using namespace art::large;
 
 constexpr int kIcons = 6;
-constexpr int kSelectionBlue = 8060928;
 
 // The desktop icons' own greens, softer than the icon palette's.
 constexpr int kIconGreen = make_colour(0, 160, 0);

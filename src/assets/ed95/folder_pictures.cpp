@@ -14,7 +14,6 @@ using namespace art;
 
 constexpr const char* kSmallIcons = "J95window_baricon1";
 constexpr int kRowPitch = 17;
-constexpr int kSelectionBlue = 8060928;
 constexpr int kDotted = kShadow;  // the tree's branches
 
 // ---- The folder tree ---------------------------------------------------------

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "assets/ed95/icon_palette.h"
+#include "assets/ed95/window_flag.h"
 #include "assets/families.h"
+#include "look/bevels.h"
 
 namespace rd {
 
@@ -14,26 +16,7 @@ namespace {
 
 using namespace art;
 
-constexpr int kSelectionBlue = 8060928;
 constexpr const char* kSmallIcons = "J95window_baricon1";
-
-// clang-format off
-constexpr std::string_view kWindowFlag[] = {
-    "......KKK.......",
-    "....KKRRRK..K...",
-    "...KRRRRRKKK....",
-    "...KRRRRKEEEK...",
-    "..KRRRRRKEEEK...",
-    "..KRRRRKEEEEK...",
-    "..KKKKKKEEEK....",
-    "..KBBBKKKKKK....",
-    ".KBBBBKYYYK.....",
-    ".KBBBKYYYYK.....",
-    ".KBBBKYYYK......",
-    "KKKKKKYYYK......",
-    ".....KKKK.......",
-};
-// clang-format on
 
 // Each letter of `rows` as a square of `scale` pixels.
 void scaled(Canvas& c, int x, int y, Rows rows, int scale) {
@@ -281,9 +264,9 @@ void paint_preview_window(Canvas& c) {
 
 void paint_preview_taskbar(Canvas& c) {
     const int y = kPreviewTaskbarY;
-    box(c, 0, y, kPreviewW, kPreviewH - y, kFace);
-    box(c, 0, y, kPreviewW, 1, kInnerLight);  // inner light, the band's top
-    box(c, 0, y + 1, kPreviewW, 1, kWhite);   // light, under it
+    // The band is a dialog frame whose sides and bottom lie past the picture's
+    // edges: only its face and its two top edges show.
+    draw_bevel(c, Rect{-2, y, c.width() + 2, c.height() + 2}, bevels::dialog_frame(look95::kLook95.roles));
     // The Start button and one window's button, pressed in.
     raised_box(c, 2, y + 4, 46, 18);
     picture(c, 5, y + 7, kWindowFlag, kIcon95Inks);
@@ -294,11 +277,8 @@ void paint_preview_taskbar(Canvas& c) {
     c.set_font("sans7");
     c.set_colour(kBlack);
     c.text(55, y + 9, "Untitled - Notepad");
-    // The clock in its sunken tray.
-    box(c, 150, y + 4, 55, 1, kShadow);
-    box(c, 150, y + 4, 1, 18, kShadow);
-    box(c, 150, y + 21, 55, 1, kWhite);
-    box(c, 204, y + 4, 1, 18, kWhite);
+    // The clock in its shallow tray.
+    draw_bevel(c, Rect::sized(150, y + 4, 55, 18), bevels::shallow_well(look95::kLook95.roles));
     c.set_colour(kBlack);
     c.text(162, y + 9, "12:00 PM");
 }

@@ -1,7 +1,6 @@
 // The picture on the 95 Start button: the four-pane window flag.
-#include <string_view>
-
 #include "assets/ed95/icon_palette.h"
+#include "assets/ed95/window_flag.h"
 #include "assets/families.h"
 
 namespace rd {
@@ -10,28 +9,10 @@ namespace {
 
 using namespace art;
 
-// clang-format off
-constexpr std::string_view kWindowFlag[] = {
-    "................",
-    "......KKK.......",
-    "....KKRRRK..K...",
-    "...KRRRRRKKK....",
-    "...KRRRRKEEEK...",
-    "..KRRRRRKEEEK...",
-    "..KRRRRKEEEEK...",
-    "..KKKKKKEEEK....",
-    "..KBBBKKKKKK....",
-    ".KBBBBKYYYK.....",
-    ".KBBBKYYYYK.....",
-    ".KBBBKYYYK......",
-    "KKKKKKYYYK......",
-    ".....KKKK.......",
-    "................",
-    "................",
-};
-// clang-format on
+// The flag stands one row down in the button's 16 x 16 picture.
+constexpr int kFlagTop = 1;
 
-void paint_start_flag(Canvas& c, int) { picture(c, 0, 0, kWindowFlag, kIcon95Inks); }
+void paint_start_flag(Canvas& c, int) { picture(c, 0, kFlagTop, kWindowFlag, kIcon95Inks); }
 
 }  // namespace
 
