@@ -4,10 +4,10 @@
 // across, JXPmine2 side bands stretched down); the 3.1 window draws it whole
 // (J31mine1). Every piece is cut from one model of the whole body, so the
 // pieces meet without seams whatever the window's size.
-#include <algorithm>
-
 #include "assets/families.h"
 #include "assets/pixel_art.h"
+#include "platform/bevel.h"
+#include "platform/rect.h"
 
 namespace rd {
 
@@ -15,43 +15,34 @@ namespace {
 
 using namespace art;
 
-struct Rect {
-    int x1, y1, x2, y2;  // inclusive
-};
-
 // A body of w x h pixels: a 3-px raised edge, and wells with a 2-px sunken
-// edge just outside their interiors.
+// edge just outside their interiors (the pixels a fill of each Rect covers).
 struct Body {
     int w, h;
     Rect panel;  // interiors of the wells
     Rect field;
 };
 
-bool in_edge(const Rect& r, int x, int y, int width) {
-    return x >= r.x1 - width && x <= r.x2 + width && y >= r.y1 - width && y <= r.y2 + width &&
-           !(x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2);
-}
+constexpr int kWellEdge = 2;
 
-int body_colour(const Body& b, int x, int y) {
-    // The raised outer edge: light above and left, shadow below and right,
-    // split on the diagonal at the other two corners.
-    const int from_right = b.w - 1 - x, from_bottom = b.h - 1 - y;
-    if (std::min({x, y, from_right, from_bottom}) < 3) {
-        if (from_right < 3 || from_bottom < 3) {
-            const bool light = (y < 3 && y < from_right) || (x < 3 && x < from_bottom);
-            return light ? kWhite : kShadow;
-        }
-        return kWhite;
-    }
-    // The sunken wells: shadow above and left of the interior, light below
-    // and right.
+// The raised edge, three rings deep: light above and left, shadow below and
+// right, the shadow owning the corners ring by ring, so the colours meet on
+// the diagonal.
+constexpr BevelRing kRaisedRing = {.top_left = kWhite, .bottom_right = kShadow};
+constexpr Bevel kRaisedEdge = {.face = kFace, .rings = {{kRaisedRing, kRaisedRing, kRaisedRing}}};
+
+// A well: shadow above and left, light below and right, the shadow owning
+// the corners.
+constexpr BevelRing kWellRing = {.top_left = kShadow, .bottom_right = kWhite};
+constexpr Bevel kWell = {.rings = {{kWellRing, kWellRing}}, .corners = BevelCorners::TopLeft};
+
+// The body with its top left corner at (x, y).
+void draw_body(Canvas& c, const Body& b, int x, int y) {
+    draw_bevel(c, Rect::sized(x, y, b.w, b.h), kRaisedEdge);
     for (const Rect& r : {b.panel, b.field}) {
-        if (!in_edge(r, x, y, 2)) continue;
-        if (x > r.x2 && y < r.y1) return x - r.x2 > r.y1 - y ? kWhite : kShadow;
-        if (x < r.x1 && y > r.y2) return r.x1 - x >= y - r.y2 ? kShadow : kWhite;
-        return x > r.x2 || y > r.y2 ? kWhite : kShadow;
+        const Rect edge = {r.x1 - kWellEdge, r.y1 - kWellEdge, r.x2 + kWellEdge, r.y2 + kWellEdge};
+        draw_bevel(c, edge.moved(x, y), kWell);
     }
-    return kFace;
 }
 
 // The XP-look body as laid out in a window of 170 x 252 (the 9 x 9 field):
@@ -59,57 +50,48 @@ int body_colour(const Body& b, int x, int y) {
 // (13, 94) to (156, 237), the counters and the face between y 53 and 79. The
 // right and bottom pieces are cut at fixed distances from the body's edges,
 // so a window 16 px smaller each way fits the 8 x 8 field the same way.
-constexpr Body kXpBody = {.w = 165, .h = 209, .panel = {.x1 = 12, .y1 = 12, .x2 = 155, .y2 = 41},
-                          .field = {.x1 = 12, .y1 = 56, .x2 = 155, .y2 = 199}};
+constexpr Body kXpBody = {.w = 165, .h = 209, .panel = {.x1 = 12, .y1 = 12, .x2 = 156, .y2 = 42},
+                          .field = {.x1 = 12, .y1 = 56, .x2 = 156, .y2 = 200}};
 constexpr int kPieceW = 14, kPieceH = 15;
 constexpr int kJointY = 42;      // window y 80
 constexpr int kPanelSideY = 25;  // a row through the counters
 constexpr int kFieldSideY = 120; // a row through the field
 constexpr int kBandX = 80;       // a column through the middle
 
-void copy_from_body(Canvas& c, const Body& b, int left, int top, int w, int h) {
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            c.set_colour(body_colour(b, left + x, top + y));
-            c.pixel(x, y);
-        }
-    }
-}
-
 // Frames 0, 1 upper corners, 2, 3 lower corners, 4, 5 the joints between the
 // wells; even frames left, odd frames right.
 void paint_corner(Canvas& c, int frame) {
     const int left = frame % 2 == 0 ? 0 : kXpBody.w - kPieceW;
     const int tops[] = {0, kXpBody.h - kPieceH, kJointY};
-    copy_from_body(c, kXpBody, left, tops[frame / 2], kPieceW, kPieceH);
+    draw_body(c, kXpBody, -left, -tops[frame / 2]);
 }
 
-// Frames 0 the joint band, 1 the top band, 2 the bottom band: one column of
-// the body, repeated.
+// Frames 0 the joint band, 1 the top band, 2 the bottom band: the body's
+// middle, where every column is alike.
 void paint_band(Canvas& c, int frame) {
     const int tops[] = {kJointY, 0, kXpBody.h - kPieceH};
-    for (int y = 0; y < kPieceH; ++y) {
-        c.set_colour(body_colour(kXpBody, kBandX, tops[frame] + y));
-        c.line(0, y, c.width() - 1, y);
-    }
+    draw_body(c, kXpBody, -kBandX, -tops[frame]);
 }
 
+// Frames 0, 1 beside the field, 2, 3 beside the counters; even frames left,
+// odd frames right: one row of the body, drawn down the whole piece.
 void paint_side(Canvas& c, int frame) {
     const int left = frame % 2 == 0 ? 0 : kXpBody.w - kPieceW;
     const int row = frame >= 2 ? kPanelSideY : kFieldSideY;
+    draw_body(c, kXpBody, -left, -row);
     for (int x = 0; x < kPieceW; ++x) {
-        c.set_colour(body_colour(kXpBody, left + x, row));
-        c.line(x, 0, x, c.height() - 1);
+        c.set_colour(bgr_from_argb(c.screen().at(x, 0)));
+        c.line(x, 1, x, c.height() - 1);
     }
 }
 
 // The 3.1 body, drawn at the window's (1, 30): counters at (19, 47) and
 // (96, 47), the face at (69, 50), the cells from (13, 85) to (156, 228).
-constexpr Body k31Body = {.w = 161, .h = 204, .panel = {.x1 = 12, .y1 = 12, .x2 = 155, .y2 = 44},
-                          .field = {.x1 = 12, .y1 = 55, .x2 = 155, .y2 = 198}};
+constexpr Body k31Body = {.w = 161, .h = 204, .panel = {.x1 = 12, .y1 = 12, .x2 = 156, .y2 = 45},
+                          .field = {.x1 = 12, .y1 = 55, .x2 = 156, .y2 = 199}};
 
 void paint_31_body(Canvas& c, int) {
-    copy_from_body(c, k31Body, 0, 0, k31Body.w, k31Body.h);
+    draw_body(c, k31Body, 0, 0);
     // The counters' black wells.
     for (int left : {17, 94}) box(c, left, 16, 41, 25, kBlack);
 }
