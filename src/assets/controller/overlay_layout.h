@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/rect.h"
+
 namespace rd {
 
 constexpr int kOverlayW = 800;
@@ -21,22 +23,22 @@ enum class PanelPart { UpLeft, Up, UpRight, Left, Right, DownLeft, Down, DownRig
 
 struct PanelPartBox {
     PanelPart part;
-    int x, y, w, h;
+    Rect box;    // a tap hits the pixels a fill of it covers
     int dx, dy;  // direction the pointer moves (arrows), 0 0 for the buttons
 };
 
 // clang-format off
 constexpr std::array<PanelPartBox, 10> kMousePanelParts{{
-    {.part = PanelPart::UpLeft,      .x =  30, .y =  14, .w = 52, .h = 52, .dx = -1, .dy = -1},
-    {.part = PanelPart::Up,          .x =  85, .y =  14, .w = 52, .h = 52, .dx =  0, .dy = -1},
-    {.part = PanelPart::UpRight,     .x = 140, .y =  14, .w = 52, .h = 52, .dx =  1, .dy = -1},
-    {.part = PanelPart::Left,        .x =  30, .y =  69, .w = 52, .h = 52, .dx = -1, .dy =  0},
-    {.part = PanelPart::Right,       .x = 140, .y =  69, .w = 52, .h = 52, .dx =  1, .dy =  0},
-    {.part = PanelPart::DownLeft,    .x =  30, .y = 124, .w = 52, .h = 52, .dx = -1, .dy =  1},
-    {.part = PanelPart::Down,        .x =  85, .y = 124, .w = 52, .h = 52, .dx =  0, .dy =  1},
-    {.part = PanelPart::DownRight,   .x = 140, .y = 124, .w = 52, .h = 52, .dx =  1, .dy =  1},
-    {.part = PanelPart::LeftButton,  .x =  14, .y = 186, .w = 94, .h = 56, .dx =  0, .dy =  0},
-    {.part = PanelPart::RightButton, .x = 114, .y = 186, .w = 94, .h = 56, .dx =  0, .dy =  0},
+    {.part = PanelPart::UpLeft,      .box = Rect::sized( 30,  14, 52, 52), .dx = -1, .dy = -1},
+    {.part = PanelPart::Up,          .box = Rect::sized( 85,  14, 52, 52), .dx =  0, .dy = -1},
+    {.part = PanelPart::UpRight,     .box = Rect::sized(140,  14, 52, 52), .dx =  1, .dy = -1},
+    {.part = PanelPart::Left,        .box = Rect::sized( 30,  69, 52, 52), .dx = -1, .dy =  0},
+    {.part = PanelPart::Right,       .box = Rect::sized(140,  69, 52, 52), .dx =  1, .dy =  0},
+    {.part = PanelPart::DownLeft,    .box = Rect::sized( 30, 124, 52, 52), .dx = -1, .dy =  1},
+    {.part = PanelPart::Down,        .box = Rect::sized( 85, 124, 52, 52), .dx =  0, .dy =  1},
+    {.part = PanelPart::DownRight,   .box = Rect::sized(140, 124, 52, 52), .dx =  1, .dy =  1},
+    {.part = PanelPart::LeftButton,  .box = Rect::sized( 14, 186, 94, 56), .dx =  0, .dy =  0},
+    {.part = PanelPart::RightButton, .box = Rect::sized(114, 186, 94, 56), .dx =  0, .dy =  0},
 }};
 // clang-format on
 

@@ -94,27 +94,28 @@ void paint_mousepanel(Canvas& c, int) {
     c.set_colour(kPanelFace);
     c.round_rect(2, 2, kMousePanelW - 3, kMousePanelH - 3, 16);
     c.set_font("sans7");
-    for (const PanelPartBox& p : kMousePanelParts) {
-        draw_key(c, p.x, p.y, p.w, p.h);
-        if (p.part == PanelPart::LeftButton || p.part == PanelPart::RightButton) {
-            const bool left = p.part == PanelPart::LeftButton;
+    for (const PanelPartBox& part : kMousePanelParts) {
+        const Rect& p = part.box;
+        draw_key(c, p.x1, p.y1, p.w(), p.h());
+        if (part.part == PanelPart::LeftButton || part.part == PanelPart::RightButton) {
+            const bool left = part.part == PanelPart::LeftButton;
             // the button's half of a mouse outline, then its name
             c.set_colour(kKeyLabel);
-            const int mx = left ? p.x + p.w - 26 : p.x + 6;
-            c.round_rect(mx, p.y + 10, mx + 19, p.y + 37, 8, true);
-            c.line(mx, p.y + 21, mx + 19, p.y + 21);
-            c.line(mx + 10, p.y + 10, mx + 10, p.y + 21);
+            const int mx = left ? p.x1 + p.w() - 26 : p.x1 + 6;
+            c.round_rect(mx, p.y1 + 10, mx + 19, p.y1 + 37, 8, true);
+            c.line(mx, p.y1 + 21, mx + 19, p.y1 + 21);
+            c.line(mx + 10, p.y1 + 10, mx + 10, p.y1 + 21);
             c.set_colour(kAccent);
             if (left)
-                c.rect(mx + 3, p.y + 13, mx + 9, p.y + 20);
+                c.rect(mx + 3, p.y1 + 13, mx + 9, p.y1 + 20);
             else
-                c.rect(mx + 11, p.y + 13, mx + 16, p.y + 20);
-            const int tx = left ? p.x + (p.w - 26) / 2 : p.x + 26 + (p.w - 26) / 2;
-            centred_text(c, tx, p.y + 21, left ? "Left" : "Right", kKeyLabel);
+                c.rect(mx + 11, p.y1 + 13, mx + 16, p.y1 + 20);
+            const int tx = left ? p.x1 + (p.w() - 26) / 2 : p.x1 + 26 + (p.w() - 26) / 2;
+            centred_text(c, tx, p.y1 + 21, left ? "Left" : "Right", kKeyLabel);
             continue;
         }
         c.set_colour(kKeyLabel);
-        draw_arrow(c, p.x + p.w / 2, p.y + p.h / 2, p.dx, p.dy, 24);
+        draw_arrow(c, p.x1 + p.w() / 2, p.y1 + p.h() / 2, part.dx, part.dy, 24);
     }
     // the pad's centre: a small pointer shows what the pad moves
     c.set_colour(kKeyHint);
