@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct Shape {
     Bevel bevel;
     std::vector<std::string> rows;  // the 6 x 5 box drawn at (1, 1) on an 8 x 7 canvas
 };
+
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 
 class BevelShapes : public ::testing::TestWithParam<Shape> {
 protected:
