@@ -34,6 +34,16 @@ void disc(Canvas& c, double cx, double cy, double r, int colour) {
         }
 }
 
+void list_label(Canvas& c, int x, int y, std::string_view text, bool selected) {
+    if (selected) {
+        box(c, x - 2, y - 1, c.text_width(text) + 3, 12, kSelectionBlue);
+        c.set_colour(kWhite);
+    } else {
+        c.set_colour(kBlack);
+    }
+    c.text(x, y, text);
+}
+
 void picture(Canvas& c, int x, int y, Rows rows, std::span<const Ink> inks) {
     int row_y = y;
     for (std::string_view row : rows) {

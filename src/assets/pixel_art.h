@@ -42,6 +42,19 @@ inline constexpr Ink kBasicInks[] = {
     {.letter = 'L', .colour = kFace},
 };
 
+// The tick of a ticked check box and of a checked menu row.
+// clang-format off
+inline constexpr std::string_view kCheckMark[] = {
+    "......K",
+    ".....KK",
+    "K...KKK",
+    "KK.KKK.",
+    "KKKKK..",
+    ".KKK...",
+    "..K....",
+};
+// clang-format on
+
 // Fills x..x+w-1, y..y+h-1 in one colour.
 void box(Canvas& c, int x, int y, int w, int h, int colour);
 
@@ -55,6 +68,10 @@ void dotted_line(Canvas& c, int x1, int y1, int x2, int y2, int colour);
 // A filled disc of radius r about (cx, cy): every pixel whose centre lies
 // within r.
 void disc(Canvas& c, double cx, double cy, double r, int colour);
+
+// A label of a tree or list at (x, y) in the font in force: black, or white
+// on the selection band when it is the selected one.
+void list_label(Canvas& c, int x, int y, std::string_view text, bool selected);
 
 // Draws rows of letters with their top left pixel at (x, y).
 void picture(Canvas& c, int x, int y, Rows rows,

@@ -58,16 +58,6 @@ constexpr std::array<OptionLook, 4> kOptionButtons = {{
 
 // ---------------------------------------------------------------- check boxes
 
-constexpr std::string_view kCheckGlyph[] = {
-    "......K",
-    ".....KK",
-    "K...KKK",
-    "KK.KKK.",
-    "KKKKK..",
-    ".KKK...",
-    "..K....",
-};
-
 struct CheckLook {
     bool checked;
     bool greyed;
@@ -180,7 +170,7 @@ void paint_option_button(Canvas& c, int frame) {
 void paint_check_box(Canvas& c, int frame) {
     const CheckLook& look = kCheckBoxes[static_cast<size_t>(frame)];
     sunken_box(c, 0, 0, kMarkSize, kMarkSize, look.greyed ? kFace : kWhite);
-    if (look.checked) glyph(c, 3, 3, kCheckGlyph, look.greyed ? kShadow : kBlack);
+    if (look.checked) glyph(c, 3, 3, kCheckMark, look.greyed ? kShadow : kBlack);
 }
 
 void paint_arrow_button(Canvas& c, const ArrowButton& b) {

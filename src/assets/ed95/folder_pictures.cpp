@@ -59,14 +59,7 @@ void paint_tree(Canvas& c, int) {
         if (r.depth > 0) dotted_line(c, icon_x - 8, y + 8, icon_x - 1, y + 8, kDotted);
         if (r.sign != 0) sign_box(c, icon_x - 12, y + 4, r.sign);
         c.sprite(kSmallIcons, r.icon, icon_x, y);
-        const int text_x = icon_x + 19;
-        if (i == kSelectedRow) {
-            box(c, text_x - 2, y + 2, c.text_width(r.name) + 3, 12, kSelectionBlue);
-            c.set_colour(kWhite);
-        } else {
-            c.set_colour(kBlack);
-        }
-        c.text(text_x, y + 3, r.name);
+        list_label(c, icon_x + 19, y + 3, r.name, i == kSelectedRow);
     }
     // The lines joining brothers under their parents.
     dotted_line(c, 20, 16, 20, 7 * kRowPitch + 8, kDotted);

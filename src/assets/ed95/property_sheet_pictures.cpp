@@ -185,14 +185,7 @@ void paint_device_list(Canvas& c, int) {
         }
         if (d.small_icon >= 0) c.sprite(kSmallIcons, d.small_icon, icon_x, y - 1);
         else picture(c, icon_x, y + 1, d.glyph, kIcon95Inks);
-        const int text_x = icon_x + 19;
-        if (i == kSelectedDevice) {
-            box(c, text_x - 2, y + 1, c.text_width(d.name) + 3, 12, kSelectionBlue);
-            c.set_colour(kWhite);
-        } else {
-            c.set_colour(kBlack);
-        }
-        c.text(text_x, y + 2, d.name);
+        list_label(c, icon_x + 19, y + 2, d.name, i == kSelectedDevice);
     }
 }
 

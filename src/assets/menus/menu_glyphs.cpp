@@ -34,15 +34,6 @@ constexpr std::string_view kBullet[] = {
     "KKKKK",
     ".KKK.",
 };
-constexpr std::string_view kCheckMark[] = {
-    "......K",
-    ".....KK",
-    "K...KKK",
-    "KK.KKK.",
-    "KKKKK..",
-    ".KKK...",
-    "..K....",
-};
 
 struct MenuGlyph {
     Rows rows;
