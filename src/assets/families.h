@@ -6,7 +6,9 @@
 
 namespace rd {
 
-// Sprites.
+// Sprites, by the folder of src/assets/ they are drawn in.
+
+// The 95 edition (ed95/).
 void register_win95_swatch_sprites(SpriteBank& bank);          // J31windows_1, J95dialogtitle1
 void register_win95_caption_button_sprites(SpriteBank& bank);  // J95bbar1
 void register_win95_control_sprites(SpriteBank& bank);         // J95chkbox*, J95ddbutton*, J95statusend1
@@ -18,15 +20,19 @@ void register_dialogs95_system_sprites(SpriteBank& bank);     // J95pcp, J95pcd1
 void register_win95_desktop_icon_sprites(SpriteBank& bank);   // J95desktopicon1
 void register_win95_taskbar_sprites(SpriteBank& bank);        // J95startflag1
 void register_win95_start_menu_sprites(SpriteBank& bank);      // J95startbanner1, J95startmenuicons1
-void register_menu_glyph_sprites(SpriteBank& bank);            // JXPMMI1
+void register_setup95_backdrop_sprites(SpriteBank& bank);      // J95setupbg, J95clouds, J95worldmap1
+void register_setup95_picture_sprites(SpriteBank& bank);       // J95setupside1, J95setupicon1
+
+// The controller's own (controller/): firmware, setup media, overlay, fades, pointer.
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer
 void register_firmware_sprites(SpriteBank& bank);              // firmware_logo
 void register_setup_media_sprites(SpriteBank& bank);           // setup_media
-void register_setup95_backdrop_sprites(SpriteBank& bank);      // J95setupbg, J95clouds, J95worldmap1
-void register_setup95_picture_sprites(SpriteBank& bank);       // J95setupside1, J95setupicon1
 void register_overlay_sprites(SpriteBank& bank);               // mousepanel, kpanelj, newkb1, kbf1, NTconfig1, mouseicon, touchicon, kbicon
 void register_fade_sprites(SpriteBank& bank);                  // fadeeffect, bckgndjc, J10misctext, newm1, newm2
 void register_debug_sprites(SpriteBank& bank);                 // debugbuttons
+
+// Families several editions draw: menu marks (menus/), cards (cards/), mines (mines/).
+void register_menu_glyph_sprites(SpriteBank& bank);            // JXPMMI1
 void register_card_face_sprites(SpriteBank& bank);             // JXPsolcardb1, JXPsolcardb2, JXPsolcardr1, JXPsolcardr2
 void register_card_back_sprites(SpriteBank& bank);             // J95solcardset1, JXPsolbck1
 void register_mine_cell_sprites(SpriteBank& bank);             // J31minet

@@ -2,24 +2,9 @@
 
 #include <cmath>
 
+#include "look/bevels.h"
+
 namespace rd::art {
-
-namespace {
-
-// One edge pair of a bevel: the top and left lines in one colour, the bottom
-// and right lines in another, inset by `inset` pixels from the box.
-void edges(Canvas& c, int x, int y, int w, int h, int inset, int top_left, int bottom_right) {
-    const int x1 = x + inset, y1 = y + inset;
-    const int x2 = x + w - 1 - inset, y2 = y + h - 1 - inset;
-    // As in the 95 look, the bottom and right lines run the whole length, so the
-    // dark colour owns the top right and bottom left corners.
-    box(c, x1, y2, x2 - x1 + 1, 1, bottom_right);
-    box(c, x2, y1, 1, y2 - y1 + 1, bottom_right);
-    box(c, x1, y1, x2 - x1, 1, top_left);
-    box(c, x1, y1, 1, y2 - y1, top_left);
-}
-
-}  // namespace
 
 void box(Canvas& c, int x, int y, int w, int h, int colour) {
     c.set_colour(colour);
@@ -47,6 +32,16 @@ void disc(Canvas& c, double cx, double cy, double r, int colour) {
             const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
             if (dx * dx + dy * dy <= r * r) c.pixel(x, y);
         }
+}
+
+void list_label(Canvas& c, int x, int y, std::string_view text, bool selected) {
+    if (selected) {
+        box(c, x - 2, y - 1, c.text_width(text) + 3, 12, kSelectionBlue);
+        c.set_colour(kWhite);
+    } else {
+        c.set_colour(kBlack);
+    }
+    c.text(x, y, text);
 }
 
 void picture(Canvas& c, int x, int y, Rows rows, std::span<const Ink> inks) {
@@ -80,21 +75,15 @@ void embossed_glyph(Canvas& c, int x, int y, Rows rows) {
 }
 
 void raised_box(Canvas& c, int x, int y, int w, int h) {
-    box(c, x, y, w, h, kFace);
-    edges(c, x, y, w, h, 0, kWhite, kBlack);        // outer light, dark edge
-    edges(c, x, y, w, h, 1, kInnerLight, kShadow);  // inner light, shadow
+    draw_bevel(c, Rect::sized(x, y, w, h), bevels::raised(look95::kLook95.roles));
 }
 
 void pressed_box(Canvas& c, int x, int y, int w, int h) {
-    box(c, x, y, w, h, kFace);
-    edges(c, x, y, w, h, 0, kBlack, kWhite);        // dark edge, outer light
-    edges(c, x, y, w, h, 1, kShadow, kInnerLight);  // shadow, inner light
+    draw_bevel(c, Rect::sized(x, y, w, h), bevels::pressed(look95::kLook95.roles));
 }
 
 void sunken_box(Canvas& c, int x, int y, int w, int h, int inside) {
-    box(c, x, y, w, h, inside);
-    edges(c, x, y, w, h, 0, kShadow, kWhite);  // shadow, outer light
-    edges(c, x, y, w, h, 1, kBlack, kFace);    // dark edge, face
+    draw_bevel(c, Rect::sized(x, y, w, h), bevels::sunken_field(look95::kLook95.roles, inside));
 }
 
 }  // namespace rd::art

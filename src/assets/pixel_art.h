@@ -1,23 +1,28 @@
 // Drawing aids shared by the sprite families: the 95 palette, solid boxes in a
 // named colour, outlined boxes, dotted lines, discs, the 95 raised and sunken
-// bevels, and small pictures written as rows of letters (one letter a pixel)
-// so a glyph reads as what it shows.
+// bevels (drawn by the one bevel primitive in the 95 Look's colours), and
+// small pictures written as rows of letters (one letter a pixel) so a glyph
+// reads as what it shows.
 #pragma once
 #include <span>
 #include <string_view>
 
+#include "ed95/look/look95.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 
 namespace rd::art {
 
-// The 95 scheme, as the game's colour numbers.
-inline constexpr int kBlack = make_colour(0, 0, 0);
-inline constexpr int kWhite = make_colour(255, 255, 255);
-inline constexpr int kFace = make_colour(192, 192, 192);
-inline constexpr int kShadow = make_colour(128, 128, 128);
-inline constexpr int kInnerLight = make_colour(223, 223, 223);
-inline constexpr int kNavy = make_colour(0, 0, 128);
+// The 95 scheme: the 95 Look's colours, by the names the pictures use.
+// clang-format off
+inline constexpr int kBlack         = look95::kLook95.roles.dark_shadow;
+inline constexpr int kWhite         = look95::kLook95.roles.highlight;
+inline constexpr int kFace          = look95::kLook95.roles.face;
+inline constexpr int kShadow        = look95::kLook95.roles.shadow;
+inline constexpr int kInnerLight    = look95::kLook95.roles.light;
+inline constexpr int kNavy          = look95::kNavy;
+inline constexpr int kSelectionBlue = look95::kSelectionBlue;
+// clang-format on
 
 // A picture or glyph: rows of letters, top row first.
 using Rows = std::span<const std::string_view>;
@@ -37,6 +42,19 @@ inline constexpr Ink kBasicInks[] = {
     {.letter = 'L', .colour = kFace},
 };
 
+// The tick of a ticked check box and of a checked menu row.
+// clang-format off
+inline constexpr std::string_view kCheckMark[] = {
+    "......K",
+    ".....KK",
+    "K...KKK",
+    "KK.KKK.",
+    "KKKKK..",
+    ".KKK...",
+    "..K....",
+};
+// clang-format on
+
 // Fills x..x+w-1, y..y+h-1 in one colour.
 void box(Canvas& c, int x, int y, int w, int h, int colour);
 
@@ -51,6 +69,10 @@ void dotted_line(Canvas& c, int x1, int y1, int x2, int y2, int colour);
 // within r.
 void disc(Canvas& c, double cx, double cy, double r, int colour);
 
+// A label of a tree or list at (x, y) in the font in force: black, or white
+// on the selection band when it is the selected one.
+void list_label(Canvas& c, int x, int y, std::string_view text, bool selected);
+
 // Draws rows of letters with their top left pixel at (x, y).
 void picture(Canvas& c, int x, int y, Rows rows,
              std::span<const Ink> inks = kBasicInks);
@@ -63,15 +85,13 @@ void glyph(Canvas& c, int x, int y, Rows rows, int colour);
 // right and down under a grey one.
 void embossed_glyph(Canvas& c, int x, int y, Rows rows);
 
-// The raised 95 button over (x, y, w, h): face, outer light top and left edge,
-// inner light inside it, inner shadow and dark outer bottom and right edges.
+// The raised 95 button over (x, y, w, h).
 void raised_box(Canvas& c, int x, int y, int w, int h);
 
 // The pressed button: the raised box with its light and dark edges swapped.
 void pressed_box(Canvas& c, int x, int y, int w, int h);
 
-// A sunken well (check boxes): shadow then dark edge top and left, face then
-// light edge bottom and right, the inside filled with `inside`.
+// A sunken well (check boxes, lists), the inside filled with `inside`.
 void sunken_box(Canvas& c, int x, int y, int w, int h, int inside);
 
 }  // namespace rd::art

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/overlay_layout.h"
+#include "assets/controller/overlay_layout.h"
 #include "core/game.h"
 #include "platform/rect.h"
 
@@ -74,7 +74,7 @@ const PanelPartBox* panel_part_at(const Game& g, double ox, double oy) {
     if (!panel_shown(g)) return nullptr;
     const double rx = ox - panel_x(g), ry = oy - kPanelY;
     for (const PanelPartBox& p : kMousePanelParts)
-        if (inside(rx, ry, p.x, p.y, p.w, p.h)) return &p;
+        if (inside(rx, ry, p.box.x1, p.box.y1, p.box.w(), p.box.h())) return &p;
     return nullptr;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "assets/overlay_layout.h"
+#include "assets/controller/overlay_layout.h"
 #include "core/editions.h"
 #include "nt4/desktop/roles.h"
 #include "support/harness.h"
@@ -200,13 +200,13 @@ TEST_F(Overlay, MousePanelMovesThePointerAndPressesWhereItIs) {
         return kMousePanelParts[0];
     };
     const PanelPartBox right = part(PanelPart::Right), button = part(PanelPart::LeftButton);
-    tap_overlay(-4 + right.x + right.w / 2.0, 354 + right.y + right.h / 2.0);
+    tap_overlay(-4 + right.box.x1 + right.box.w() / 2.0, 354 + right.box.y1 + right.box.h() / 2.0);
     EXPECT_EQ(g.global._posX, 246);  // moved, not jumped to the panel
     EXPECT_EQ(g.global._posY, 100);
     h.frames(3);  // the device pointer still rests on the panel
     EXPECT_EQ(g.global._posX, 246);
     calls.clear();
-    tap_overlay(-4 + button.x + button.w / 2.0, 354 + button.y + button.h / 2.0);
+    tap_overlay(-4 + button.box.x1 + button.box.w() / 2.0, 354 + button.box.y1 + button.box.h() / 2.0);
     EXPECT_TRUE(called("fixed click"));
     EXPECT_EQ(g.global._posX, 246);
     EXPECT_EQ(g.global._posY, 100);

@@ -10,8 +10,6 @@ namespace rd {
 // A press hits when x1 < x < x2 and y1 < y < y2; a button fills its drawn
 // place from (x1, y1) to (x2 - 1, y2 - 1), so two buttons that share an edge
 // meet without a gap and a press on the shared column hits neither.
-// The setup look's button helpers take boxes by this name.
-using ScreenBox = Rect;
 
 namespace box95 {
 

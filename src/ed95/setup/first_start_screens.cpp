@@ -3,10 +3,10 @@
 // software, the driver database, the printer the wizard did not find, and the
 // box that says Windows is ready.
 #include "core/game.h"
+#include "ed95/look/setup_pieces.h"
 #include "ed95/setup/boxes.h"
 #include "ed95/setup/fixed_click.h"
 #include "ed95/setup/fixed_controls.h"
-#include "ed95/setup/look.h"
 #include "ed95/setup/painters.h"
 #include "ed95/setup/texts.h"
 #include "ed95/setup/timing.h"

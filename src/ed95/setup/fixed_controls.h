@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/fixed_screen.h"
-#include "ed95/setup/look.h"
+#include "ed95/look/setup_pieces.h"
 
 namespace rd {
 

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "core/game.h"
+#include "ed95/look/setup_pieces.h"
+#include "ed95/look/widgets.h"
 #include "ed95/setup/boxes.h"
 #include "ed95/setup/fixed_click.h"
 #include "ed95/setup/fixed_controls.h"
-#include "ed95/setup/look.h"
 #include "ed95/setup/painters.h"
 #include "ed95/setup/texts.h"
 #include "ed95/setup/timing.h"
-#include "ed95/shell/widgets.h"
 
 namespace rd {
 

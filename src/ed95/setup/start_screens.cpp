@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "ed95/setup/look.h"
+#include "ed95/look/setup_pieces.h"
 #include "ed95/setup/painters.h"
 #include "ed95/setup/texts.h"
 #include "ed95/setup/timing.h"

@@ -6,10 +6,10 @@
 #include "core/clock_text.h"
 #include "core/game.h"
 #include "core/pointer.h"
+#include "ed95/look/look95.h"
+#include "ed95/look/widgets.h"
 #include "ed95/shell/desktop_icons.h"
-#include "ed95/shell/look95.h"
 #include "ed95/shell/roles.h"
-#include "ed95/shell/widgets.h"
 
 namespace rd {
 

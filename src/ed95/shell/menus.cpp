@@ -4,10 +4,10 @@
 
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "ed95/look/look95.h"
+#include "ed95/look/widgets.h"
 #include "ed95/shell/command_bank.h"
-#include "ed95/shell/look95.h"
 #include "ed95/shell/menu_tables.h"
-#include "ed95/shell/widgets.h"
 
 namespace rd {
 

@@ -6,10 +6,10 @@
 #include "core/game.h"
 #include "core/fixed_screen.h"
 #include "core/hit_test.h"
+#include "ed95/look/look95.h"
+#include "ed95/look/widgets.h"
 #include "ed95/shell/desktop.h"
-#include "ed95/shell/look95.h"
 #include "ed95/shell/menus.h"
-#include "ed95/shell/widgets.h"
 
 namespace rd {
 

@@ -5,9 +5,9 @@
 
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "ed95/look/widgets.h"
 #include "ed95/shell/descriptor.h"
 #include "ed95/shell/lifecycle.h"
-#include "ed95/shell/widgets.h"
 
 namespace rd {
 

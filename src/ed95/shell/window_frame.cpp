@@ -1,23 +1,17 @@
 #include "ed95/shell/window_frame.h"
 
 #include "core/game.h"
+#include "ed95/look/widgets.h"
 #include "ed95/shell/descriptor.h"
-#include "ed95/shell/look95.h"
 #include "ed95/shell/menu_bar.h"
-#include "ed95/shell/widgets.h"
 #include "ed95/windows/content.h"
 
 namespace rd {
 
 namespace {
 
-constexpr const char* kTitleBar = "J95dialogtitle1";
 constexpr const char* kCaptionButtons = "J95bbar1";
 constexpr const char* kSmallIcons = "J95window_baricon1";
-constexpr const char* kTitleFont = "sans8b";
-
-constexpr int kActiveTitle = look95::kWhite;
-constexpr int kInactiveTitle = 14408667;
 
 // J95bbar1 frames.
 constexpr int kCloseGreyed = 0, kCloseButton = 1, kHelpButton = 2, kMaximiseButton = 3, kRestoreButton = 4,
@@ -63,14 +57,9 @@ void J95WC(Game& g, int w) {
     frame_bevel(g, px, py, g.W31SX[w], g.W31SY[w]);
     J95WEXT(g, w);
 
-    const bool active = g.JXPWactive == w;
-    g.cv.sprite_stretched(kTitleBar, active ? 0 : 1, px + 3, py + 3, g.W31SX[w] - 6, 16);
     // The descriptor may be rewritten by the contents; keep what this frame needs.
     const int icon = g.XPICOP;
-    g.cv.set_font(kTitleFont);
-    g.cv.set_halign(HAlign::Left);
-    g.cv.set_colour(active ? kActiveTitle : kInactiveTitle);
-    g.cv.text(icon >= 0 ? px + 22 : px + 5, py + 4, g.XPWNAME);
+    title_bar(g, px, py, g.W31SX[w], g.XPWNAME, g.JXPWactive == w, icon >= 0);
 
     caption_buttons(g, w);
     J95WM(g);
@@ -87,12 +76,8 @@ void J95WCI(Game& g, int kind, int x, int y, int w, int h, std::string_view titl
     g.winchildNAME = title;
 
     frame_bevel(g, x, y, w, h);
-    g.cv.sprite_stretched(kTitleBar, 0, x + 3, y + 3, w - 6, 16);
-    g.cv.set_font(kTitleFont);
-    g.cv.set_halign(HAlign::Left);
-    g.cv.set_colour(kActiveTitle);
-    g.cv.text(x + 5, y + 4, title);
-    g.cv.sprite(kCaptionButtons, kCloseButton, x + w - 19, y + 5);
+    title_bar(g, x, y, w, title, true);
+    close_box(g, x, y, w);
     J95CONC(g, kind);
 }
 

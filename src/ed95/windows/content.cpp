@@ -4,7 +4,7 @@
 #include <span>
 
 #include "core/game.h"
-#include "ed95/shell/look95.h"
+#include "ed95/look/look95.h"
 #include "ed95/shell/window_frame.h"
 #include "ed95/windows/dialogs/dialogs.h"
 #include "ed95/windows/find_and_movie.h"

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "core/game.h"
-#include "ed95/shell/look95.h"
-#include "ed95/shell/widgets.h"
+#include "ed95/look/look95.h"
+#include "ed95/look/widgets.h"
 #include "ed95/windows/find_and_movie.h"
+#include "look/pieces.h"
 
 namespace rd {
 
@@ -21,6 +22,7 @@ constexpr int kGreyField = 0, kWhiteField = 1;
 constexpr int kFieldHeight = 17;
 constexpr int kButtonWidth = 55, kButtonHeight = 17;
 constexpr int kDateModifiedTab = 1;
+constexpr int kTabsTop = 40;
 constexpr int kSearchPicture = 70;  // frame of J95newicon1
 
 constexpr const char* kDropDown = "J95ddbutton1";
@@ -28,14 +30,10 @@ constexpr const char* kSpin = "J95ddbutton2";
 constexpr const char* kOption = "J95chkbox1";
 constexpr const char* kCheckBox = "J95chkbox2";
 
-struct Tab {
-    int x, width;
-};
-
 // The tab shown, and the two behind it, for each tab.
 struct TabRow {
-    Tab shown;
-    Tab others[2];
+    DialogTab shown;
+    DialogTab others[2];
 };
 
 // One drawn piece of the dialog, at offsets from the window's corner.
@@ -179,19 +177,14 @@ void paint_find(Game& g) {
     const int w = g.window;
     const int x = g.W31PX[w], y = g.W31PY[w], sx = g.W31SX[w];
     g.cv.set_font("sans7");
-    // The groove under the menu bar.
-    g.cv.set_colour(kWhite);
-    g.cv.line(x + 4, y + 35, x + sx - 8, y + 36);
-    g.cv.set_colour(kGrey);
-    g.cv.line(x + 4, y + 34, x + sx - 8, y + 35);
+    // The groove under the menu bar, falling a pixel across the window.
+    etched_line(g.cv, kLook95, x + 4, y + 34, x + sx - 8, y + 35);
 
     J95CUAD(g, x + 7, y + 55, 243, 112);
     for (int t = 0; t < static_cast<int>(std::size(kTabRows)); ++t) {
         if (!g.MULTIP[w].equals(t)) continue;
-        // The two tabs behind first, then the one shown over them and the panel's edge.
         const TabRow& row = kTabRows[t];
-        for (const Tab& other : row.others) J95TAB(g, x + other.x, y + 41, other.width, 14);
-        J95TAB(g, x + row.shown.x, y + 40, row.shown.width, 17);
+        tab_strip(g, x, y, kTabsTop, row.others, row.shown);
         paint_pieces(g, kPages[t]);
         if (t == kDateModifiedTab) paint_dates(g);
     }

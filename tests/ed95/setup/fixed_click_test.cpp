@@ -18,7 +18,7 @@ using test::Setup95;
 struct Move {
     int level;
     double step;
-    ScreenBox box;
+    Rect box;
     int to_level;
     double to_step;
 };
@@ -131,10 +131,10 @@ TEST_F(Setup95, APressOnTheEdgeBetweenBackAndNextHitsNeither) {
 }
 
 TEST_F(Setup95, ProgressPagesAnswerOnlyCancelAndTheDiskCheckNothing) {
-    const ScreenBox elsewhere[] = {kWizardBack, kWizardNext, kCheckContinue, kLicenceYes, kNameMessageOk};
+    const Rect elsewhere[] = {kWizardBack, kWizardNext, kCheckContinue, kLicenceYes, kNameMessageOk};
     for (double step : {1.0, 5.0, 6.0, 11.0}) {
         SCOPED_TRACE(step);
-        for (const ScreenBox& b : elsewhere) {
+        for (const Rect& b : elsewhere) {
             go(4, step, 20);
             press(b);
             EXPECT_EQ(g.global._fileloader, step);

@@ -19,7 +19,7 @@ struct Setup95 : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(h.start("95", StartMode::Install)); }
 
     // A press in the middle of a box, in the raw coordinates the fixed screens test.
-    void press(const ScreenBox& b) { h.press((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2); }
+    void press(const Rect& b) { h.press((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2); }
 
     void go(int level, double step, int clock = 0) {
         g.global.level = level;

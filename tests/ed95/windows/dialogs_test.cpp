@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/screens/machine_table.h"
+#include "ed95/look/look95.h"
 #include "ed95/setup/timing.h"
-#include "ed95/shell/look95.h"
 #include "ed95/shell/roles.h"
 #include "ed95/shell/command_bank.h"
 #include "support/pixels.h"

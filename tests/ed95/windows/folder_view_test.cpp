@@ -77,8 +77,8 @@ TEST_F(FolderView95, TheSelectedItemIsTintedAndItsWhiteLabelSitsInItsBox) {
             EXPECT_FALSE(shows("J95newicon1", it.icon, icon_x(f.w, it), icon_y(f.w, it)));
             EXPECT_EQ(it.box.y1, kGridRowY[it.row] + kLabelBelowIcon + 1);
             int blue = 0, white = 0, area = 0;
-            for (int py = it.box.y1; py <= it.box.y2; ++py)
-                for (int px = it.box.x1; px <= it.box.x2; ++px) {
+            for (int py = it.box.y1; py < it.box.y2; ++py)
+                for (int px = it.box.x1; px < it.box.x2; ++px) {
                     const int p = pixel(g.W31PX[f.w] + px, g.W31PY[f.w] + py);
                     blue += p == g.JXPColoricon, white += p == kWhite, ++area;
                 }

@@ -1,7 +1,7 @@
 // Run (window 9): the box that asks for a program, folder or document. Its
 // field stays empty and its buttons do nothing; it closes with its close box.
 #include "core/game.h"
-#include "ed95/windows/dialogs/dialog_parts.h"
+#include "ed95/look/dialog_parts.h"
 #include "ed95/windows/dialogs/dialogs.h"
 
 namespace rd {

@@ -3,9 +3,9 @@
 // closes the box, Help does nothing. While it is active it holds every other
 // press of the desktop (the dispatcher's modal rule).
 #include "core/game.h"
+#include "ed95/look/dialog_parts.h"
 #include "ed95/setup/timing.h"
 #include "ed95/shell/lifecycle.h"
-#include "ed95/windows/dialogs/dialog_parts.h"
 #include "ed95/windows/dialogs/dialogs.h"
 
 namespace rd {

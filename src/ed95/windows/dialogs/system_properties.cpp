@@ -5,8 +5,9 @@
 #include <span>
 
 #include "core/game.h"
-#include "ed95/windows/dialogs/dialog_parts.h"
+#include "ed95/look/dialog_parts.h"
 #include "ed95/windows/dialogs/dialogs.h"
+#include "platform/rect.h"
 
 namespace rd {
 
@@ -29,17 +30,14 @@ constexpr std::array<TabRow, kTabCount> kTabRows = {{
     {.shown = {.x = 197, .width = 63}, .behind = {{{.x = 9,  .width = 39}, {.x = 48,  .width = 72}, {.x = 120, .width = 83}}}},
 }};
 
-// The press boxes of the tabs, tried in this order; where two meet the later wins.
-struct TabBox {
-    int x1, x2;
-};
-constexpr std::array<TabBox, kTabCount> kTabBoxes = {{
-    {.x1 = 7,   .x2 = 49},
-    {.x1 = 48,  .x2 = 120},
-    {.x1 = 119, .x2 = 199},
-    {.x1 = 198, .x2 = 258},
+// The press boxes of the tabs, hit strictly inside their corners and tried in
+// this order; where two meet the later wins.
+constexpr std::array<Rect, kTabCount> kTabBoxes = {{
+    {.x1 = 7,   .y1 = 22, .x2 = 49,  .y2 = 37},
+    {.x1 = 48,  .y1 = 22, .x2 = 120, .y2 = 37},
+    {.x1 = 119, .y1 = 22, .x2 = 199, .y2 = 37},
+    {.x1 = 198, .y1 = 22, .x2 = 258, .y2 = 37},
 }};
-constexpr int kTabBoxTop = 22, kTabBoxBottom = 37;
 
 constexpr DialogPiece kAlwaysShown[] = {
     {.kind = Piece::Text,   .x = 13,  .y = 26,  .text = "General"},
@@ -123,8 +121,8 @@ void paint_system_properties(Game& g) {
 
 void press_system_properties(Game& g, int w) {
     for (int t = 0; t < kTabCount; ++t) {
-        const TabBox& b = kTabBoxes[static_cast<size_t>(t)];
-        if (on_dialog_box(g, w, b.x1, kTabBoxTop, b.x2, kTabBoxBottom)) g.MULTIP[w].set(static_cast<double>(t));
+        const Rect& b = kTabBoxes[static_cast<size_t>(t)];
+        if (on_dialog_box(g, w, b.x1, b.y1, b.x2, b.y2)) g.MULTIP[w].set(static_cast<double>(t));
     }
 }
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "core/game.h"
-#include "ed95/windows/dialogs/dialog_parts.h"
+#include "ed95/look/dialog_parts.h"
 #include "ed95/windows/dialogs/dialogs.h"
 
 namespace rd {

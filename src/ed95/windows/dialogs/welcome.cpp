@@ -1,8 +1,8 @@
 // Welcome (window 0): the heading, a tip, and the side buttons, which are
 // pictures; nothing in it answers a press and it closes with its close box.
 #include "core/game.h"
-#include "ed95/shell/look95.h"
-#include "ed95/windows/dialogs/dialog_parts.h"
+#include "ed95/look/dialog_parts.h"
+#include "ed95/look/look95.h"
 #include "ed95/windows/dialogs/dialogs.h"
 
 namespace rd {

@@ -4,9 +4,9 @@
 
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "ed95/look/look95.h"
+#include "ed95/look/widgets.h"
 #include "ed95/shell/command_bank.h"
-#include "ed95/shell/look95.h"
-#include "ed95/shell/widgets.h"
 
 namespace rd {
 
@@ -60,11 +60,11 @@ const FolderItem* item_numbered(const FolderView& v, double selected) {
     return nullptr;
 }
 
-std::optional<ItemBox> item_hit_box(const FolderItem& item) {
+std::optional<Rect> item_hit_box(const FolderItem& item) {
     if (item.column >= static_cast<int>(std::size(kHitColumns)) || item.row >= static_cast<int>(std::size(kHitRows)))
         return std::nullopt;
     const HitSpan cx = kHitColumns[item.column], cy = kHitRows[item.row];
-    return ItemBox{.x1 = cx.lo, .y1 = cy.lo, .x2 = cx.hi, .y2 = cy.hi};
+    return Rect{.x1 = cx.lo, .y1 = cy.lo, .x2 = cx.hi, .y2 = cy.hi};
 }
 
 bool shows_selected_state(const Game& g, int w) { return g.JXPSELECTED == 1 && g.JXPWactive == w; }
@@ -107,8 +107,8 @@ void paint_folder_view(Game& g, int w, const FolderView& v) {
     if (selected) {
         g.cv.sprite_ext(kLargeIcons, selected->icon, x + icon_x(*selected), y + icon_y(*selected), 1, 1, 0,
                         g.JXPColoricon, kTintAlpha);
-        const ItemBox& b = selected->box;
-        g.cv.rect_colour(x + b.x1, y + b.y1, x + b.x2, y + b.y2, g.JXPColoricon);
+        const Rect b = selected->box.moved(x, y);
+        g.cv.rect_colour(b.x1, b.y1, b.x2 - 1, b.y2 - 1, g.JXPColoricon);
     }
     for (const FolderItem& it : v.items)
         if (it.shortcut) g.cv.sprite(kShortcutArrow, 0, x + icon_x(it) + kShortcutDx, y + icon_y(it) + kShortcutDy);
@@ -129,7 +129,7 @@ void press_folder_view(Game& g, int w, const FolderView& v) {
     const int x = g.W31PX[w], y = g.W31PY[w];
     for (size_t i = 0; i < v.items.size(); ++i) {
         const FolderItem& it = v.items[i];
-        const std::optional<ItemBox> b = item_hit_box(it);
+        const std::optional<Rect> b = item_hit_box(it);
         if (!b || !hit_drawn(g, x + b->x1, y + b->y1, x + b->x2, y + b->y2)) continue;
         const int k = static_cast<int>(i + 1);
         if (!g.MULTIP[w].equals(k)) {

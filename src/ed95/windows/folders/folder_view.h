@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/rect.h"
+
 namespace rd {
 
 struct Game;
@@ -26,17 +28,12 @@ struct HitSpan {
 inline constexpr HitSpan kHitColumns[] = {{26, 60}, {103, 135}, {180, 214}, {257, 290}, {335, 366}};
 inline constexpr HitSpan kHitRows[] = {{40, 88}, {120, 162}, {192, 238}, {267, 314}};
 
-// A rectangle in offsets from the window's origin, both corners included.
-struct ItemBox {
-    int x1, y1, x2, y2;
-};
-
 struct FolderItem {
     int column, row;                 // grid cell, from 0
     int icon;                        // frame of J95newicon1
     std::string_view label;          // "#" breaks lines; leading blanks are part of it
     int label_x;                     // where the label's text starts
-    ItemBox box = {};                // filled behind the label while selected
+    Rect box = {};                   // filled behind the label while selected, from the window's origin
     int command = 0;                 // run by a press on the selected item; 0 none
     std::string_view size = {};      // right pane while selected
     std::string_view size_maximised = {};  // the same while the window is maximised, when longer
@@ -77,8 +74,9 @@ struct FolderView {
 // The item numbered `selected` (from 1), or null when no item has that number.
 const FolderItem* item_numbered(const FolderView& v, double selected);
 
-// The drawn hit box of an item; none for a cell outside the press grid.
-std::optional<ItemBox> item_hit_box(const FolderItem& item);
+// The drawn hit box of an item, from the window's origin, hit strictly inside
+// its corners; none for a cell outside the press grid.
+std::optional<Rect> item_hit_box(const FolderItem& item);
 
 // The status bar shows the selected form while the shared flag is set and the
 // window is the active one.

@@ -1,26 +1,27 @@
 // Label boxes that several folder windows share: the boxes of the five-column
 // grid (the Control Panel's and the wider program folders'), and the three
-// boxes of the small three-item folders.
+// boxes of the small three-item folders. A box is filled from (x1, y1) up to,
+// not including, (x2, y2).
 #pragma once
 #include "ed95/windows/folders/folder_view.h"
 
 namespace rd {
 
 // clang-format off
-inline constexpr ItemBox kCellLabelBoxes[4][5] = {
-    {{17, 78, 66, 98},   {96, 78, 137, 98},   {166, 78, 221, 98},  {249, 78, 294, 87},  {334, 78, 365, 87}},
-    {{28, 154, 52, 163}, {100, 154, 135, 163}, {179, 154, 214, 163}, {251, 154, 293, 163}, {331, 154, 368, 163}},
-    {{29, 230, 57, 239}, {94, 230, 140, 239},  {177, 230, 215, 239}, {249, 230, 295, 239}, {336, 230, 364, 239}},
-    {{26, 306, 58, 315}, {98, 306, 138, 326},  {177, 306, 209, 315}, {256, 306, 288, 315}, {336, 306, 364, 315}},
+inline constexpr Rect kCellLabelBoxes[4][5] = {
+    {{17, 78, 67, 99},   {96, 78, 138, 99},   {166, 78, 222, 99},  {249, 78, 295, 88},  {334, 78, 366, 88}},
+    {{28, 154, 53, 164}, {100, 154, 136, 164}, {179, 154, 215, 164}, {251, 154, 294, 164}, {331, 154, 369, 164}},
+    {{29, 230, 58, 240}, {94, 230, 141, 240},  {177, 230, 216, 240}, {249, 230, 296, 240}, {336, 230, 365, 240}},
+    {{26, 306, 59, 316}, {98, 306, 139, 327},  {177, 306, 210, 316}, {256, 306, 289, 316}, {336, 306, 365, 316}},
 };
 
-inline constexpr ItemBox kThreeItemBoxes[3] = {
-    {11, 78, 85, 87},
-    {108, 78, 129, 87},
-    {14, 154, 72, 163},
+inline constexpr Rect kThreeItemBoxes[3] = {
+    {11, 78, 86, 88},
+    {108, 78, 130, 88},
+    {14, 154, 73, 164},
 };
 // clang-format on
 
-constexpr ItemBox cell_label_box(int column, int row) { return kCellLabelBoxes[row][column]; }
+constexpr Rect cell_label_box(int column, int row) { return kCellLabelBoxes[row][column]; }
 
 }  // namespace rd

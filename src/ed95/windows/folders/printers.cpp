@@ -7,7 +7,7 @@ namespace {
 
 // clang-format off
 constexpr FolderItem kItems[] = {
-    {.column = 0, .row = 0, .icon = 5, .label = "Add Printer", .label_x = 19, .box = {17, 78, 65, 87}, .command = 41},
+    {.column = 0, .row = 0, .icon = 5, .label = "Add Printer", .label_x = 19, .box = {17, 78, 66, 88}, .command = 41},
 };
 // clang-format on
 

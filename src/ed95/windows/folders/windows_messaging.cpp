@@ -8,7 +8,7 @@ namespace {
 
 // clang-format off
 constexpr FolderItem kItems[] = {
-    {.column = 0, .row = 0, .icon = 43, .label = "MIset32", .label_x = 26, .box = {13, 78, 69, 87}},
+    {.column = 0, .row = 0, .icon = 43, .label = "MIset32", .label_x = 26, .box = {13, 78, 70, 88}},
 };
 // clang-format on
 

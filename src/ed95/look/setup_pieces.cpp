@@ -1,0 +1,110 @@
+#include "ed95/look/setup_pieces.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/game.h"
+#include "core/screens/text_mode.h"
+#include "ed95/look/widgets.h"
+#include "look/pieces.h"
+
+namespace rd::look95 {
+
+namespace {
+
+constexpr const char* kOptionMarks = "J95chkbox1";
+constexpr const char* kCheckMarks = "J95chkbox2";
+constexpr const char* kIcons = "J95setupicon1";
+constexpr const char* kBackdrop = "J95setupbg";
+
+constexpr int kProgressBlock = 6, kProgressGap = 2;
+
+}  // namespace
+
+void backdrop(Game& g) { g.cv.sprite(kBackdrop, 0, 0, 0); }
+
+void teal(Game& g) { g.cv.clear(kTeal); }
+
+void dialog(Game& g, int x, int y, int w, int h, std::string_view title, bool close_box) {
+    dialog_bevel(g, x, y, w, h);
+    title_bar(g, x, y, w, title, true);
+    if (close_box) rd::close_box(g, x, y, w);
+}
+
+void button(Game& g, const Rect& b, std::string_view caption, bool enabled) {
+    g.cv.set_halign(HAlign::Left);
+    g.cv.set_font(kLook95.body_font);
+    const TextOffset at = centred_text(g.cv, b.w(), b.h(), caption);
+    J95BT(g, b.x1, b.y1, enabled ? 1 : 0, b.w(), b.h(), caption, at.dx, at.dy, kBlack);
+}
+
+void pointer_mark(Game& g, int x, int y) {
+    g.cv.set_colour(kBlack);
+    for (int i = 0; i < 4; ++i) g.cv.line(x + i, y + i, x + i, y + 8 - i);
+}
+
+void etched_line(Game& g, int x1, int x2, int y) { rd::etched_line(g.cv, kLook95, x1, y, x2, y); }
+
+void text(Game& g, int x, int y, std::string_view s, int colour, std::string_view font) {
+    g.cv.set_halign(HAlign::Left);
+    g.cv.set_font(font);
+    g.cv.text_colour(x, y, s, colour);
+}
+
+void option(Game& g, int x, int y, bool selected, std::string_view label) {
+    g.cv.sprite(kOptionMarks, selected ? 1 : 0, x, y);
+    text(g, x + 18, y + 1, label);
+}
+
+void check(Game& g, int x, int y, bool ticked, std::string_view label) {
+    g.cv.sprite(kCheckMarks, ticked ? 1 : 0, x, y);
+    text(g, x + 18, y + 1, label);
+}
+
+void field(Game& g, int x, int y, int w, int h, std::string_view s, bool caret) {
+    J95TXTAREA(g, x, y, w, h, 1);
+    std::string shown(s);
+    if (caret) shown += g.inp;
+    text(g, x + 4, y + (h - 10) / 2, shown);
+}
+
+void progress(Game& g, int x, int y, int w, int h, double fraction) {
+    J95TBAR(g, x, y, w, h, 0);
+    const int inside = w - 4;
+    const int filled = static_cast<int>(inside * std::clamp(fraction, 0.0, 1.0));
+    g.cv.set_colour(kNavy);
+    for (int bx = 0; bx < filled; bx += kProgressBlock + kProgressGap)
+        g.cv.fill_box(x + 2 + bx, y + 2, std::min(kProgressBlock, filled - bx), h - 4);
+}
+
+void message_box(Game& g, int x, int y, int w, int h, std::string_view title, Icon icon, std::string_view s) {
+    dialog(g, x, y, w, h, title);
+    int left = x + 12;
+    if (icon != Icon::None) {
+        g.cv.sprite(kIcons, static_cast<int>(icon), x + 12, y + 30);
+        left = x + 54;
+    }
+    text(g, left, y + 32, s);
+}
+
+void blue_text_screen(Game& g) { g.cv.clear(kTextBlue); }
+
+void cell_text(Game& g, int col, int row, std::string_view s, int colour) { text_at(g, col, row, s, colour); }
+
+void cell_fill(Game& g, int col, int row, int cols, int colour) { text_fill(g, col, row, cols, colour); }
+
+void cell_button(Game& g, const Rect& b, std::string_view caption) {
+    g.cv.set_colour(kTextGrey);
+    g.cv.fill_box(b.x1, b.y1, b.w(), b.h());
+    g.cv.set_colour(kBlack);
+    g.cv.fill_box(b.x1 + 3, b.y2, b.w(), 2);  // the shadow the text mode gave its buttons
+    g.cv.fill_box(b.x2, b.y1 + 3, 3, b.h());
+    g.cv.set_font(kTextFont);
+    g.cv.set_halign(HAlign::Centre);
+    g.cv.text_colour(b.x1 + b.w() / 2, b.y1 + (b.h() - kTextCellH) / 2 + 1, caption, kBlack);
+    g.cv.set_halign(HAlign::Left);
+}
+
+double fraction(int clock, int frames) { return frames <= 0 ? 1.0 : std::clamp(double(clock) / frames, 0.0, 1.0); }
+
+}  // namespace rd::look95

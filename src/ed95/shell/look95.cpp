@@ -1,9 +1,0 @@
-#include "ed95/shell/look95.h"
-
-#include "core/game.h"
-
-namespace rd::look95 {
-
-void swatch(Game& g, int frame, int x, int y, int w, int h) { g.cv.sprite_stretched(kSwatches, frame, x, y, w, h); }
-
-}  // namespace rd::look95

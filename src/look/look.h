@@ -1,0 +1,43 @@
+// What a family of editions draws its controls with: the colour roles of its
+// bevels and lines, its fonts, and the sizes of its title bars. The shapes
+// (bevels.h) and the pieces every family shares (pieces.h) take a Look, so a
+// family is one table of these (the 95 family's: ed95/look/look95.h) plus the
+// widgets of its own, drawn on the same primitives.
+//
+// NT 4.0 draws the 95 widgets today. Its own push button (the pressed look,
+// the default button's black frame, the focus dots) and its field with focus
+// belong in its own look folder (nt4/look/), built from draw_bevel and these
+// pieces with NT 4.0's Look; nothing here needs to change for them.
+#pragma once
+#include <string_view>
+
+namespace rd {
+
+// The colours a bevel is drawn from, named by the part each plays in a raised box.
+struct ColourRoles {
+    int highlight;    // outer top and left
+    int light;        // inner top and left
+    int face;
+    int shadow;       // inner bottom and right
+    int dark_shadow;  // outer bottom and right
+};
+
+struct TitleBarLook {
+    std::string_view sprite;  // stretched over the bar: frame 0 active, 1 inactive
+    std::string_view font;
+    int inset;                // of the bar from the frame's top, left and right edges
+    int height;
+    int text_dx, text_dy;     // the title from the frame's top left corner
+    int icon_text_dx;         // the title's dx when the window's icon stands before it
+    int active_text, inactive_text;
+};
+
+struct Look {
+    ColourRoles roles;
+    int text;       // labels and captions
+    int selection;  // the band behind a selected item or row
+    std::string_view body_font;
+    TitleBarLook title;
+};
+
+}  // namespace rd
