@@ -52,7 +52,8 @@ struct ParsedScript {
 
 ParsedScript parse_script(std::string_view text);
 
-// "a, b,c" -> {"a", "b", "c"}; false when a name is empty.
+// "a, b,c" -> {"a", "b", "c"}, split only at commas outside brackets
+// ("W[1,2],ops" -> {"W[1,2]", "ops"}); false when a name is empty.
 bool split_names(std::string_view list, std::vector<std::string>& out);
 
 // Both the script's `shot` and --screenshot write PNG files.

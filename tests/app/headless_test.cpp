@@ -99,6 +99,11 @@ TEST_F(HeadlessTiming, PrintWritesNameEqualsValueBetweenFrames) {
     EXPECT_EQ(s.rfind("ops=", 0), 0u) << s;
 }
 
+TEST_F(HeadlessTiming, PrintListsTakeNamesWithTwoIndices) {
+    ASSERT_EQ(run("print JXPSOLF[1,2],ops\n"), kExitOk) << err.str();
+    EXPECT_EQ(out.str(), "JXPSOLF[1,2]=0\nops=0\n");
+}
+
 TEST_F(HeadlessTiming, EditionNotBuiltStopsBeforeAnyFrame) {
     std::string missing;
     for (const std::string_view name : kEditionNames)
