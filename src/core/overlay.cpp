@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "assets/overlay_layout.h"
 #include "core/game.h"
@@ -107,6 +109,9 @@ void toggle(int& v) { v = v == 1 ? 0 : 1; }
 
 // ---------------------------------------------------------------- keys
 
+void send_key(OverlayInput& out, Key k) { out.typed.push_back(key_event(k)); }
+void send_text(OverlayInput& out, std::string text) { out.typed.push_back(text_event(std::move(text))); }
+
 void release_modifiers(Game& g) { g.global.kbshift = g.global.kbctrl = g.global.kbalt = 0; }
 
 void type_char_key(Game& g, int number, OverlayInput& out) {
@@ -116,7 +121,8 @@ void type_char_key(Game& g, int number, OverlayInput& out) {
     const bool letter = normal >= 'a' && normal <= 'z';
     const bool shifted = letter ? (g.global.kbshift == 1) != (g.global.kbcaps == 1) : g.global.kbshift == 1;
     // Ctrl or Alt with a character types nothing, as on a real keyboard.
-    if (g.global.kbctrl == 0 && g.global.kbalt == 0) out.text += shifted ? row.shifted[static_cast<size_t>(col)] : normal;
+    if (g.global.kbctrl == 0 && g.global.kbalt == 0)
+        send_text(out, std::string(1, shifted ? row.shifted[static_cast<size_t>(col)] : normal));
     release_modifiers(g);
 }
 
@@ -129,20 +135,20 @@ void press_special_key(Game& g, PadKey key, OverlayInput& out) {
         case PadKey::Shift: toggle(o.kbshift); return;
         case PadKey::Ctrl: toggle(o.kbctrl); return;
         case PadKey::Alt: toggle(o.kbalt); return;
-        case PadKey::Escape: out.keys.push_back(Key::Escape); break;
-        case PadKey::Backspace: out.keys.push_back(Key::Backspace); break;
-        case PadKey::Tab: out.keys.push_back(Key::Tab); break;
-        case PadKey::Enter: out.keys.push_back(Key::Enter); break;
+        case PadKey::Escape: send_key(out, Key::Escape); break;
+        case PadKey::Backspace: send_key(out, Key::Backspace); break;
+        case PadKey::Tab: send_key(out, Key::Tab); break;
+        case PadKey::Enter: send_key(out, Key::Enter); break;
         case PadKey::Left:
-        case PadKey::Up: out.keys.push_back(Key::Previous); break;
+        case PadKey::Up: send_key(out, Key::Previous); break;
         case PadKey::Right:
-        case PadKey::Down: out.keys.push_back(Key::Next); break;
+        case PadKey::Down: send_key(out, Key::Next); break;
         case PadKey::Space:
-            out.keys.push_back(Key::Space);
-            if (o.kbctrl == 0 && o.kbalt == 0) out.text += ' ';
+            send_key(out, Key::Space);
+            if (o.kbctrl == 0 && o.kbalt == 0) send_text(out, " ");
             break;
         case PadKey::Delete:
-            if (o.kbctrl == 1 && o.kbalt == 1) out.keys.push_back(Key::CtrlAltDel);
+            if (o.kbctrl == 1 && o.kbalt == 1) send_key(out, Key::CtrlAltDel);
             break;
     }
     release_modifiers(g);
