@@ -190,7 +190,12 @@ void draw_taskbar_buttons(Game& g, const EditionRoles& e) {
 void draw_edition(Game& g) {
     const EditionRoles& e = *g.edition;
     run(e.paint_screen, g);
-    if (e.frame_painter && in_desktop_phase(g)) draw_windows(g, e.frame_painter);
+    // A phase that takes over the screen (a setup page, the start-up, the
+    // shut-down) shows nothing of the desktop: no windows, taskbar, buttons,
+    // Start menu, menus or tooltip over it. The edition's desktop phase says
+    // when the desktop shows.
+    if (!in_desktop_phase(g)) return;
+    if (e.frame_painter) draw_windows(g, e.frame_painter);
     run(e.paint_taskbar, g);
     if (e.taskbar_button) draw_taskbar_buttons(g, e);
     if (g.global._program == 1) run(e.paint_start_menu, g);

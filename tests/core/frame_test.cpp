@@ -6,6 +6,8 @@
 #include "core/pointer.h"
 #include "core/screens.h"
 #include "core/screens/machine_table.h"
+#include "ed95/setup/phase.h"
+#include "ed95/shell/lifecycle.h"
 #include "support/harness.h"
 #include "support/pixels.h"
 #include "support/recording_edition.h"
@@ -88,6 +90,63 @@ TEST_F(FrameLoop, WindowsAreDrawnOnlyInTheDesktopPhase) {
     calls.clear();
     h.frame();
     EXPECT_TRUE(calls_of({"window"}).empty());
+}
+
+TEST_F(FrameLoop, APhaseThatTakesOverTheScreenShowsNoDesktopChrome) {
+    struct Case {
+        const char* phase;
+        int level, step;
+    };
+    const Case cases[] = {
+        {.phase = "the desktop's level, another step", .level = 10, .step = 4},
+        {.phase = "another level, the desktop's step", .level = 9, .step = 3},
+        {.phase = "the setup", .level = 4, .step = 0},
+    };
+    for (const Case& c : cases) {
+        Game& g = h.g;
+        g.PROGACTIVITY[0] = 3, g.JXProgactmax = 1, g.JXPWactive = 3;
+        g.J31pmain[0] = 3;
+        g.global._program = 1;
+        g.JXPOPENMENU = 2;
+        g.global.level = c.level, g.global._fileloader = c.step;
+        calls.clear();
+        h.frame();
+        EXPECT_EQ(calls_of({"screen", "window", "taskbar", "button", "start", "menu"}),
+                  std::vector<std::string>{"screen"})
+            << c.phase;
+    }
+}
+
+// The 95 shut-down screens with windows open look as they do with none.
+TEST(ShutDownScreens, ShowNoTaskbarButtonsOverThem) {
+    const auto shut_down = [](test::Harness& h, bool with_windows) {
+        EXPECT_TRUE(h.start("95", StartMode::Boot));
+        finish_95_startup(h.g);
+        if (with_windows)
+            for (int w : {15, 2, 14}) J95PROGOPENER(h.g, w);
+        h.frames(2);
+        h.press(28, 340);  // Start
+        h.frames(2);
+        h.press(80, 315);  // Shut Down...
+        h.frames(2);
+        h.press(200, 230);  // Yes
+        h.frames(2);
+    };
+    test::Harness open, none;
+    shut_down(open, true);
+    shut_down(none, false);
+    for (const char* screen : {"Please wait while your computer shuts down.", "It's now safe ..."}) {
+        ASSERT_FALSE(in_desktop_phase(open.g)) << screen;
+        ASSERT_NE(open.g.J31pmain[0], -1) << screen;  // the windows still have their slots
+        const Bitmap& a = open.g.cv.screen();
+        const Bitmap& b = none.g.cv.screen();
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) differing += a.at(x, y) != b.at(x, y);
+        EXPECT_EQ(differing, 0) << screen;
+        open.frames(150);
+        none.frames(150);
+    }
 }
 
 TEST_F(FrameLoop, TaskbarButtonsShareOneWidthFromTheCaptionCuts) {
