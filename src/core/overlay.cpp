@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "assets/overlay_layout.h"
+#include "core/frame.h"
 #include "core/game.h"
+#include "platform/rect.h"
 
 namespace rd {
 
@@ -101,9 +103,19 @@ bool on_keyboard(const Game& g, double ox, double oy) {
     return keyboard_shown(g) && inside(ox, oy, g.global.xkb, g.global.ykb, kKeyboardW, kKeyboardH);
 }
 
-bool on_settings_button(const Game& g, double ox, double oy) {
-    return settings_button_shown(g) && inside(ox, oy, settings_x(g), kSettingsY, kSettingsButtonSize, kSettingsButtonSize);
+// The settings button in view pixels: its place in the 800x600 layout, but
+// under a screen with a band below it (the 480x360 screens) it stays in the
+// band, clear of the screen's bottom rows where the taskbar's edge lies.
+Rect settings_box(const Game& g) {
+    const Fit f = fit_of(g);
+    Rect box{.x1 = f.x(settings_x(g)), .y1 = f.y(kSettingsY), .x2 = f.x(settings_x(g) + kSettingsButtonSize),
+             .y2 = f.y(kSettingsY + kSettingsButtonSize)};
+    const int room_h = room_size(g).h;
+    if (g.cv.screen().height() > room_h) box.y1 = std::max(box.y1, room_h);
+    return box;
 }
+
+bool on_settings_button(const Game& g, int x, int y) { return settings_button_shown(g) && settings_box(g).holds(x, y); }
 
 void toggle(int& v) { v = v == 1 ? 0 : 1; }
 
@@ -257,9 +269,11 @@ void draw_overlay(Game& g) {
     if (panel_shown(g)) draw_stretched(c, f, "mousepanel", 0, panel_x(g), kPanelY, kMousePanelW, kMousePanelH, 1.0);
     if (keyboard_shown(g)) draw_keyboard(g, f);
     if (g.global.showkb == 0) {
-        if (g.global._vismous == 1)
-            draw_stretched(c, f, "NTconfig1", 0, settings_x(g), kSettingsY, kSettingsButtonSize, kSettingsButtonSize,
-                           g.global.pause == 0 ? kSettingsIdleAlpha : 1.0);
+        if (g.global._vismous == 1) {
+            const Rect b = settings_box(g);
+            c.sprite_stretched("NTconfig1", 0, b.x1, b.y1, b.w(), b.h(), 16777215,
+                               g.global.pause == 0 ? kSettingsIdleAlpha : 1.0);
+        }
         if (g.global.pause == 1) draw_settings_screen(g, f);
     }
 }
@@ -268,7 +282,7 @@ bool overlay_press(Game& g, int x, int y, OverlayInput& out) {
     if (!overlay_shown(g)) return false;
     const Fit f = fit_of(g);
     const double ox = f.back_x(x), oy = f.back_y(y);
-    if (on_settings_button(g, ox, oy)) {
+    if (on_settings_button(g, x, y)) {
         toggle(g.global.pause);
         return true;
     }
@@ -342,7 +356,7 @@ bool on_overlay(const Game& g, int x, int y) {
     if (!overlay_shown(g)) return false;
     const Fit f = fit_of(g);
     const double ox = f.back_x(x), oy = f.back_y(y);
-    return settings_screen_shown(g) || on_settings_button(g, ox, oy) || on_keyboard(g, ox, oy) || on_mouse_panel(g, x, y);
+    return settings_screen_shown(g) || on_settings_button(g, x, y) || on_keyboard(g, ox, oy) || on_mouse_panel(g, x, y);
 }
 
 }  // namespace rd
