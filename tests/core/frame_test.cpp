@@ -7,6 +7,7 @@
 #include "core/screens.h"
 #include "core/screens/machine_table.h"
 #include "ed95/setup/phase.h"
+#include "ed95/shell/descriptor.h"
 #include "ed95/shell/lifecycle.h"
 #include "support/harness.h"
 #include "support/pixels.h"
@@ -147,6 +148,33 @@ TEST(ShutDownScreens, ShowNoTaskbarButtonsOverThem) {
         open.frames(150);
         none.frames(150);
     }
+}
+
+// Twenty 95 windows make their taskbar buttons 16 px wide: each button's icon
+// and title stay on its face and leave its edges and the gaps alone.
+TEST(TaskbarButtons95, TwentyNarrowButtonsKeepTheirContentsOnTheirFaces) {
+    test::Harness h;
+    ASSERT_TRUE(h.start("95", StartMode::Boot));
+    finish_95_startup(h.g);
+    for (int w = 1; w < kWindows && h.g.J31pmain[19] == -1; ++w) {
+        J95WEXT(h.g, w);
+        if (h.g.XPTOBAR == 1) J95PROGOPENER(h.g, w);  // a window with a taskbar button
+    }
+    ASSERT_NE(h.g.J31pmain[19], -1);
+    h.move(240, 100);
+    const EditionRoles& e = *h.g.edition;
+    const int width = taskbar_button_width(e.taskbar, 20), y = e.taskbar.y, height = e.taskbar.height;
+    const Bitmap& s = h.g.cv.screen();
+    // Each of these columns is one colour down the button's middle rows: a
+    // button's two edges on either side, and the gap after it.
+    int broken = 0;
+    for (int slot = 0; slot < 20; ++slot) {
+        const int x = e.taskbar.x + slot * (width + e.taskbar.gap);
+        for (int col : {x, x + 1, x + width - 2, x + width - 1, x + width, x + width + e.taskbar.gap - 1})
+            for (int row = y + 2; row < y + height - 2; ++row)
+                broken += test::colour_at(s, col, row) != test::colour_at(s, col, y + 2);
+    }
+    EXPECT_EQ(broken, 0);
 }
 
 TEST_F(FrameLoop, TaskbarButtonsShareOneWidthFromTheCaptionCuts) {
