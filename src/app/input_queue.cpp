@@ -4,30 +4,26 @@
 
 namespace rd {
 
-void InputQueue::push(Event e) {
-    if (e.kind != Kind::Key && e.kind != Kind::Text) {
+void InputQueue::push(InputEvent e) {
+    if (e.kind != InputKind::Key && e.kind != InputKind::Text) {
         tail_x_ = e.x;
         tail_y_ = e.y;
     }
     events_.push_back(std::move(e));
 }
 
-void InputQueue::move(int x, int y) { push({.kind = Kind::Move, .x = x, .y = y}); }
+void InputQueue::move(int x, int y) { push(pointer_event(InputKind::Move, x, y)); }
 
-void InputQueue::press(Button b, int x, int y) {
-    push({.kind = Kind::Press, .button = b, .x = x, .y = y});
-}
+void InputQueue::press(Button b, int x, int y) { push(pointer_event(InputKind::Press, x, y, b)); }
 
-void InputQueue::release(Button b, int x, int y) {
-    push({.kind = Kind::Release, .button = b, .x = x, .y = y});
-}
+void InputQueue::release(Button b, int x, int y) { push(pointer_event(InputKind::Release, x, y, b)); }
 
-void InputQueue::tap(int x, int y) { push({.kind = Kind::Tap, .x = x, .y = y}); }
+void InputQueue::tap(int x, int y) { push(pointer_event(InputKind::Tap, x, y)); }
 
-void InputQueue::key(Key k) { push({.kind = Kind::Key, .key = k}); }
+void InputQueue::key(Key k) { push(key_event(k)); }
 
 void InputQueue::text(std::string_view utf8) {
-    if (!utf8.empty()) push({.kind = Kind::Text, .text = std::string(utf8)});
+    if (!utf8.empty()) push(text_event(std::string(utf8)));
 }
 
 InputFrame InputQueue::next_frame() {
@@ -36,43 +32,41 @@ InputFrame InputQueue::next_frame() {
     f.y = y_;
     f.left_held = left_held_;
     f.right_held = right_held_;
-    bool left_changed = false, right_changed = false;
+    bool left_changed = false, right_changed = false, tapped = false;
     bool anchored = false;  // a button change or a tap fixed this frame's position
 
-    const auto fits_position = [&](const Event& e) { return !anchored || (e.x == f.x && e.y == f.y); };
+    const auto fits_position = [&](const InputEvent& e) { return !anchored || (e.x == f.x && e.y == f.y); };
 
     while (!events_.empty()) {
-        Event& e = events_.front();
-        if (e.kind == Kind::Move) {
+        InputEvent& e = events_.front();
+        if (e.kind == InputKind::Move) {
             if (!fits_position(e)) break;
             f.x = e.x;
             f.y = e.y;
-        } else if (e.kind == Kind::Press || e.kind == Kind::Release) {
+        } else if (e.kind == InputKind::Press || e.kind == InputKind::Release) {
             const bool left = e.button == Button::Left;
             bool& changed = left ? left_changed : right_changed;
             bool& held = left ? f.left_held : f.right_held;
             if (changed || !fits_position(e)) break;
-            const bool down = e.kind == Kind::Press;
+            const bool down = e.kind == InputKind::Press;
             f.x = e.x;
             f.y = e.y;
-            if (held != down) {  // a press of a held button or a stray release changes nothing
+            if (held == down) {
+                // A press of a held button or a stray release changes nothing but the place.
+                e = pointer_event(InputKind::Move, e.x, e.y);
+            } else {
                 held = down;
-                (left ? (down ? f.left_pressed : f.left_released)
-                      : (down ? f.right_pressed : f.right_released)) = true;
                 changed = true;
                 anchored = true;
             }
-        } else if (e.kind == Kind::Tap) {
-            if (f.tap || !fits_position(e)) break;
-            f.tap = true;
+        } else if (e.kind == InputKind::Tap) {
+            if (tapped || !fits_position(e)) break;
             f.x = e.x;
             f.y = e.y;
+            tapped = true;
             anchored = true;
-        } else if (e.kind == Kind::Key) {
-            f.keys.push_back(e.key);
-        } else {
-            f.text += e.text;
         }
+        f.events.push_back(std::move(e));
         events_.pop_front();
     }
 

@@ -1,6 +1,7 @@
-// Turns a stream of pointer, touch and key events into one InputFrame per game
-// frame. Both front ends feed it: the window with the machine's events, the
-// headless runner with its script.
+// Turns a stream of pointer, touch, key and text events into one InputFrame per
+// game frame. Both front ends feed it: the window with the machine's events,
+// the headless runner with its script. A frame hands its events on in the
+// order they arrived, keys and typed text interleaved as they came.
 //
 // A frame takes queued events in order and stops before an event that would be
 // a second change of the same button in that frame, a second tap, or a pointer
@@ -14,8 +15,6 @@
 #include "platform/input.h"
 
 namespace rd {
-
-enum class Button { Left, Right };
 
 class InputQueue {
 public:
@@ -35,17 +34,9 @@ public:
     int queued_y() const { return tail_y_; }
 
 private:
-    enum class Kind { Move, Press, Release, Tap, Key, Text };
-    struct Event {
-        Kind kind = Kind::Move;
-        Button button = Button::Left;
-        int x = 0, y = 0;
-        Key key = Key::Enter;
-        std::string text = {};
-    };
-    void push(Event e);
+    void push(InputEvent e);
 
-    std::deque<Event> events_;
+    std::deque<InputEvent> events_;
     int x_ = 0, y_ = 0;            // as of the last frame taken
     bool left_held_ = false, right_held_ = false;
     int tail_x_ = 0, tail_y_ = 0;

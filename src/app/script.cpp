@@ -178,16 +178,20 @@ std::string parse_command(std::string_view raw, ScriptCommand& cmd) {
 
 bool split_names(std::string_view list, std::vector<std::string>& out) {
     out.clear();
+    // A comma inside brackets belongs to the name: "JXPSOLF[1,2]" is one.
+    int depth = 0;
     size_t start = 0;
-    while (true) {
-        const size_t comma = list.find(',', start);
-        const std::string_view name =
-            trim(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    for (size_t i = 0; i <= list.size(); ++i) {
+        const char c = i < list.size() ? list[i] : ',';
+        if (c == '[') ++depth;
+        if (c == ']' && depth > 0) --depth;
+        if (c != ',' || (depth > 0 && i < list.size())) continue;
+        const std::string_view name = trim(list.substr(start, i - start));
         if (name.empty() || words_of(name).size() != 1) return false;
         out.emplace_back(name);
-        if (comma == std::string_view::npos) return true;
-        start = comma + 1;
+        start = i + 1;
     }
+    return true;
 }
 
 bool is_png_name(std::string_view file) {

@@ -6,14 +6,15 @@
 // frame takes queued input in order and stops before anything that would need a
 // second change of the same button, or a pointer move away from where a button
 // changed in that frame, so every press and release lands where it was asked:
-//   press X Y   the next frame has left_pressed and left_held at X,Y; the frame
-//               after it has left_released (held off). `right` after X Y does
-//               the same with the right button.
-//   down X Y    left_pressed and left_held from the next frame; held until `up`.
-//   up          left_released in the next frame that is free for it.
+//   press X Y   the next frame has the left press at X,Y (the button held); the
+//               frame after it has its release. `right` after X Y does the
+//               same with the right button.
+//   down X Y    the left press in the next frame; held until `up`.
+//   up          the left release in the next frame that is free for it.
 //   move X Y    the pointer is at X,Y from the next frame.
-//   key NAME    one key in the next frame; several keys in one frame keep order.
+//   key NAME    one key in the next frame.
 //   type TEXT   the rest of the line, verbatim (a "#" in it is typed too).
+// Keys, text and presses that share a frame keep the order of their lines.
 // So `press 10 20` then `wait 2` runs the press frame and the release frame.
 // Lines that do not queue input act at once, between frames: `shot FILE.png`,
 // `print NAME[,NAME...]`, `install EDITION`, `boot EDITION`.
@@ -52,7 +53,8 @@ struct ParsedScript {
 
 ParsedScript parse_script(std::string_view text);
 
-// "a, b,c" -> {"a", "b", "c"}; false when a name is empty.
+// "a, b,c" -> {"a", "b", "c"}, split only at commas outside brackets
+// ("W[1,2],ops" -> {"W[1,2]", "ops"}); false when a name is empty.
 bool split_names(std::string_view list, std::vector<std::string>& out);
 
 // Both the script's `shot` and --screenshot write PNG files.

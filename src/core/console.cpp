@@ -330,6 +330,16 @@ std::string history_line(std::string_view text) {
     return line;
 }
 
+// The console line as the player typed it: every "\#" the field keeps read as "#".
+std::string as_typed(std::string_view shown) {
+    std::string out;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == '\\' && i + 1 < shown.size() && shown[i + 1] == '#') ++i;
+        out += shown[i];
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string console_escape(std::string_view text) {
@@ -355,7 +365,9 @@ void JXPCMDTXT(Game& g, int rows) {
 }
 
 void chkcmd(Game& g) {
-    const std::string typed = g.dost;
+    // The field holds the line as it shows ("#" kept as "\#"); the commands
+    // read it as typed, and the history escapes it once more for the screen.
+    const std::string typed = as_typed(g.dost);
     const Command c = split_command(typed);
     const auto words = words_of(c.args);
     g.global.cmd[1] = c.word;

@@ -14,8 +14,9 @@ struct Game;
 // JXPCMDRAW = global.dosp + dost + inp.
 void JXPCMDTXT(Game& g, int rows);
 
-// Runs the line in dost: appends it and its output to global.dosp, ending with
-// the prompt the next line follows; clears dost; recounts global.sharps.
+// Runs the line in dost (as the typed field keeps it, a "#" as "\#"): appends
+// it and its output to global.dosp, ending with the prompt the next line
+// follows; clears dost; recounts global.sharps.
 void chkcmd(Game& g);
 
 // A text as one history line: every "#" written "\#" so it shows as itself.

@@ -91,7 +91,8 @@ void DebugButton::on_press(int, int) {
         return;
     }
     const bool asks = action_ == DebugAction::ShowWindow;
-    if (asks) g_.prompt.open("Enter a number ranging from 0 to 49 (all available programs)", "0");
+    // Two lines: the prompt's box is narrower than the whole question.
+    if (asks) g_.prompt.open("Enter a number ranging from 0 to 49#(all available programs)", "0");
     step_sub_state(g_, action_);
     g_.objects.spawn<DebugButton>(g_, DebugAction::Open, asks);
     for (Object* o = g_.objects.first_of<DebugButton>(); o; o = g_.objects.first_of<DebugButton>()) {

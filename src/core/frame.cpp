@@ -85,50 +85,82 @@ void frame_update(Game& g, const InputFrame& in, OverlayInput& overlay) {
 }
 
 // ---------------------------------------------------------------- input events
+//
+// The frame's events are applied in the order they came: keys and typed text
+// interleaved as typed, presses between them where they happened. The pointer
+// was set once for the frame (frame_update), where it ends; a button only
+// changes where the frame's pointer is, so every press sees its own place.
 
-void prompt_input(Game& g, const std::string& text, const std::vector<Key>& keys) {
-    g.prompt.type(text);
-    for (Key k : keys) {
-        switch (k) {
-            case Key::Backspace: g.prompt.backspace(); break;
-            case Key::Enter: g.prompt.accept(); break;
-            case Key::Escape: g.prompt.cancel(); break;
-            default: break;
-        }
+void prompt_key(Game& g, Key k) {
+    switch (k) {
+        case Key::Backspace: g.prompt.backspace(); break;
+        case Key::Enter: g.prompt.accept(); break;
+        case Key::Escape: g.prompt.cancel(); break;
+        default: break;
     }
 }
 
-void input_events(Game& g, const InputFrame& in, OverlayInput& overlay) {
-    // A tap is a left press, or in touch mode the side the switch gives.
-    const bool tap_right = in.tap && g.global.touchmode == 1 && g.global.touchclick == 1;
-    bool left = in.left_pressed || (in.tap && !tap_right);
-    bool right = in.right_pressed || tap_right;
-    const int tip_x = in.x, tip_y = in.y + kPointerTipDrop;
-    // Every press leaves a mark where it was aimed: a ring for a left press, a dot for a right one.
-    if (left || right) spawn_click_mark(g, tip_x, tip_y, left);
+// A key or typed text: the modal prompt takes every one while it is open.
+void apply_typing(Game& g, const InputEvent& e) {
+    const bool prompt = g.prompt.is_open();
+    if (e.kind == InputKind::Key) {
+        if (prompt) prompt_key(g, e.key);
+        else dispatch_key(g, e.key);
+    } else if (e.kind == InputKind::Text) {
+        if (prompt) g.prompt.type(e.text);
+        else dispatch_text(g, e.text);
+    }
+}
 
-    if (left && overlay_press(g, tip_x, tip_y, overlay)) left = false;
-    if (right && on_overlay(g, tip_x, tip_y)) right = false;
+// A press of the game pointer's button; presses wait while the modal prompt is open.
+void game_press(Game& g, bool left) {
+    if (g.prompt.is_open()) return;
+    if (!left) {
+        dispatch_right_press(g);
+    } else if (!g.objects.press(pointer_tip_x(g), pointer_tip_y(g))) {
+        dispatch_left_press(g);
+    }
+}
+
+// What the overlay stands for: its mouse panel's buttons press at the game pointer.
+void apply_overlay(Game& g, const OverlayInput& overlay) {
     if (overlay.left_press || overlay.right_press)
         spawn_click_mark(g, pointer_tip_x(g), pointer_tip_y(g), overlay.left_press);
-    left = left || overlay.left_press;
-    right = right || overlay.right_press;
+    if (overlay.left_press) game_press(g, true);
+    if (overlay.right_press) game_press(g, false);
+    for (const InputEvent& e : overlay.typed) apply_typing(g, e);
+}
 
-    std::string text = in.text;
-    text.append(overlay.text);
-    std::vector<Key> keys = in.keys;
-    keys.insert(keys.end(), overlay.keys.begin(), overlay.keys.end());
-
-    // The modal prompt takes every key and character; presses wait.
-    if (g.prompt.is_open()) {
-        prompt_input(g, text, keys);
+// A press on the screen with the tip at tip_x, tip_y: the overlay's where it lies on it.
+void screen_press(Game& g, bool left, int tip_x, int tip_y) {
+    // Every press leaves a mark where it was aimed: a ring for a left press, a dot for a right one.
+    spawn_click_mark(g, tip_x, tip_y, left);
+    OverlayInput overlay;
+    if (left ? overlay_press(g, tip_x, tip_y, overlay) : on_overlay(g, tip_x, tip_y)) {
+        apply_overlay(g, overlay);
         return;
     }
-    if (left && g.objects.press(pointer_tip_x(g), pointer_tip_y(g))) left = false;
-    if (left) dispatch_left_press(g);
-    if (right) dispatch_right_press(g);
-    dispatch_text(g, text);
-    for (Key k : keys) dispatch_key(g, k);
+    game_press(g, left);
+}
+
+void input_events(Game& g, const InputFrame& in, const OverlayInput& held_overlay) {
+    // What the overlay's held keys and arrows gave this frame comes first.
+    apply_overlay(g, held_overlay);
+    for (const InputEvent& e : in.events) {
+        switch (e.kind) {
+            case InputKind::Press: screen_press(g, e.button == Button::Left, e.x, e.y + kPointerTipDrop); break;
+            case InputKind::Tap: {
+                // A tap is a left press, or in touch mode the side the switch gives.
+                const bool tap_right = g.global.touchmode == 1 && g.global.touchclick == 1;
+                screen_press(g, !tap_right, e.x, e.y + kPointerTipDrop);
+                break;
+            }
+            case InputKind::Key:
+            case InputKind::Text: apply_typing(g, e); break;
+            case InputKind::Move:
+            case InputKind::Release: break;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- drawing
@@ -158,7 +190,12 @@ void draw_taskbar_buttons(Game& g, const EditionRoles& e) {
 void draw_edition(Game& g) {
     const EditionRoles& e = *g.edition;
     run(e.paint_screen, g);
-    if (e.frame_painter && in_desktop_phase(g)) draw_windows(g, e.frame_painter);
+    // A phase that takes over the screen (a setup page, the start-up, the
+    // shut-down) shows nothing of the desktop: no windows, taskbar, buttons,
+    // Start menu, menus or tooltip over it. The edition's desktop phase says
+    // when the desktop shows.
+    if (!in_desktop_phase(g)) return;
+    if (e.frame_painter) draw_windows(g, e.frame_painter);
     run(e.paint_taskbar, g);
     if (e.taskbar_button) draw_taskbar_buttons(g, e);
     if (g.global._program == 1) run(e.paint_start_menu, g);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "assets/controller/overlay_layout.h"
+#include "core/frame.h"
 #include "core/game.h"
 #include "platform/rect.h"
 
@@ -100,13 +103,26 @@ bool on_keyboard(const Game& g, double ox, double oy) {
     return keyboard_shown(g) && inside(ox, oy, g.global.xkb, g.global.ykb, kKeyboardW, kKeyboardH);
 }
 
-bool on_settings_button(const Game& g, double ox, double oy) {
-    return settings_button_shown(g) && inside(ox, oy, settings_x(g), kSettingsY, kSettingsButtonSize, kSettingsButtonSize);
+// The settings button in view pixels: its place in the 800x600 layout, but
+// under a screen with a band below it (the 480x360 screens) it stays in the
+// band, clear of the screen's bottom rows where the taskbar's edge lies.
+Rect settings_box(const Game& g) {
+    const Fit f = fit_of(g);
+    Rect box{.x1 = f.x(settings_x(g)), .y1 = f.y(kSettingsY), .x2 = f.x(settings_x(g) + kSettingsButtonSize),
+             .y2 = f.y(kSettingsY + kSettingsButtonSize)};
+    const int room_h = room_size(g).h;
+    if (g.cv.screen().height() > room_h) box.y1 = std::max(box.y1, room_h);
+    return box;
 }
+
+bool on_settings_button(const Game& g, int x, int y) { return settings_button_shown(g) && settings_box(g).holds(x, y); }
 
 void toggle(int& v) { v = v == 1 ? 0 : 1; }
 
 // ---------------------------------------------------------------- keys
+
+void send_key(OverlayInput& out, Key k) { out.typed.push_back(key_event(k)); }
+void send_text(OverlayInput& out, std::string text) { out.typed.push_back(text_event(std::move(text))); }
 
 void release_modifiers(Game& g) { g.global.kbshift = g.global.kbctrl = g.global.kbalt = 0; }
 
@@ -117,7 +133,8 @@ void type_char_key(Game& g, int number, OverlayInput& out) {
     const bool letter = normal >= 'a' && normal <= 'z';
     const bool shifted = letter ? (g.global.kbshift == 1) != (g.global.kbcaps == 1) : g.global.kbshift == 1;
     // Ctrl or Alt with a character types nothing, as on a real keyboard.
-    if (g.global.kbctrl == 0 && g.global.kbalt == 0) out.text += shifted ? row.shifted[static_cast<size_t>(col)] : normal;
+    if (g.global.kbctrl == 0 && g.global.kbalt == 0)
+        send_text(out, std::string(1, shifted ? row.shifted[static_cast<size_t>(col)] : normal));
     release_modifiers(g);
 }
 
@@ -130,20 +147,20 @@ void press_special_key(Game& g, PadKey key, OverlayInput& out) {
         case PadKey::Shift: toggle(o.kbshift); return;
         case PadKey::Ctrl: toggle(o.kbctrl); return;
         case PadKey::Alt: toggle(o.kbalt); return;
-        case PadKey::Escape: out.keys.push_back(Key::Escape); break;
-        case PadKey::Backspace: out.keys.push_back(Key::Backspace); break;
-        case PadKey::Tab: out.keys.push_back(Key::Tab); break;
-        case PadKey::Enter: out.keys.push_back(Key::Enter); break;
+        case PadKey::Escape: send_key(out, Key::Escape); break;
+        case PadKey::Backspace: send_key(out, Key::Backspace); break;
+        case PadKey::Tab: send_key(out, Key::Tab); break;
+        case PadKey::Enter: send_key(out, Key::Enter); break;
         case PadKey::Left:
-        case PadKey::Up: out.keys.push_back(Key::Previous); break;
+        case PadKey::Up: send_key(out, Key::Previous); break;
         case PadKey::Right:
-        case PadKey::Down: out.keys.push_back(Key::Next); break;
+        case PadKey::Down: send_key(out, Key::Next); break;
         case PadKey::Space:
-            out.keys.push_back(Key::Space);
-            if (o.kbctrl == 0 && o.kbalt == 0) out.text += ' ';
+            send_key(out, Key::Space);
+            if (o.kbctrl == 0 && o.kbalt == 0) send_text(out, " ");
             break;
         case PadKey::Delete:
-            if (o.kbctrl == 1 && o.kbalt == 1) out.keys.push_back(Key::CtrlAltDel);
+            if (o.kbctrl == 1 && o.kbalt == 1) send_key(out, Key::CtrlAltDel);
             break;
     }
     release_modifiers(g);
@@ -252,9 +269,11 @@ void draw_overlay(Game& g) {
     if (panel_shown(g)) draw_stretched(c, f, "mousepanel", 0, panel_x(g), kPanelY, kMousePanelW, kMousePanelH, 1.0);
     if (keyboard_shown(g)) draw_keyboard(g, f);
     if (g.global.showkb == 0) {
-        if (g.global._vismous == 1)
-            draw_stretched(c, f, "NTconfig1", 0, settings_x(g), kSettingsY, kSettingsButtonSize, kSettingsButtonSize,
-                           g.global.pause == 0 ? kSettingsIdleAlpha : 1.0);
+        if (g.global._vismous == 1) {
+            const Rect b = settings_box(g);
+            c.sprite_stretched("NTconfig1", 0, b.x1, b.y1, b.w(), b.h(), 16777215,
+                               g.global.pause == 0 ? kSettingsIdleAlpha : 1.0);
+        }
         if (g.global.pause == 1) draw_settings_screen(g, f);
     }
 }
@@ -263,7 +282,7 @@ bool overlay_press(Game& g, int x, int y, OverlayInput& out) {
     if (!overlay_shown(g)) return false;
     const Fit f = fit_of(g);
     const double ox = f.back_x(x), oy = f.back_y(y);
-    if (on_settings_button(g, ox, oy)) {
+    if (on_settings_button(g, x, y)) {
         toggle(g.global.pause);
         return true;
     }
@@ -337,7 +356,7 @@ bool on_overlay(const Game& g, int x, int y) {
     if (!overlay_shown(g)) return false;
     const Fit f = fit_of(g);
     const double ox = f.back_x(x), oy = f.back_y(y);
-    return settings_screen_shown(g) || on_settings_button(g, ox, oy) || on_keyboard(g, ox, oy) || on_mouse_panel(g, x, y);
+    return settings_screen_shown(g) || on_settings_button(g, x, y) || on_keyboard(g, ox, oy) || on_mouse_panel(g, x, y);
 }
 
 }  // namespace rd

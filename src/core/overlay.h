@@ -9,7 +9,6 @@
 // Drawing and hit tests map through the same scales. Taps are tested at the
 // point the player sees the pointer's tip (pointer.h), like every window control.
 #pragma once
-#include <string>
 #include <vector>
 
 #include "platform/input.h"
@@ -22,8 +21,7 @@ struct Game;
 struct OverlayInput {
     bool left_press = false;   // the mouse panel's buttons, at the game pointer
     bool right_press = false;
-    std::vector<Key> keys;
-    std::string text;
+    std::vector<InputEvent> typed;  // the keyboard's keys and text, in the order they came
 };
 
 // Whether the overlay shows at the current level (not on the controller's own screens).

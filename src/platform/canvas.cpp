@@ -170,6 +170,19 @@ Font& Canvas::current_font() {
     return *font_ptr_;
 }
 
+// ---------------------------------------------------------------- clip
+
+void Canvas::push_clip(const Rect& r) { clips_.push_back(clips_.empty() ? r : clips_.back().intersect(r)); }
+
+void Canvas::pop_clip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+Rect Canvas::drawable() const {
+    const Rect whole = Rect::sized(0, 0, width(), height());
+    return clips_.empty() ? whole : whole.intersect(clips_.back());
+}
+
 // ---------------------------------------------------------------- primitives
 
 void Canvas::clear(int bgr) { target().fill(argb_from_bgr(bgr)); }
@@ -177,10 +190,11 @@ void Canvas::clear_transparent() { target().fill(0); }
 
 void Canvas::fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t a) {
     Bitmap& t = target();
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, t.width() - 1);
-    y2 = std::min(y2, t.height() - 1);
+    const Rect d = drawable();
+    x1 = std::max(x1, d.x1);
+    y1 = std::max(y1, d.y1);
+    x2 = std::min(x2, d.x2 - 1);
+    y2 = std::min(y2, d.y2 - 1);
     if (x1 > x2 || y1 > y2 || a == 0) return;
     const int n = x2 - x1 + 1;
     if (a >= 255) {
@@ -197,17 +211,18 @@ void Canvas::fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t
 
 void Canvas::pixel(int x, int y) {
     Bitmap& t = target();
-    if (t.contains(x, y)) put(t.at(x, y), argb_from_bgr(colour_) & 0xFFFFFFu, alpha8_);
+    if (drawable().holds(x, y)) put(t.at(x, y), argb_from_bgr(colour_) & 0xFFFFFFu, alpha8_);
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2) {
     Bitmap& t = target();
+    const Rect d = drawable();
     const uint32_t rgb = argb_from_bgr(colour_) & 0xFFFFFFu;
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        if (t.contains(x1, y1)) put(t.at(x1, y1), rgb, alpha8_);
+        if (d.holds(x1, y1)) put(t.at(x1, y1), rgb, alpha8_);
         if (x1 == x2 && y1 == y2) break;
         const int e2 = 2 * err;
         if (e2 >= dy) err += dy, x1 += sx;
@@ -293,10 +308,11 @@ void Canvas::copy_part(const Bitmap& src, int sx, int sy, int w, int h, int dx, 
     w = std::min(w, src.width() - sx);
     h = std::min(h, src.height() - sy);
     Bitmap& t = target();
-    if (dx < 0) w += dx, sx -= dx, dx = 0;
-    if (dy < 0) h += dy, sy -= dy, dy = 0;
-    w = std::min(w, t.width() - dx);
-    h = std::min(h, t.height() - dy);
+    const Rect d = drawable();
+    if (dx < d.x1) w -= d.x1 - dx, sx += d.x1 - dx, dx = d.x1;
+    if (dy < d.y1) h -= d.y1 - dy, sy += d.y1 - dy, dy = d.y1;
+    w = std::min(w, d.x2 - dx);
+    h = std::min(h, d.y2 - dy);
     if (w <= 0 || h <= 0) return;
     const bool tinted = (blend & 0xFFFFFF) != kNoBlend;
     const uint32_t blend_rgb = argb_from_bgr(blend) & 0xFFFFFFu;
@@ -344,10 +360,11 @@ void Canvas::draw_transformed(const Bitmap& src, int xorig, int yorig, int x, in
             min_y = std::min(min_y, oy), max_y = std::max(max_y, oy);
         }
     Bitmap& t = target();
-    const int X0 = std::max(0, to_pixel(std::floor(x + min_x)));
-    const int X1 = std::min(t.width() - 1, to_pixel(std::ceil(x + max_x)));
-    const int Y0 = std::max(0, to_pixel(std::floor(y + min_y)));
-    const int Y1 = std::min(t.height() - 1, to_pixel(std::ceil(y + max_y)));
+    const Rect d = drawable();
+    const int X0 = std::max(d.x1, to_pixel(std::floor(x + min_x)));
+    const int X1 = std::min(d.x2 - 1, to_pixel(std::ceil(x + max_x)));
+    const int Y0 = std::max(d.y1, to_pixel(std::floor(y + min_y)));
+    const int Y1 = std::min(d.y2 - 1, to_pixel(std::ceil(y + max_y)));
     if (X0 > X1 || Y0 > Y1) return;
     const bool tinted = (blend & 0xFFFFFF) != kNoBlend;
     const uint32_t blend_rgb = argb_from_bgr(blend) & 0xFFFFFFu;
@@ -403,8 +420,9 @@ void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, in
     const int left = to_pixel(x - std::round(double(def->xorig) * w / fw));
     const int top = to_pixel(y - std::round(double(def->yorig) * h / fh));
     Bitmap& t = target();
-    const int i0 = std::max(0, -left), i1 = static_cast<int>(std::min<int64_t>(w, int64_t{t.width()} - left));
-    const int j0 = std::max(0, -top), j1 = static_cast<int>(std::min<int64_t>(h, int64_t{t.height()} - top));
+    const Rect d = drawable();
+    const int i0 = std::max(0, d.x1 - left), i1 = static_cast<int>(std::min<int64_t>(w, int64_t{d.x2} - left));
+    const int j0 = std::max(0, d.y1 - top), j1 = static_cast<int>(std::min<int64_t>(h, int64_t{d.y2} - top));
     if (i0 >= i1 || j0 >= j1) return;
     // Nearest neighbour at pixel centres: column i shows source column (i + 1/2) * fw / w.
     column_map_.resize(static_cast<size_t>(i1 - i0));
@@ -466,7 +484,7 @@ void Canvas::draw_text(int x, int y, std::string_view s, int bgr) {
     Bitmap& t = target();
     const uint32_t rgb = argb_from_bgr(bgr) & 0xFFFFFFu;
     const uint32_t a = alpha8_;
-    const int tw = t.width(), th = t.height();
+    const Rect d = drawable();
     TextLines lines{.s = s};
     std::string_view line;
     int top = y;
@@ -477,13 +495,13 @@ void Canvas::draw_text(int x, int y, std::string_view s, int bgr) {
             pen -= halign_ == HAlign::Centre ? w / 2 : w;
         }
         const int baseline = top + font.ascent();
-        if (top < th && top + font.line_height() + font.line_height() > 0) {
+        if (top < d.y2 && top + font.line_height() + font.line_height() > d.y1) {
             for_each_char(line, [&](char32_t c) {
                 const Glyph& g = font.glyph(c);
                 const int gx = pen + g.left, gy = baseline - g.top;
                 pen += g.advance;
-                const int c0 = std::max(0, -gx), c1 = std::min(g.w, tw - gx);
-                const int r0 = std::max(0, -gy), r1 = std::min(g.h, th - gy);
+                const int c0 = std::max(0, d.x1 - gx), c1 = std::min(g.w, d.x2 - gx);
+                const int r0 = std::max(0, d.y1 - gy), r1 = std::min(g.h, d.y2 - gy);
                 for (int r = r0; r < r1; ++r) {
                     const uint8_t* cov = g.coverage.data() + static_cast<size_t>(r) * g.w;
                     uint32_t* d = t.row(gy + r) + gx;

@@ -5,7 +5,8 @@
 //
 // Coordinates are whole pixels. Rectangles name both corners and include them
 // (rect(0,0,2,2) covers 3x3 pixels). Boxes given as x, y, w, h cover x..x+w-1.
-// Everything clips at the target's edges.
+// Everything clips at the target's edges, and at the innermost clip rectangle
+// a painter pushed.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 #include "platform/bitmap.h"
 #include "platform/fonts.h"
+#include "platform/rect.h"
 #include "platform/sprites.h"
 
 namespace rd {
@@ -40,6 +42,13 @@ public:
     const std::string& font() const { return font_; }
     void set_halign(HAlign a) { halign_ = a; }
     HAlign halign() const { return halign_; }
+
+    // Clip rectangles: while one is pushed, drawing lands only on the pixels it
+    // holds (Rect::holds), within the one pushed before it. Every push is
+    // undone by a pop before the painter returns. clear() still fills the
+    // whole target.
+    void push_clip(const Rect& r);
+    void pop_clip();
 
     // Primitives, in the current colour and alpha.
     void clear(int bgr);                                   // whole target, opaque, ignores alpha
@@ -95,6 +104,7 @@ private:
     Bitmap& target();
     const Bitmap& target() const;
     Font& current_font();
+    Rect drawable() const;  // the target's pixels inside the clip
     void draw_text(int x, int y, std::string_view s, int bgr);
     void fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t a);
     void copy_part(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy, uint32_t a, int blend);
@@ -112,6 +122,7 @@ private:
     std::string font_ = "sans7";
     Font* font_ptr_ = nullptr;       // font_ looked up, or null until needed
     std::vector<int> column_map_;    // scratch for stretched drawing, kept between calls
+    std::vector<Rect> clips_;        // pushed clip rectangles, each within the one before
     HAlign halign_ = HAlign::Left;
 };
 

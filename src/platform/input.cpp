@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 namespace rd {
 
@@ -34,6 +35,14 @@ bool same_letters(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+InputEvent pointer_event(InputKind kind, int x, int y, Button b) {
+    return {.kind = kind, .button = b, .x = x, .y = y};
+}
+
+InputEvent key_event(Key k) { return {.kind = InputKind::Key, .key = k}; }
+
+InputEvent text_event(std::string utf8) { return {.kind = InputKind::Text, .text = std::move(utf8)}; }
 
 const char* key_name(Key k) {
     for (const auto& row : kKeyNames)

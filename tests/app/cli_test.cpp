@@ -13,7 +13,7 @@ TEST(Cli, NoArgumentsPlays) {
 
 TEST(Cli, ReadsAHeadlessRun) {
     const auto r = parse_cli({"--headless", "--frames", "90", "--script", "s.txt", "--screenshot", "o.PNG",
-                              "--print", "ops,global.level", "--print", "tick", "--workdir", "/tmp/w",
+                              "--print", "ops,global.level", "--print", "tick,JXPSOLF[1,2]", "--workdir", "/tmp/w",
                               "--seed", "18446744073709551615", "--bench", "--debug"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     const auto& o = r.options;
@@ -21,7 +21,7 @@ TEST(Cli, ReadsAHeadlessRun) {
     EXPECT_EQ(o.frames, 90);
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.screenshot, "o.PNG");
-    EXPECT_EQ(o.print, (std::vector<std::string>{"ops", "global.level", "tick"}));
+    EXPECT_EQ(o.print, (std::vector<std::string>{"ops", "global.level", "tick", "JXPSOLF[1,2]"}));
     EXPECT_EQ(o.workdir, "/tmp/w");
     EXPECT_EQ(o.seed, UINT64_MAX);
     EXPECT_TRUE(o.bench);

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <sstream>
 #include "core/editions.h"
+#include "core/frame.h"
+#include "ed95/setup/phase.h"
+#include "ed95/shell/lifecycle.h"
+#include "support/harness.h"
 
 namespace rd {
 namespace {
@@ -29,54 +33,62 @@ protected:
     std::ostringstream out, err;
 };
 
+using Events = std::vector<InputEvent>;
+
+InputEvent press(int x, int y, Button b = Button::Left) { return pointer_event(InputKind::Press, x, y, b); }
+InputEvent release(int x, int y, Button b = Button::Left) { return pointer_event(InputKind::Release, x, y, b); }
+InputEvent move(int x, int y) { return pointer_event(InputKind::Move, x, y); }
+
 TEST_F(HeadlessTiming, PressIsOneFrameAndReleaseTheNext) {
     ASSERT_EQ(run("press 10 20\nwait 3\n"), kExitOk);
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_TRUE(seen[0].left_pressed && seen[0].left_held && !seen[0].left_released);
+    EXPECT_EQ(seen[0].events, Events{press(10, 20)});
+    EXPECT_TRUE(seen[0].left_held);
     EXPECT_EQ(seen[0].x, 10);
     EXPECT_EQ(seen[0].y, 20);
-    EXPECT_TRUE(seen[1].left_released && !seen[1].left_held && !seen[1].left_pressed);
-    EXPECT_FALSE(seen[2].left_released || seen[2].left_pressed || seen[2].left_held);
+    EXPECT_EQ(seen[1].events, Events{release(10, 20)});
+    EXPECT_FALSE(seen[1].left_held);
+    EXPECT_TRUE(seen[2].events.empty());
+    EXPECT_FALSE(seen[2].left_held);
 }
 
 TEST_F(HeadlessTiming, BackToBackPressesEachGetTheirFrames) {
     ASSERT_EQ(run("press 1 1\npress 2 2 right\nwait 4\n"), kExitOk);
     ASSERT_EQ(seen.size(), 4u);
-    EXPECT_TRUE(seen[0].left_pressed);
-    EXPECT_EQ(seen[0].x, 1);
-    EXPECT_TRUE(seen[1].left_released);
-    EXPECT_EQ(seen[1].x, 1);  // let go where it was pressed
-    EXPECT_TRUE(seen[2].right_pressed && seen[2].right_held);
+    EXPECT_EQ(seen[0].events, Events{press(1, 1)});
+    EXPECT_EQ(seen[1].events, Events{release(1, 1)});  // let go where it was pressed
+    EXPECT_EQ(seen[1].x, 1);
+    EXPECT_EQ(seen[2].events, Events{press(2, 2, Button::Right)});
+    EXPECT_TRUE(seen[2].right_held);
     EXPECT_EQ(seen[2].x, 2);
-    EXPECT_TRUE(seen[3].right_released);
+    EXPECT_EQ(seen[3].events, Events{release(2, 2, Button::Right)});
 }
 
 TEST_F(HeadlessTiming, DownHoldsThroughMovesUntilUp) {
     ASSERT_EQ(run("down 5 5\nwait 1\nmove 9 7\nwait 2\nup\nwait 1\n"), kExitOk);
     ASSERT_EQ(seen.size(), 4u);
-    EXPECT_TRUE(seen[0].left_pressed);
-    EXPECT_TRUE(seen[1].left_held && !seen[1].left_pressed);
+    EXPECT_EQ(seen[0].events, Events{press(5, 5)});
+    EXPECT_EQ(seen[1].events, Events{move(9, 7)});
+    EXPECT_TRUE(seen[1].left_held);
     EXPECT_EQ(seen[1].x, 9);
     EXPECT_EQ(seen[1].y, 7);
     EXPECT_TRUE(seen[2].left_held);
-    EXPECT_TRUE(seen[3].left_released);
-    EXPECT_EQ(seen[3].x, 9);
+    EXPECT_EQ(seen[3].events, Events{release(9, 7)});
 }
 
-TEST_F(HeadlessTiming, KeysAndTextGoToTheNextFrame) {
+TEST_F(HeadlessTiming, KeysAndTextGoToTheNextFrameInTheirOrder) {
     ASSERT_EQ(run("wait 1\nkey Enter\ntype h\xc3\xa9 x\nkey Tab\nwait 2\n"), kExitOk);
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_TRUE(seen[0].keys.empty());
-    EXPECT_EQ(seen[1].keys, (std::vector<Key>{Key::Enter, Key::Tab}));
-    EXPECT_EQ(seen[1].text, "h\xc3\xa9 x");
-    EXPECT_TRUE(seen[2].keys.empty() && seen[2].text.empty());
+    EXPECT_TRUE(seen[0].events.empty());
+    EXPECT_EQ(seen[1].events, (Events{key_event(Key::Enter), text_event("h\xc3\xa9 x"), key_event(Key::Tab)}));
+    EXPECT_TRUE(seen[2].events.empty());
 }
 
 TEST_F(HeadlessTiming, QueuedInputCarriesIntoTheFinalFrames) {
     ASSERT_EQ(run("wait 2\npress 3 3\n", 2), kExitOk);
     ASSERT_EQ(seen.size(), 4u);
-    EXPECT_TRUE(seen[2].left_pressed);
-    EXPECT_TRUE(seen[3].left_released);
+    EXPECT_EQ(seen[2].events, Events{press(3, 3)});
+    EXPECT_EQ(seen[3].events, Events{release(3, 3)});
 }
 
 TEST_F(HeadlessTiming, BenchPrintsBothMedians) {
@@ -99,6 +111,11 @@ TEST_F(HeadlessTiming, PrintWritesNameEqualsValueBetweenFrames) {
     EXPECT_EQ(s.rfind("ops=", 0), 0u) << s;
 }
 
+TEST_F(HeadlessTiming, PrintListsTakeNamesWithTwoIndices) {
+    ASSERT_EQ(run("print JXPSOLF[1,2],ops\n"), kExitOk) << err.str();
+    EXPECT_EQ(out.str(), "JXPSOLF[1,2]=0\nops=0\n");
+}
+
 TEST_F(HeadlessTiming, EditionNotBuiltStopsBeforeAnyFrame) {
     std::string missing;
     for (const EditionSlot& e : edition_catalogue())
@@ -112,6 +129,45 @@ TEST_F(HeadlessTiming, EditionNotBuiltStopsBeforeAnyFrame) {
 TEST_F(HeadlessTiming, ScreenshotThatCannotBeWrittenFails) {
     ASSERT_EQ(run("shot /no/such/folder/x.png\n"), kExitFailed);
     EXPECT_NE(err.str().find("t.txt:1: cannot write"), std::string::npos) << err.str();
+}
+
+// The game itself behind the runner: a booted 95 with its MS-DOS Prompt open
+// and active, and script lines that queue keys and text for one frame.
+TEST(HeadlessConsole, KeysAndTextOfOneFrameRunInTheOrderTheyCame) {
+    struct Case {
+        const char* script;
+        const char* history;  // global.dosp
+        const char* line;     // dost, the line being typed
+    };
+    // clang-format off
+    const Case cases[] = {
+        {.script  = "type ver\nkey Enter\ntype vol\nkey Enter\nwait 1\n",
+         .history = "C:\\>ver##Windows 95. [Version 4.00.950]##C:\\>vol# Volume in drive C has no label"
+                    "# Volume Serial Number is 2E4F-1A07##C:\\>",
+         .line    = ""},
+        {.script  = "type ab\nkey Backspace\ntype c\nwait 1\n",
+         .history = "",
+         .line    = "ac"},
+        {.script  = "key Enter\ntype cls\nkey Enter\ntype di\nwait 1\n",
+         .history = "C:\\>",
+         .line    = "di"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        test::Harness h;
+        ASSERT_TRUE(h.start("95", StartMode::Boot));
+        finish_95_startup(h.g);
+        J95PROGOPENER(h.g, 15);
+        h.frame();
+        auto parsed = parse_script(c.script);
+        ASSERT_FALSE(parsed.error) << c.script;
+        const HeadlessRun r{.script_name = "t.txt", .script = std::move(parsed.commands), .frames = 0,
+                            .screenshot = std::nullopt, .print = {}, .bench = false};
+        std::ostringstream out, err;
+        ASSERT_EQ(run_headless(h.g, r, game_frame, out, err), kExitOk) << err.str();
+        EXPECT_EQ(h.g.global.dosp, c.history) << c.script;
+        EXPECT_EQ(h.g.dost, c.line) << c.script;
+    }
 }
 
 }  // namespace

@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace rd {
 namespace {
+
+using Events = std::vector<InputEvent>;
+
+InputEvent press(int x, int y, Button b = Button::Left) { return pointer_event(InputKind::Press, x, y, b); }
+InputEvent release(int x, int y, Button b = Button::Left) { return pointer_event(InputKind::Release, x, y, b); }
+InputEvent move(int x, int y) { return pointer_event(InputKind::Move, x, y); }
+InputEvent tap(int x, int y) { return pointer_event(InputKind::Tap, x, y); }
 
 TEST(InputQueue, PressAndReleaseTakeOneFrameEach) {
     InputQueue q;
@@ -11,19 +20,18 @@ TEST(InputQueue, PressAndReleaseTakeOneFrameEach) {
     q.release(Button::Left, 10, 20);
 
     const InputFrame a = q.next_frame();
-    EXPECT_TRUE(a.left_pressed);
+    EXPECT_EQ(a.events, Events{press(10, 20)});
     EXPECT_TRUE(a.left_held);
-    EXPECT_FALSE(a.left_released);
     EXPECT_EQ(a.x, 10);
     EXPECT_EQ(a.y, 20);
 
     const InputFrame b = q.next_frame();
-    EXPECT_FALSE(b.left_pressed);
+    EXPECT_EQ(b.events, Events{release(10, 20)});
     EXPECT_FALSE(b.left_held);
-    EXPECT_TRUE(b.left_released);
 
     const InputFrame c = q.next_frame();
-    EXPECT_FALSE(c.left_pressed || c.left_released || c.left_held);
+    EXPECT_TRUE(c.events.empty());
+    EXPECT_FALSE(c.left_held);
     EXPECT_EQ(c.x, 10);
     EXPECT_TRUE(q.empty());
 }
@@ -37,17 +45,14 @@ TEST(InputQueue, APressIsSeenWhereItHappened) {
     q.key(Key::Tab);
 
     const InputFrame a = q.next_frame();
-    EXPECT_TRUE(a.left_pressed);
+    EXPECT_EQ(a.events, (Events{move(1, 1), move(2, 2), press(5, 5)}));  // keys keep their place behind the move
     EXPECT_EQ(a.x, 5);
     EXPECT_EQ(a.y, 5);
-    EXPECT_TRUE(a.keys.empty());  // keys keep their place behind the move
 
     const InputFrame b = q.next_frame();
-    EXPECT_FALSE(b.left_pressed);
+    EXPECT_EQ(b.events, (Events{move(9, 9), key_event(Key::Tab)}));
     EXPECT_TRUE(b.left_held);
     EXPECT_EQ(b.x, 9);
-    ASSERT_EQ(b.keys.size(), 1u);
-    EXPECT_EQ(b.keys[0], Key::Tab);
 }
 
 TEST(InputQueue, DragHoldsUntilRelease) {
@@ -60,34 +65,33 @@ TEST(InputQueue, DragHoldsUntilRelease) {
     EXPECT_TRUE(moved.left_held);
     EXPECT_EQ(moved.x, 6);
     q.release(Button::Left, 6, 0);
-    EXPECT_TRUE(q.next_frame().left_released);
+    EXPECT_EQ(q.next_frame().events, Events{release(6, 0)});
 }
 
-TEST(InputQueue, BothButtonsAndKeysShareAFrame) {
+TEST(InputQueue, ButtonsKeysAndTextShareAFrameInTheirOrder) {
     InputQueue q;
     q.press(Button::Left, 4, 4);
-    q.press(Button::Right, 4, 4);
     q.key(Key::Enter);
+    q.press(Button::Right, 4, 4);
     q.text("ab");
     q.key(Key::Escape);
     q.text("c");
     const InputFrame a = q.next_frame();
-    EXPECT_TRUE(a.left_pressed);
-    EXPECT_TRUE(a.right_pressed);
-    EXPECT_EQ(a.keys, (std::vector<Key>{Key::Enter, Key::Escape}));
-    EXPECT_EQ(a.text, "abc");
+    EXPECT_TRUE(a.left_held);
+    EXPECT_TRUE(a.right_held);
+    EXPECT_EQ(a.events, (Events{press(4, 4), key_event(Key::Enter), press(4, 4, Button::Right), text_event("ab"),
+                                key_event(Key::Escape), text_event("c")}));
 }
 
-TEST(InputQueue, StrayChangesChangeNothing) {
+TEST(InputQueue, StrayChangesOnlyMoveThePointer) {
     InputQueue q;
     q.release(Button::Left, 1, 1);  // never pressed
-    const InputFrame a = q.next_frame();
-    EXPECT_FALSE(a.left_released);
+    EXPECT_EQ(q.next_frame().events, Events{move(1, 1)});
     q.press(Button::Right, 1, 1);
     q.next_frame();
-    q.press(Button::Right, 1, 1);  // already held
+    q.press(Button::Right, 2, 1);  // already held
     const InputFrame b = q.next_frame();
-    EXPECT_FALSE(b.right_pressed);
+    EXPECT_EQ(b.events, Events{move(2, 1)});
     EXPECT_TRUE(b.right_held);
 }
 
@@ -96,10 +100,10 @@ TEST(InputQueue, TapsGetAFrameEach) {
     q.tap(7, 8);
     q.tap(7, 8);
     const InputFrame a = q.next_frame();
-    EXPECT_TRUE(a.tap);
+    EXPECT_EQ(a.events, Events{tap(7, 8)});
     EXPECT_EQ(a.x, 7);
-    EXPECT_TRUE(q.next_frame().tap);
-    EXPECT_FALSE(q.next_frame().tap);
+    EXPECT_EQ(q.next_frame().events, Events{tap(7, 8)});
+    EXPECT_TRUE(q.next_frame().events.empty());
 }
 
 }  // namespace

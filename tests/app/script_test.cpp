@@ -112,5 +112,31 @@ TEST(ScriptParse, TypeKeepsMultibyteText) {
     EXPECT_EQ(s.commands[0].text, "Grüße €");
 }
 
+TEST(ScriptParse, NameListsSplitOnlyAtCommasOutsideBrackets) {
+    struct Case {
+        const char* list;
+        std::vector<std::string> names;  // empty: refused
+    };
+    const Case cases[] = {
+        {"ops", {"ops"}},
+        {"ops, global.level,W31MZ[5]", {"ops", "global.level", "W31MZ[5]"}},
+        {"JXPSOLF[1,2]", {"JXPSOLF[1,2]"}},
+        {"JXPSOLF[1,2],ops , JXPSOLF[3][4]", {"JXPSOLF[1,2]", "ops", "JXPSOLF[3][4]"}},
+        {"a[1,2", {"a[1,2"}},  // left for the name lookup to refuse
+        {"a],b", {"a]", "b"}},
+        {"a,,b", {}},
+        {"a,", {}},
+        {"JXPSOLF[1, 2]", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> names;
+        const bool taken = split_names(c.list, names);
+        EXPECT_EQ(taken, !c.names.empty()) << c.list;
+        if (taken) {
+            EXPECT_EQ(names, c.names) << c.list;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rd

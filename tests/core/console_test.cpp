@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 #include "core/game.h"
+#include "ed95/setup/phase.h"
+#include "ed95/shell/lifecycle.h"
+#include "support/harness.h"
 
 namespace rd {
 namespace {
@@ -152,6 +155,36 @@ TEST(ConsoleCommandTest, EchoWritesTextWithLiteralHashEscaped) {
     EXPECT_EQ(out[0], "C:\\>echo a\\#b");
     EXPECT_EQ(out[1], "a\\#b");
     EXPECT_EQ(g.global.dosp.find("a#b"), std::string::npos);
+}
+
+// Typed into the MS-DOS Prompt of a booted 95 through the frame: the field
+// keeps a "#" as "\#", and the line and the answer show it once escaped.
+TEST(ConsoleTypingTest, AHashShowsAsItselfInTheLineAndTheAnswer) {
+    struct Case {
+        const char* typed;
+        const char* line;
+        const char* answer;
+    };
+    // clang-format off
+    constexpr Case kCases[] = {
+        {.typed = "echo a#b",   .line = "C:\\>echo a\\#b",   .answer = "a\\#b"},
+        {.typed = "echo #",     .line = "C:\\>echo \\#",     .answer = "\\#"},
+        {.typed = "echo.##",    .line = "C:\\>echo.\\#\\#",  .answer = "\\#\\#"},
+        {.typed = "echo a\\#b", .line = "C:\\>echo a\\\\#b", .answer = "a\\\\#b"},  // a typed backslash stays
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        test::Harness h;
+        ASSERT_TRUE(h.start("95", StartMode::Boot));
+        finish_95_startup(h.g);
+        J95PROGOPENER(h.g, 15);
+        h.type(c.typed);
+        h.key(Key::Enter);
+        const auto lines = lines_of(h.g.global.dosp);
+        ASSERT_GE(lines.size(), 2u) << c.typed;
+        EXPECT_EQ(lines[0], c.line) << c.typed;
+        EXPECT_EQ(lines[1], c.answer) << c.typed;
+    }
 }
 
 TEST(ConsoleCommandTest, DateTimeVolMemHelp) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
+#include "support/pixels.h"
 #include "support/recording_edition.h"
 
 namespace rd {
@@ -55,6 +56,27 @@ TEST_F(DebugMenu, ShowsAWindowByNumberAndStepsItsSubStates) {
     EXPECT_TRUE(g.MULTIP[5].equals(2));
     EXPECT_TRUE(g.MULTIP2[5].equals(-1));
     EXPECT_EQ(buttons(), 1u);
+}
+
+TEST_F(DebugMenu, ThePromptsQuestionStaysInsideItsBox) {
+    open();
+    press_button(384, 0);
+    ASSERT_TRUE(h.g.prompt.is_open());
+    h.frame();
+    // The prompt: a 220x74 grey box in the middle of the view, the question
+    // from 10 px inside its left edge, its field 40 px below its top, over the
+    // recording edition's white screen.
+    constexpr int kFace = 12632256, kWhite = 16777215;
+    const Bitmap& s = h.g.cv.screen();
+    const int x = (s.width() - 220) / 2, y = (s.height() - 74) / 2, x2 = x + 219;
+    ASSERT_EQ(test::colour_at(s, x + 2, y + 2), kFace);
+    int past_the_margin = 0, past_the_box = 0;
+    for (int row = y + 2; row < y + 40; ++row) {
+        for (int col = x2 - 9; col < x2 - 1; ++col) past_the_margin += test::colour_at(s, col, row) != kFace;
+        for (int col = x2 + 1; col < s.width(); ++col) past_the_box += test::colour_at(s, col, row) != kWhite;
+    }
+    EXPECT_EQ(past_the_margin, 0);
+    EXPECT_EQ(past_the_box, 0);
 }
 
 TEST_F(DebugMenu, AnAnswerOutsideTheWindowsOrATextEntryChangesNothing) {

@@ -6,6 +6,9 @@
 #include "core/pointer.h"
 #include "core/screens.h"
 #include "core/screens/machine_table.h"
+#include "ed95/setup/phase.h"
+#include "ed95/shell/descriptor.h"
+#include "ed95/shell/lifecycle.h"
 #include "support/harness.h"
 #include "support/pixels.h"
 #include "support/recording_edition.h"
@@ -88,6 +91,90 @@ TEST_F(FrameLoop, WindowsAreDrawnOnlyInTheDesktopPhase) {
     calls.clear();
     h.frame();
     EXPECT_TRUE(calls_of({"window"}).empty());
+}
+
+TEST_F(FrameLoop, APhaseThatTakesOverTheScreenShowsNoDesktopChrome) {
+    struct Case {
+        const char* phase;
+        int level, step;
+    };
+    const Case cases[] = {
+        {.phase = "the desktop's level, another step", .level = 10, .step = 4},
+        {.phase = "another level, the desktop's step", .level = 9, .step = 3},
+        {.phase = "the setup", .level = 4, .step = 0},
+    };
+    for (const Case& c : cases) {
+        Game& g = h.g;
+        g.PROGACTIVITY[0] = 3, g.JXProgactmax = 1, g.JXPWactive = 3;
+        g.J31pmain[0] = 3;
+        g.global._program = 1;
+        g.JXPOPENMENU = 2;
+        g.global.level = c.level, g.global._fileloader = c.step;
+        calls.clear();
+        h.frame();
+        EXPECT_EQ(calls_of({"screen", "window", "taskbar", "button", "start", "menu"}),
+                  std::vector<std::string>{"screen"})
+            << c.phase;
+    }
+}
+
+// The 95 shut-down screens with windows open look as they do with none.
+TEST(ShutDownScreens, ShowNoTaskbarButtonsOverThem) {
+    const auto shut_down = [](test::Harness& h, bool with_windows) {
+        EXPECT_TRUE(h.start("95", StartMode::Boot));
+        finish_95_startup(h.g);
+        if (with_windows)
+            for (int w : {15, 2, 14}) J95PROGOPENER(h.g, w);
+        h.frames(2);
+        h.press(28, 340);  // Start
+        h.frames(2);
+        h.press(80, 315);  // Shut Down...
+        h.frames(2);
+        h.press(200, 230);  // Yes
+        h.frames(2);
+    };
+    test::Harness open, none;
+    shut_down(open, true);
+    shut_down(none, false);
+    for (const char* screen : {"Please wait while your computer shuts down.", "It's now safe ..."}) {
+        ASSERT_FALSE(in_desktop_phase(open.g)) << screen;
+        ASSERT_NE(open.g.J31pmain[0], -1) << screen;  // the windows still have their slots
+        const Bitmap& a = open.g.cv.screen();
+        const Bitmap& b = none.g.cv.screen();
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) differing += a.at(x, y) != b.at(x, y);
+        EXPECT_EQ(differing, 0) << screen;
+        open.frames(150);
+        none.frames(150);
+    }
+}
+
+// Twenty 95 windows make their taskbar buttons 16 px wide: each button's icon
+// and title stay on its face and leave its edges and the gaps alone.
+TEST(TaskbarButtons95, TwentyNarrowButtonsKeepTheirContentsOnTheirFaces) {
+    test::Harness h;
+    ASSERT_TRUE(h.start("95", StartMode::Boot));
+    finish_95_startup(h.g);
+    for (int w = 1; w < kWindows && h.g.J31pmain[19] == -1; ++w) {
+        J95WEXT(h.g, w);
+        if (h.g.XPTOBAR == 1) J95PROGOPENER(h.g, w);  // a window with a taskbar button
+    }
+    ASSERT_NE(h.g.J31pmain[19], -1);
+    h.move(240, 100);
+    const EditionRoles& e = *h.g.edition;
+    const int width = taskbar_button_width(e.taskbar, 20), y = e.taskbar.y, height = e.taskbar.height;
+    const Bitmap& s = h.g.cv.screen();
+    // Each of these columns is one colour down the button's middle rows: a
+    // button's two edges on either side, and the gap after it.
+    int broken = 0;
+    for (int slot = 0; slot < 20; ++slot) {
+        const int x = e.taskbar.x + slot * (width + e.taskbar.gap);
+        for (int col : {x, x + 1, x + width - 2, x + width - 1, x + width, x + width + e.taskbar.gap - 1})
+            for (int row = y + 2; row < y + height - 2; ++row)
+                broken += test::colour_at(s, col, row) != test::colour_at(s, col, y + 2);
+    }
+    EXPECT_EQ(broken, 0);
 }
 
 TEST_F(FrameLoop, TaskbarButtonsShareOneWidthFromTheCaptionCuts) {

@@ -107,6 +107,36 @@ TEST_F(Overlay, SwitchingTheSideMovesPanelAndSettingsButtonOpposite) {
     EXPECT_NE(colour_at(s, 27, 390), 0);   // the settings button, now bottom left
 }
 
+TEST_F(Overlay, TheSettingsButtonStaysInTheBandBelowTheScreenAndAnswersWhereItShows) {
+    Game& g = h.g;
+    for (int side : {0, 1}) {
+        g.global.mousepos = side;
+        const test::PixelBox b = test::box_of_pixels_unlike(draw_alone(), 0);
+        ASSERT_FALSE(b.empty()) << side;
+        EXPECT_GE(b.y1, 360) << side;  // the screen's rows stay the screen's
+        EXPECT_LE(b.y2, 419) << side;
+        const int cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
+        struct Press {
+            const char* where;
+            int x, y;
+            int pause;
+        };
+        const Press presses[] = {
+            {.where = "the screen's last row above it", .x = cx, .y = 359, .pause = 0},
+            {.where = "left of it", .x = b.x1 - 1, .y = cy, .pause = 0},
+            {.where = "right of it", .x = b.x2 + 1, .y = cy, .pause = 0},
+            {.where = "its top row", .x = cx, .y = b.y1, .pause = 1},
+            {.where = "its centre", .x = cx, .y = cy, .pause = 0},  // again: closes the settings
+        };
+        for (const Press& p : presses) {
+            if (p.x < 0 || p.x >= g.cv.screen().width()) continue;
+            h.click(p.x, p.y);
+            h.frame();
+            EXPECT_EQ(g.global.pause, p.pause) << side << ": " << p.where;
+        }
+    }
+}
+
 TEST_F(Overlay, SettingsScreenSwitchesThePanelTouchModeAndKeyboard) {
     Game& g = h.g;
     tap_overlay(750, 554);  // the settings button

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "core/frame.h"
 #include "core/pointer.h"
@@ -40,65 +41,65 @@ Harness::~Harness() {
 }
 
 void Harness::frame() {
-    next.left_released = release_left_;
-    next.right_released = release_right_;
-    release_left_ = next.left_pressed;
-    release_right_ = next.right_pressed;
+    // A press lasts one frame: its release opens the next one.
+    next.events.insert(next.events.begin(), releases_.begin(), releases_.end());
+    releases_.clear();
+    for (const InputEvent& e : next.events)
+        if (e.kind == InputKind::Press)
+            releases_.push_back(pointer_event(InputKind::Release, e.x, e.y, e.button));
     game_frame(g, next);
-    next.left_pressed = next.right_pressed = next.tap = false;
     next.left_held = next.right_held = false;
-    next.left_released = next.right_released = false;
-    next.keys.clear();
-    next.text.clear();
+    next.events.clear();
 }
 
 void Harness::frames(int n) {
     for (int i = 0; i < n; ++i) frame();
 }
 
+void Harness::queue(InputEvent e) {
+    if (e.kind != InputKind::Key && e.kind != InputKind::Text) {
+        next.x = e.x;
+        next.y = e.y;
+    }
+    if (e.kind == InputKind::Press) (e.button == Button::Left ? next.left_held : next.right_held) = true;
+    next.events.push_back(std::move(e));
+}
+
 void Harness::move(int x, int y) {
-    next.x = x;
-    next.y = y;
+    queue(pointer_event(InputKind::Move, x, y));
     frame();
 }
 
 void Harness::press(int x, int y) {
-    next.x = x;
-    next.y = y;
-    next.left_pressed = next.left_held = true;
+    queue(pointer_event(InputKind::Press, x, y, Button::Left));
     frame();
 }
 
 void Harness::hold(int x, int y) {
-    next.x = x;
-    next.y = y;
+    queue(pointer_event(InputKind::Move, x, y));
     next.left_held = true;
     frame();
 }
 
 void Harness::right(int x, int y) {
-    next.x = x;
-    next.y = y;
-    next.right_pressed = next.right_held = true;
+    queue(pointer_event(InputKind::Press, x, y, Button::Right));
     frame();
 }
 
 void Harness::tap(int x, int y) {
-    next.x = x;
-    next.y = y;
-    next.tap = true;
+    queue(pointer_event(InputKind::Tap, x, y));
     frame();
 }
 
 void Harness::click(int x, int y) { press(x, y - kPointerTipDrop); }
 
 void Harness::key(Key k) {
-    next.keys.push_back(k);
+    queue(key_event(k));
     frame();
 }
 
 void Harness::type(std::string_view text) {
-    next.text = std::string(text);
+    queue(text_event(std::string(text)));
     frame();
 }
 

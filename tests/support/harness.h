@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "core/editions.h"
 #include "core/game.h"
@@ -40,6 +41,9 @@ struct Harness {
 
     void frame();                     // one frame with `next`
     void frames(int n);
+    // Adds an event to `next` without running a frame, so that several share
+    // one (a press also holds its button, and is let go in the frame after).
+    void queue(InputEvent e);
 
     // Each of these runs one frame. Positions are the pointer position the
     // scripts see (global._posX, global._posY).
@@ -61,8 +65,7 @@ struct Harness {
     void start(const EditionRoles& roles, StartMode mode, std::string_view slot = "95");
 
 private:
-    bool release_left_ = false;
-    bool release_right_ = false;
+    std::vector<InputEvent> releases_;  // for the frame after a press
 };
 
 }  // namespace rd::test

@@ -1,6 +1,8 @@
 // The pocket calculator. Its values are texts (display, pending operand,
 // memory), read as numbers only for a computation and written back as text:
-// whole numbers without a point, others rounded to two decimals.
+// whole numbers without a point, others rounded to two decimals. calcwrite is 1
+// while an entry is being typed (digits go on with it) and 0 once an operator,
+// a result or a stored value ends it (the next digit or "." begins a new one).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,24 +37,28 @@ std::string text_of(double v) {
     return buf;
 }
 
+// A digit either begins a new entry (after an operator, "=", "SQRT", "1/x",
+// "MS" or "M+", or on a fresh display) or goes on with the one being typed.
+// A new entry has no decimal point of its own yet.
 void type_digit(Game& g, const std::string& digit, bool display_full) {
-    if (display_full) {
-        if (!g.calctemp.empty() && g.calcwrite == 0) {
-            g.calcdigit = digit;
-            g.calcwrite = 1;
-        }
-        return;
-    }
-    if (g.calcdigit == "0") {
+    if (g.calcwrite == 0) {
         g.calcdigit = digit;
-        if (!g.calctemp.empty()) g.calcwrite = 1;
-    } else if (g.calctemp.empty()) {
-        g.calcdigit += digit;
-    } else if (g.calcwrite == 0) {
-        g.calcdigit = digit;
+        g.calcdot = 0;
         g.calcwrite = 1;
-    } else {
-        g.calcdigit += digit;
+    } else if (!display_full) {
+        g.calcdigit = g.calcdigit == "0" ? digit : g.calcdigit + digit;
+    }
+}
+
+// "." right after an operator or a result begins a new entry as "0.".
+void type_point(Game& g) {
+    if (g.calcwrite == 0) {
+        g.calcdigit = "0.";
+        g.calcdot = 1;
+        g.calcwrite = 1;
+    } else if (g.calcdot == 0) {
+        g.calcdigit += ".";
+        g.calcdot = 1;
     }
 }
 
@@ -64,6 +70,15 @@ std::string result_of(const Game& g) {
     if (g.calcop == "*") return text_of(shown * first);
     if (g.calcop == "/") return shown == 0 ? kDivideByZero : text_of(first / shown);
     return g.calcdigit;
+}
+
+// "=" and an operator that follows a second operand carry out the pending
+// operation; the result ends it, and the next digit begins a new entry.
+void carry_out(Game& g) {
+    g.calcdigit = result_of(g);
+    g.calcwrite = 0;
+    g.calcdot = 0;
+    g.calctemp.clear();
 }
 
 // Square root and reciprocal end the entry and any pending operation.
@@ -86,16 +101,19 @@ void J31calculator(Game& g, const std::string& key) {
     if (is_digit_key(key)) {
         type_digit(g, key, display_full);
     } else if (is_operator_key(key)) {
-        // Operations do not chain: a pending one is replaced, not carried out.
+        // Operations chain: "2 + 3 +" shows 5 and waits for the next operand.
+        // An operator right after another one only replaces it.
+        if (!g.calctemp.empty() && g.calcwrite == 1) {
+            carry_out(g);
+            if (is_message(g.calcdigit)) return;
+        }
         g.calctemp = g.calcdigit;
         g.calcop = key;
         g.calcwrite = 0;
     } else if (key == "=") {
-        if (g.calctemp.empty()) return;
-        g.calcdigit = result_of(g);
+        // "=" always ends the entry, with or without an operation to carry out.
+        if (!g.calctemp.empty()) carry_out(g);
         g.calcwrite = 0;
-        g.calcdot = 0;
-        g.calctemp.clear();
     } else if (key == "C") {
         g.calcdigit = "0";
         g.calctemp.clear();
@@ -130,10 +148,7 @@ void J31calculator(Game& g, const std::string& key) {
         g.calctemp = g.calcdigit;
         g.calcwrite = 0;
     } else if (key == ".") {
-        if (g.calcdot == 0) {
-            g.calcdigit += ".";
-            g.calcdot = 1;
-        }
+        type_point(g);
     }
 }
 

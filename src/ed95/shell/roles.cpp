@@ -30,10 +30,6 @@ void paint_screen(Game& g) {
     else paint_95_phase_screen(g);
 }
 
-void paint_taskbar(Game& g) {
-    if (desktop_phase_95(g)) paint_95_taskbar(g);
-}
-
 }  // namespace
 
 bool desktop_phase_95(const Game& g) {
@@ -51,7 +47,7 @@ const EditionRoles kWin95Roles = {
     .phase_machine    = run_95_phase_machine,
     .paint_screen     = paint_screen,
     .frame_painter    = J95WC,
-    .paint_taskbar    = paint_taskbar,
+    .paint_taskbar    = paint_95_taskbar,
     .taskbar_button   = J95DRWBAR1,
     .taskbar          = kTaskbar95,
     .paint_start_menu = paint_95_start_menu,

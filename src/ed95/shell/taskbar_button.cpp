@@ -30,6 +30,7 @@ constexpr CaptionCut kCaptionCuts[] = {
 };
 // clang-format on
 constexpr int kNarrowLimit = 3;
+constexpr int kBevel = 2;  // the raised or pressed edges around the face
 
 void toggle_level_one(Game& g, int id) { g.JXPOPENMENU = g.JXPOPENMENU == id ? 0 : id; }
 
@@ -97,7 +98,10 @@ void J95DRWBAR1(Game& g, int w, int x, int y, int width, int height, int slot) {
     const bool on_button = hit_drawn_box(g, x, y, width, height);
     const bool last = g.J31pmain[slot + 1] == -1;
     // The closer describes w again, so the button shows what w was before the press.
+    // Icon and title stay on the button's face, however narrow twenty buttons make it.
+    g.cv.push_clip({.x1 = x + kBevel, .y1 = y + kBevel, .x2 = x + width - kBevel, .y2 = y + height - kBevel});
     paint_caption(g, x, y, width, active, on_button);
+    g.cv.pop_clip();
     resolve_pending_press(g, w, on_button, last);
 }
 
