@@ -43,7 +43,7 @@ struct CalculatorWindow : Desktop95 {
     }
 };
 
-// Where the keys lie, from the window's corner (the "=" key and its row-mates).
+// The key columns and rows, from the window's corner.
 constexpr int kColumnMemory = 10, kColumn1 = 49, kColumn2 = 79, kColumn3 = 109, kColumnOp = 139, kColumnFn = 169;
 constexpr int kRow0 = 70, kRow1 = 95, kRow2 = 120, kRow3 = 145, kRow4 = 170;
 
