@@ -17,6 +17,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_win95_small_icon_sprites,
     register_win95_large_icon_sprites,
     register_win95_folder_pictures,
+    register_win95_accessory_sprites,
     register_dialogs95_welcome_sprites,
     register_dialogs95_system_sprites,
     register_win95_desktop_icon_sprites,

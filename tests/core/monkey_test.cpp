@@ -24,6 +24,9 @@ namespace {
 // The 95 windows drawn as folders, Find and the ActiveMovie control.
 constexpr int kFolderWindows95[] = {2,  4,  5,  6,  11, 23, 25, 26, 29, 30, 41, 42, 43, 44, 45,
                                     46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 61, 63};
+// The Calculator, the MS-DOS Prompt and Paint: one of them is opened last, so it
+// is active and takes the presses and the typing.
+constexpr int kToolWindows95[] = {14, 15, 17};
 
 struct Monkey {
     std::mt19937_64 rng;
@@ -134,6 +137,8 @@ TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
         if (monkey.below(3) == 0) h.g.global.showmouse = 1;
         const bool menus_95 = t.name == "95";
         if (menus_95 && t.mode == StartMode::Boot) monkey.open_95_folders(h);
+        if (menus_95 && t.mode == StartMode::Boot && monkey.below(2) == 0)
+            J95PROGOPENER(h.g, kToolWindows95[monkey.below(static_cast<int>(std::size(kToolWindows95)))]);
         int deepest_menu_seen = 0;  // 1 the Start menu, 2-4 with one to three levels open
         for (long f = 0; f < per_target; ++f) {
             if (menus_95 && monkey.below(20) == 0) monkey.walk_95_menus(h);

@@ -45,6 +45,9 @@ void run_window_press(Game& g, int w) {
     run_content_press(g, w);
 }
 
-void run_window_right_press(Game& g, int w) { run_branch(kRightBranches, g, w); }
+void run_window_right_press(Game& g, int w) {
+    run_branch(kRightBranches, g, w);
+    run_content_right_press(g, w);
+}
 
 }  // namespace rd

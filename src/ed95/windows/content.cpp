@@ -6,10 +6,13 @@
 #include "core/game.h"
 #include "ed95/look/look95.h"
 #include "ed95/shell/window_frame.h"
+#include "ed95/windows/calculator.h"
 #include "ed95/windows/dialogs/dialogs.h"
 #include "ed95/windows/find_and_movie.h"
 #include "ed95/windows/folders/fixed_folder_windows.h"
 #include "ed95/windows/folders/folder_windows.h"
+#include "ed95/windows/ms_dos_prompt.h"
+#include "ed95/windows/paint.h"
 
 namespace rd {
 
@@ -48,10 +51,10 @@ constexpr ContentRow kFirstLink[] = {
     {.w = 11, .paint = paint_folder_window},  // HyperTerminal folder
     {.w = 12, .paint = unbuilt},              // Imaging
     {.w = 13, .paint = unbuilt},              // New Connection - HyperTerminal
-    {.w = 14, .paint = unbuilt},              // Calculator
-    {.w = 15, .paint = unbuilt},              // MS-DOS Prompt
+    {.w = 14, .paint = paint_calculator},     // Calculator
+    {.w = 15, .paint = paint_ms_dos_prompt},  // MS-DOS Prompt
     {.w = 16, .paint = unbuilt},              // Phone Dialer
-    {.w = 17, .paint = unbuilt},              // Paint
+    {.w = 17, .paint = paint_paint},          // Paint
     {.w = 18, .paint = unbuilt},              // Notepad
     {.w = 19, .paint = unbuilt},              // WordPad
     {.w = 20, .paint = unbuilt},              // Add Printer Wizard

@@ -4,8 +4,10 @@
 #include <iterator>
 
 #include "core/game.h"
+#include "ed95/windows/calculator.h"
 #include "ed95/windows/dialogs/dialogs.h"
 #include "ed95/windows/folders/folder_windows.h"
+#include "ed95/windows/paint.h"
 
 namespace rd {
 
@@ -25,6 +27,7 @@ constexpr PressRow kPressBranches[] = {
     {.w = 4,  .run = press_folder_window},  // Printers
     {.w = 5,  .run = press_folder_window},  // Control Panel
     {.w = 6,  .run = press_folder_window},  // (C:)
+    {.w = 14, .run = press_calculator},     // Calculator: its keys
     {.w = 22, .run = press_shut_down},      // Shut Down Windows: Yes and No
     {.w = 25, .run = press_folder_window},  // Online Services
     {.w = 29, .run = press_folder_window},  // Program Files
@@ -33,14 +36,22 @@ constexpr PressRow kPressBranches[] = {
     {.w = 48, .run = press_folder_window},  // its Temp folder
     {.w = 56, .run = press_folder_window},  // NetMeeting
 };
+
+constexpr PressRow kRightPressBranches[] = {
+    {.w = 17, .run = right_press_paint},    // Paint: its colour box
+};
 // clang-format on
+
+template <size_t N>
+void run_row(const PressRow (&table)[N], Game& g, int w) {
+    const auto it = std::find_if(std::begin(table), std::end(table), [w](const PressRow& r) { return r.w == w; });
+    if (it != std::end(table)) it->run(g, w);
+}
 
 }  // namespace
 
-void run_content_press(Game& g, int w) {
-    const auto it = std::find_if(std::begin(kPressBranches), std::end(kPressBranches),
-                                 [w](const PressRow& r) { return r.w == w; });
-    if (it != std::end(kPressBranches)) it->run(g, w);
-}
+void run_content_press(Game& g, int w) { run_row(kPressBranches, g, w); }
+
+void run_content_right_press(Game& g, int w) { run_row(kRightPressBranches, g, w); }
 
 }  // namespace rd

@@ -10,5 +10,8 @@ struct Game;
 
 // Runs window w's branch; a window without one ignores the press.
 void run_content_press(Game& g, int w);
+// The same for a right press, by the window active after the right-click
+// dispatcher's own steps.
+void run_content_right_press(Game& g, int w);
 
 }  // namespace rd

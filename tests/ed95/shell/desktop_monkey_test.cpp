@@ -6,10 +6,14 @@
 // game-wide monkey.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 
+#include "assets/ed95/paint_layout.h"
 #include "core/pointer.h"
+#include "core/typed_fields.h"
 #include "desktop95.h"
 #include "ed95/shell/desktop.h"
 #include "ed95/shell/desktop_icons.h"
@@ -47,6 +51,17 @@ std::string broken_95_invariant(Game& g) {
     // (With no button left, nothing can carry a pending press out.)
     if (g.JXPClicktskb != 0 && g.J31pmain[0] != -1) return "a taskbar press left pending after the draw";
     if (g.tick != 0) return "tick left set after a press";
+    // The tools: the calculator's text fits its display, the console's line
+    // its limit, and Paint's colours are cells of its colour box.
+    g.cv.set_font("sans7");
+    if (g.cv.text_width(g.calcdigit) > 185) return "calculator display \"" + g.calcdigit + "\" runs out of its box";
+    if (typed_length(g.dost) > kConsoleChars) return "console line past its limit";
+    const auto in_colour_box = [](int colour) {
+        return std::any_of(std::begin(paint_box::kColours), std::end(paint_box::kColours), [colour](const auto& row) {
+            return std::find(std::begin(row), std::end(row), colour) != std::end(row);
+        });
+    };
+    if (!in_colour_box(g.pricol) || !in_colour_box(g.secol)) return "a paint colour outside the colour box";
     return {};
 }
 
@@ -55,9 +70,42 @@ struct DesktopMonkey {
     explicit DesktopMonkey(uint64_t seed) : rng(seed) {}
     int below(int n) { return static_cast<int>(rng() % static_cast<uint64_t>(n)); }
 
+    // The Calculator's keys and the gaps between them, the console's typed
+    // lines, Paint's colour box in both touch modes; a tool is opened first
+    // when it is not shown.
+    void play_tools(Desktop95& d) {
+        Harness& h = d.h;
+        Game& g = d.g;
+        const int tools[] = {14, 15, 17};
+        const int w = tools[below(3)];
+        if (g.JXPWactive != w) {
+            d.open(w);
+            return;
+        }
+        const int x = g.W31PX[w], y = g.W31PY[w];
+        if (w == 14) {
+            h.click(x + 5 + below(200), y + 40 + below(155));
+        } else if (w == 15) {
+            const char* lines[] = {"dir", "ver", "cls", "cd windows", "cd ..", "type autoexec.bat", "mem", "help", "echo #1", "x"};
+            if (below(4) == 0) h.type(std::string(static_cast<size_t>(below(90)), static_cast<char>('!' + below(90))));
+            else h.type(lines[below(static_cast<int>(std::size(lines)))]);
+            h.key(below(5) == 0 ? Key::Backspace : Key::Enter);
+        } else {
+            g.global.touchmode = below(2), g.global.touchclick = below(2);
+            const int tx = x + 20 + below(180), ty = y + 240 + below(35) - kPointerTipDrop;
+            if (below(2) == 0) h.right(tx, ty);
+            else h.tap(tx, ty);
+            g.global.touchmode = 0, g.global.touchclick = 0;
+        }
+    }
+
     void act(Desktop95& d) {
         Harness& h = d.h;
         Game& g = d.g;
+        if (below(10) == 0) {
+            play_tools(d);
+            return;
+        }
         const int a = g.JXPWactive;
         const int roll = below(100);
         if (roll < 15) {
