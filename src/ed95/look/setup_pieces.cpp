@@ -7,6 +7,7 @@
 #include "core/screens/text_mode.h"
 #include "ed95/look/widgets.h"
 #include "look/pieces.h"
+#include "platform/bevel.h"
 
 namespace rd::look95 {
 
@@ -18,6 +19,9 @@ constexpr const char* kIcons = "J95setupicon1";
 constexpr const char* kBackdrop = "J95setupbg";
 
 constexpr int kProgressBlock = 6, kProgressGap = 2;
+
+// The default button's rim: one black ring, the button's own bevel inside it.
+constexpr Bevel kDefaultRim = {.rings = {{{kBlack, kBlack}}}};
 
 }  // namespace
 
@@ -36,6 +40,11 @@ void button(Game& g, const Rect& b, std::string_view caption, bool enabled) {
     g.cv.set_font(kLook95.body_font);
     const TextOffset at = centred_text(g.cv, b.w(), b.h(), caption);
     J95BT(g, b.x1, b.y1, enabled ? 1 : 0, b.w(), b.h(), caption, at.dx, at.dy, kBlack);
+}
+
+void default_button(Game& g, const Rect& b, std::string_view caption) {
+    draw_bevel(g.cv, b, kDefaultRim);
+    button(g, {.x1 = b.x1 + 1, .y1 = b.y1 + 1, .x2 = b.x2 - 1, .y2 = b.y2 - 1}, caption);
 }
 
 void pointer_mark(Game& g, int x, int y) {

@@ -41,6 +41,8 @@ void teal(Game& g);
 void dialog(Game& g, int x, int y, int w, int h, std::string_view title, bool close_box = false);
 // A push button filling b, its caption centred; greyed captions are embossed.
 void button(Game& g, const Rect& b, std::string_view caption, bool enabled = true);
+// The button Enter would press: the same, inside a black rim along b's edge.
+void default_button(Game& g, const Rect& b, std::string_view caption);
 // The small black triangle that points at the item under way, its top left at (x, y).
 void pointer_mark(Game& g, int x, int y);
 // The etched line that divides a wizard's pages from its buttons.

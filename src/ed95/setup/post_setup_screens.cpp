@@ -30,7 +30,7 @@ constexpr const char* kDropDown = "J95ddbutton1";
 constexpr Area kCopyPanel    = {.x = 110, .y = 230, .w = 260, .h =  84};
 constexpr Area kFinished     = drawn_area({.x =  96, .y = 150, .w = 320, .h = 118});
 constexpr Area kDetails      = drawn_area({.x =  96, .y =  80, .w = 320, .h = 188});
-constexpr Area kRestart      = drawn_area({.x = 112, .y = 120, .w = 260, .h = 100});
+constexpr Area kRestart      = drawn_area({.x = 112, .y = 110, .w = 260, .h = 110});
 constexpr Area kItemsBox     = {.x = 100, .y =  80, .w = 280, .h = 150};
 constexpr Area kTimeZoneBox  = drawn_area({.x =  72, .y =  30, .w = 336, .h = 276});
 constexpr Area kDone         = drawn_area({.x = 116, .y = 118, .w = 260, .h = 100});
@@ -72,14 +72,14 @@ void paint_finished(Game& g, bool details) {
         text(g, a.x + 54, top, text95::kFinishedDetails);
     }
     fixed_button(g, kFinishedLeft, details ? text95::kDetailsLess : text95::kDetailsMore);
-    fixed_button(g, kFinishedRight, text95::kFinish);
+    fixed_default_button(g, kFinishedRight, text95::kFinish);
 }
 
 void paint_restart_prompt(Game& g) {
     backdrop(g);
     const Area& a = kRestart;
     message_box(g, a.x, a.y, a.w, a.h, text95::kRestartTitle, Icon::Information, text95::kRestartText);
-    fixed_button(g, kRestartOk, "OK");
+    fixed_default_button(g, kRestartOk, "OK");
 }
 
 void paint_updating(Game& g, int clock) {
@@ -118,14 +118,14 @@ void paint_time_zone(Game& g) {
     g.cv.sprite(kDropDown, 0, fx + fw - 15, fy + 3);
     g.cv.sprite(kWorldMap, 0, fx, fy + 26);
     check(g, fx, a.y + 214, true, text95::kDaylightSaving);
-    fixed_button(g, kTimeZoneClose, text95::kClose);
+    fixed_default_button(g, kTimeZoneClose, text95::kClose);
 }
 
 void paint_done(Game& g) {
     paint_items(g, static_cast<int>(text95::kItems.size()));
     const Area& a = kDone;
     message_box(g, a.x, a.y, a.w, a.h, text95::kDoneTitle, Icon::Information, text95::kDoneText);
-    fixed_button(g, kSetupDoneOk, "OK");
+    fixed_default_button(g, kSetupDoneOk, "OK");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fixed_screen.h"
 #include "core/pointer.h"
 #include "ed95/setup/fixed_click.h"
 #include "platform/bitmap.h"
@@ -19,30 +20,37 @@ namespace {
 using namespace box95;
 using test::Setup95;
 
+struct Shown {
+    Rect box;
+    bool is_default = false;  // ringed in black, the button Enter would press
+};
+
 struct Screen {
     int level;
     double step;
-    std::vector<Rect> buttons;
+    std::vector<Shown> buttons;
 };
 
 uint32_t pixel(const Game& g, int x, int y) { return g.cv.screen().at(x, y) & 0xFFFFFFu; }
 
+constexpr uint32_t kFace = 0xC0C0C0;
+
 TEST_F(Setup95, ButtonsAreDrawnUnderTheTipThatHitsThem) {
     const Screen screens[] = {
-        {.level = 4, .step = 2, .buttons = {kLicenceYes, kLicenceNo}},
-        {.level = 4, .step = 4, .buttons = {kWizardBack, kWizardNext, kWizardCancel}},
-        {.level = 4, .step = 11, .buttons = {kWizardBack, kWizardNext, kWizardCancel}},
-        {.level = 4, .step = kEmptyNameStep95, .buttons = {kNameMessageOk}},
-        {.level = 4, .step = kExitSetupStep95, .buttons = {kExitSetup, kResume}},
-        {.level = 5, .step = 0, .buttons = {kSkip}},
-        {.level = 5, .step = 2, .buttons = {kFinishedLeft, kFinishedRight}},
-        {.level = 5, .step = 3, .buttons = {kRestartOk}},
-        {.level = 5, .step = 7, .buttons = {kTimeZoneClose}},
-        {.level = 5, .step = 8, .buttons = {kSetupDoneOk}},
-        {.level = 9, .step = 3, .buttons = {kInsertDiskOk}},
-        {.level = 9, .step = 4, .buttons = {kCopyOk, kCopyCancel, kCopySkipFile}},
-        {.level = 9, .step = 11, .buttons = {kPrinterFinish}},
-        {.level = 9, .step = 14, .buttons = {kReadyOk}},
+        {.level = 4, .step = 2, .buttons = {{kLicenceYes, true}, {kLicenceNo}}},
+        {.level = 4, .step = 4, .buttons = {{kWizardBack}, {kWizardNext, true}, {kWizardCancel}}},
+        {.level = 4, .step = 11, .buttons = {{kWizardBack}, {kWizardNext}, {kWizardCancel}}},
+        {.level = 4, .step = kEmptyNameStep95, .buttons = {{kNameMessageOk, true}}},
+        {.level = 4, .step = kExitSetupStep95, .buttons = {{kExitSetup}, {kResume, true}}},
+        {.level = 5, .step = 0, .buttons = {{kSkip}}},
+        {.level = 5, .step = 2, .buttons = {{kFinishedLeft}, {kFinishedRight, true}}},
+        {.level = 5, .step = 3, .buttons = {{kRestartOk, true}}},
+        {.level = 5, .step = 7, .buttons = {{kTimeZoneClose, true}}},
+        {.level = 5, .step = 8, .buttons = {{kSetupDoneOk, true}}},
+        {.level = 9, .step = 3, .buttons = {{kInsertDiskOk, true}}},
+        {.level = 9, .step = 4, .buttons = {{kCopyOk, true}, {kCopyCancel}, {kCopySkipFile}}},
+        {.level = 9, .step = 11, .buttons = {{kPrinterFinish, true}}},
+        {.level = 9, .step = 14, .buttons = {{kReadyOk, true}}},
     };
     h.move(470, 2);  // the pointer out of the way
     for (const Screen& s : screens) {
@@ -50,11 +58,64 @@ TEST_F(Setup95, ButtonsAreDrawnUnderTheTipThatHitsThem) {
         go(s.level, s.step, 10);
         g.global._fileloader2 = 7;  // the page behind the Exit Setup box
         h.frame();
-        for (const Rect& box : s.buttons) {
-            const Rect b = box.moved(0, kPointerTipDrop);
-            EXPECT_EQ(pixel(g, b.x1, b.y1), 0xFFFFFFu) << "outer light at the top left " << b.x1 << "," << b.y1;
-            EXPECT_EQ(pixel(g, b.x2 - 1, b.y2 - 1), 0u) << "dark edge at the bottom right";
+        for (const Shown& button : s.buttons) {
+            const Rect b = button.box.moved(0, kPointerTipDrop);
+            // A default button's bevel stands one pixel inside its black rim.
+            const int in = button.is_default ? 1 : 0;
+            if (button.is_default) {
+                EXPECT_EQ(pixel(g, b.x1, b.y1), 0u) << "black rim at the top left " << b.x1 << "," << b.y1;
+                EXPECT_EQ(pixel(g, b.x2 - 1, b.y1), 0u) << "black rim at the top right";
+                EXPECT_EQ(pixel(g, b.x1, b.y2 - 1), 0u) << "black rim at the bottom left";
+            }
+            EXPECT_EQ(pixel(g, b.x1 + in, b.y1 + in), 0xFFFFFFu)
+                << "outer light at the top left " << b.x1 << "," << b.y1;
+            EXPECT_EQ(pixel(g, b.x2 - 1 - in, b.y2 - 1 - in), 0u) << "dark edge at the bottom right";
         }
+    }
+}
+
+// A message box's text keeps clear of the buttons under it and of its right
+// border: the face shows alone in a band over each button (a little wider
+// than the button) and along the border's inside.
+struct MessageCase {
+    int level;
+    double step;
+    Rect shown;  // the box as drawn
+    std::vector<Rect> buttons;
+};
+
+TEST_F(Setup95, MessageTextStandsClearOfItsButtonsAndBorder) {
+    constexpr int kOverButtons = 5, kInsideBorder = 8;
+    constexpr int kBevel = 2, kTitleBottom = 3 + 16;
+    // clang-format off
+    const MessageCase boxes[] = {
+        {.level = 4, .step = kEmptyNameStep95, .shown = {.x1 = 130, .y1 = 137, .x2 = 362, .y2 = 227}, .buttons = {kNameMessageOk}},
+        {.level = 4, .step = kExitSetupStep95, .shown = {.x1 =  90, .y1 = 119, .x2 = 390, .y2 = 237}, .buttons = {kExitSetup, kResume}},
+        {.level = 5, .step = 1,                .shown = {.x1 =  96, .y1 = 157, .x2 = 416, .y2 = 275}, .buttons = {kFinishedLeft, kFinishedRight}},
+        {.level = 5, .step = 3,                .shown = {.x1 = 112, .y1 = 117, .x2 = 372, .y2 = 227}, .buttons = {kRestartOk}},
+        {.level = 5, .step = 8,                .shown = {.x1 = 116, .y1 = 125, .x2 = 376, .y2 = 225}, .buttons = {kSetupDoneOk}},
+        {.level = 9, .step = 3,                .shown = {.x1 = 112, .y1 = 147, .x2 = 372, .y2 = 240}, .buttons = {kInsertDiskOk}},
+        {.level = 9, .step = 14,               .shown = {.x1 = 114, .y1 = 157, .x2 = 374, .y2 = 260}, .buttons = {kReadyOk}},
+    };
+    // clang-format on
+    h.move(2, 2);  // the pointer out of the way
+    for (const MessageCase& m : boxes) {
+        SCOPED_TRACE("level " + std::to_string(m.level) + " step " + std::to_string(m.step));
+        go(m.level, m.step, 10);
+        g.global._fileloader2 = 7;
+        h.frame();
+        const Rect& d = m.shown;
+        ASSERT_EQ(pixel(g, d.x2 - 1, d.y2 - 1), 0u) << "the box's dark edge where the case says";
+        int over = 0, inside = 0;
+        for (const Rect& box : m.buttons) {
+            const Rect b = drawn_place(box);
+            for (int y = b.y1 - kOverButtons; y < b.y1; ++y)
+                for (int x = b.x1 - kOverButtons; x < b.x2 + kOverButtons; ++x) over += pixel(g, x, y) != kFace;
+        }
+        for (int y = d.y1 + kTitleBottom; y < d.y2 - kBevel; ++y)
+            for (int x = d.x2 - kBevel - kInsideBorder; x < d.x2 - kBevel; ++x) inside += pixel(g, x, y) != kFace;
+        EXPECT_EQ(over, 0) << "pixels of something else just over the buttons";
+        EXPECT_EQ(inside, 0) << "pixels of something else just inside the right border";
     }
 }
 
