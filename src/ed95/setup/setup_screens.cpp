@@ -36,6 +36,8 @@ constexpr Area kNameMessage = drawn_area({.x = 130, .y = 130, .w = 232, .h =  90
 constexpr Area kExitBox     = drawn_area({.x =  90, .y = 112, .w = 300, .h = 118});
 // clang-format on
 
+constexpr int kScrollBarW = 12;
+
 // Text-mode rows.
 constexpr int kBarRow = 1, kRuleRow = 2, kBodyRow = 5, kStatusRow = 24;
 
@@ -113,13 +115,14 @@ void paint_licence(Game& g) {
     text(g, a.x + 12, a.y + 26, text95::kLicenceIntro);
     const int fx = a.x + 12, fy = a.y + 50, fw = a.w - 24, fh = 110;
     field(g, fx, fy, fw, fh, "");
-    text(g, fx + 4, fy + 4, text95::kLicenceBody);
-    // The scroll bar at the field's right edge: both arrows and the thumb at the top.
-    g.cv.set_colour(kWhite);
-    g.cv.fill_box(fx + fw - 14, fy + 2, 12, fh - 4);
-    g.cv.sprite("J95ddbutton1", 1, fx + fw - 14, fy + 2);
-    g.cv.sprite("J95ddbutton1", 0, fx + fw - 14, fy + fh - 14);
-    J95BT(g, fx + fw - 14, fy + 14, 1, 12, 16, "", 0, 0, kBlack);
+    // The scroll bar at the field's right edge: both arrows and the thumb at
+    // the top; the text wraps where the bar begins.
+    const int bar_x = fx + fw - 2 - kScrollBarW;
+    flowed_text(g, fx + 4, fy + 4, bar_x - 4 - (fx + 4), text95::kLicenceBody);
+    scroll_track(g, Rect::sized(bar_x, fy + 2, kScrollBarW, fh - 4));
+    g.cv.sprite("J95ddbutton1", 1, bar_x, fy + 2);
+    g.cv.sprite("J95ddbutton1", 0, bar_x, fy + fh - 14);
+    J95BT(g, bar_x, fy + 14, 1, kScrollBarW, 16, "", 0, 0, kBlack);
     text(g, a.x + 12, a.y + 168, text95::kLicenceQuestion);
     fixed_default_button(g, kLicenceYes, "Yes");
     fixed_button(g, kLicenceNo, "No");

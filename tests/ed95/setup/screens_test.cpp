@@ -136,6 +136,9 @@ const TipCase kTipCases[] = {
     {.what = "push button: the wizard's Cancel", .level = 4, .step = 4, .clock = 10,
      .shown = {.x1 = 364, .y1 = 287, .x2 = 421, .y2 = 303},
      .top_left = 0xFFFFFF, .bottom_right = 0x000000, .to = kExitSetupStep95},
+    {.what = "default push button: the licence's Yes", .level = 4, .step = 2, .clock = 10,
+     .shown = {.x1 = 309, .y1 = 270, .x2 = 366, .y2 = 287},
+     .top_left = 0x000000, .bottom_right = 0x000000, .to = 3},
     {.what = "text-mode button: Continue",      .level = 4, .step = 0, .clock = 200,
      .shown = {.x1 = 253, .y1 = 233, .x2 = 308, .y2 = 249},
      .top_left = 0xAAAAAA, .bottom_right = 0xAAAAAA, .to = 1},
@@ -169,6 +172,31 @@ TEST_P(FixedScreenTip, APressOnTheVisibleMiddleHitsAndOneJustOutsideMisses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FixedScreenTip, ::testing::ValuesIn(kTipCases));
+
+// The licence's field: its words wrap where the scroll bar begins, and the
+// bar's track between the thumb and the lower arrow is the 95's
+// grey-and-white dither.
+TEST_F(Setup95, TheLicenceWrapsAtItsFieldAndItsTrackIsDithered) {
+    constexpr int kFieldX = 52, kFieldY = 107, kFieldW = 376, kFieldH = 110;
+    constexpr int kBarX = kFieldX + kFieldW - 14, kThumbBottom = kFieldY + 30, kLowerArrow = kFieldY + kFieldH - 14;
+    h.move(2, 2);  // the pointer out of the way
+    go(kSetupLevel95, 2, 10);
+    h.frame();
+    int ink_far_right = 0, ink_by_the_bar = 0;
+    for (int y = kFieldY + 2; y < kFieldY + kFieldH - 2; ++y) {
+        for (int x = kFieldX + 290; x < kBarX - 4; ++x) ink_far_right += pixel(g, x, y) == 0;
+        for (int x = kBarX - 3; x < kBarX; ++x) ink_by_the_bar += pixel(g, x, y) != 0xFFFFFFu;
+    }
+    EXPECT_GT(ink_far_right, 0) << "the lines break well before the field's width";
+    EXPECT_EQ(ink_by_the_bar, 0) << "the text runs up to the scroll bar";
+    for (int y = kThumbBottom; y < kLowerArrow - 1; ++y)
+        for (int x = kBarX; x < kBarX + 11; ++x) {
+            const uint32_t p = pixel(g, x, y);
+            ASSERT_TRUE(p == 0xFFFFFFu || p == kFace) << x << "," << y;
+            ASSERT_NE(p, pixel(g, x + 1, y)) << "neighbours along a row differ at " << x << "," << y;
+            ASSERT_EQ(p, pixel(g, x + 1, y + 1)) << "diagonal neighbours match at " << x << "," << y;
+        }
+}
 
 TEST_F(Setup95, TheTypedNameShowsInItsField) {
     go(kSetupLevel95, kNameStep95, 10);
