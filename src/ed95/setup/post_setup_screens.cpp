@@ -82,12 +82,24 @@ void paint_restart_prompt(Game& g) {
     fixed_default_button(g, kRestartOk, "OK");
 }
 
+// The first restart: a black moment, the machine starting Windows, then
+// Setup's message under that line.
 void paint_updating(Game& g, int clock) {
     g.cv.clear(kBlack);
     if (clock < kRestartBlackFrames) return;
-    for (size_t i = 0; i < text95::kUpdatingConfiguration.size(); ++i)
-        cell_text(g, 0, static_cast<int>(i), text95::kUpdatingConfiguration[i]);
-    text_cursor(g, 0, static_cast<int>(text95::kUpdatingConfiguration.size()), clock);
+    paint_starting_windows(g);
+    if (clock < kRestartBlackFrames + kStartingFrames) return;
+    constexpr int kFirstRow = 2;
+    const int rows = static_cast<int>(text95::kUpdatingConfiguration.size());
+    for (int i = 0; i < rows; ++i) cell_text(g, 0, kFirstRow + i, text95::kUpdatingConfiguration[static_cast<size_t>(i)]);
+    text_cursor(g, 0, kFirstRow + rows, clock);
+}
+
+// The last restart before the first start: a black moment, then the machine
+// starting Windows.
+void paint_restarting(Game& g, int clock) {
+    g.cv.clear(kBlack);
+    if (clock >= step_frames(kPostSetupLevel95, kRestartStep95) - kStartingFrames) paint_starting_windows(g);
 }
 
 // The list of items; `current` is the one under way (the count when all are done).
@@ -142,6 +154,7 @@ void paint_post_setup_screen(Game& g) {
     else if (step == 6) paint_items(g, std::min(clock / kItemFrames, static_cast<int>(text95::kItems.size()) - 1));
     else if (step == 7) paint_time_zone(g);
     else if (step == 8) paint_done(g);
+    else if (step == kRestartStep95) paint_restarting(g, clock);
     if (step >= 0 && step < kSkipBelowStep95) fixed_button(g, kSkip, text95::kSkip);
 }
 

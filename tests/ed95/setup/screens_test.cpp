@@ -10,7 +10,9 @@
 
 #include "core/fixed_screen.h"
 #include "core/pointer.h"
+#include "core/screens/text_mode.h"
 #include "ed95/setup/fixed_click.h"
+#include "ed95/setup/timing.h"
 #include "platform/bitmap.h"
 #include "setup95.h"
 
@@ -196,6 +198,42 @@ TEST_F(Setup95, TheLicenceWrapsAtItsFieldAndItsTrackIsDithered) {
             ASSERT_NE(p, pixel(g, x + 1, y)) << "neighbours along a row differ at " << x << "," << y;
             ASSERT_EQ(p, pixel(g, x + 1, y + 1)) << "diagonal neighbours match at " << x << "," << y;
         }
+}
+
+// Every start of the machine shows the text mode's "Starting Windows 95..."
+// alone on black before the clouds: the installed system's start-up, and the
+// two restarts of the setup after their black moment.
+TEST_F(Setup95, EveryStartSaysStartingWindows95BeforeTheClouds) {
+    struct Start {
+        int level;
+        double step;
+        int first, last;  // the clock's stretch that shows the line
+    };
+    const Start starts[] = {
+        {.level = 10, .step = kStartupStep95, .first = 0, .last = kStartingFrames - 1},
+        {.level = 5, .step = 4, .first = kRestartBlackFrames, .last = kRestartBlackFrames + kStartingFrames - 1},
+        {.level = 5, .step = kRestartStep95, .first = kRestartBlackFrames, .last = kRestartBlackFrames + kStartingFrames - 1},
+    };
+    // The line as the text mode writes it in the top row, alone on black.
+    g.cv.clear(0);
+    text_at(g, 0, 0, "Starting Windows 95...");
+    const Bitmap line = g.cv.screen();
+    const auto shows_the_line_alone = [&] {
+        for (int y = 0; y < 350; ++y)
+            for (int x = 0; x < 400; ++x)  // left of the skip button
+                if (pixel(g, x, y) != (line.at(x, y) & 0xFFFFFFu)) return false;
+        return true;
+    };
+    h.move(470, 5);
+    for (const Start& s : starts) {
+        SCOPED_TRACE("level " + std::to_string(s.level) + " step " + std::to_string(s.step));
+        for (int clock : {s.first - 1, s.first, s.last, s.last + 1}) {
+            if (clock < 0) continue;
+            go(s.level, s.step, clock - 1);
+            h.frame();  // the clock moves on before the screen is drawn
+            EXPECT_EQ(shows_the_line_alone(), clock >= s.first && clock <= s.last) << "clock " << clock;
+        }
+    }
 }
 
 TEST_F(Setup95, TheTypedNameShowsInItsField) {
