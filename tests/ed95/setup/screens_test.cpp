@@ -200,6 +200,61 @@ TEST_F(Setup95, TheLicenceWrapsAtItsFieldAndItsTrackIsDithered) {
         }
 }
 
+// The screens the machine showed without a pointer (its text mode with
+// nothing of its own to press, black moments) show none; the others, and the
+// text-mode screens that wait for a press on their buttons, show it.
+struct PointerScreen {
+    const char* what;
+    int level;
+    double step;
+    int clock;
+    bool pointer;
+    double behind = 7;  // the page behind the Exit Setup box
+};
+
+// clang-format off
+const PointerScreen kPointerScreens[] = {
+    {.what = "Setup initialising",           .level = 4,  .step = 0,                .clock = 10,  .pointer = false},
+    {.what = "the routine check's buttons",  .level = 4,  .step = 0,                .clock = 200, .pointer = true},
+    {.what = "the disk check",               .level = 4,  .step = 1,                .clock = 60,  .pointer = false},
+    {.what = "the wizard being prepared",    .level = 4,  .step = 1,                .clock = 200, .pointer = true},
+    {.what = "a wizard page",                .level = 4,  .step = 4,                .clock = 10,  .pointer = true},
+    {.what = "Exit Setup in the text mode",  .level = 4,  .step = kExitSetupStep95, .clock = 10,  .pointer = true, .behind = 0},
+    {.what = "the first restart, black",     .level = 5,  .step = 4,                .clock = 10,  .pointer = false},
+    {.what = "the first restart's text",     .level = 5,  .step = 4,                .clock = 100, .pointer = false},
+    {.what = "the first start's clouds",     .level = 5,  .step = 5,                .clock = 10,  .pointer = true},
+    {.what = "the last restart, black",      .level = 5,  .step = kRestartStep95,   .clock = 10,  .pointer = false},
+    {.what = "the last restart's text",      .level = 5,  .step = kRestartStep95,   .clock = 50,  .pointer = false},
+    {.what = "Starting Windows 95...",       .level = 10, .step = kStartupStep95,   .clock = 5,   .pointer = false},
+    {.what = "the start-up clouds",          .level = 10, .step = kStartupStep95,   .clock = 100, .pointer = true},
+    {.what = "the shut-down clouds",         .level = 10, .step = kShutDownStep95,  .clock = 10,  .pointer = true},
+    {.what = "safe to turn off",             .level = 10, .step = kShutDownStep95,  .clock = 200, .pointer = false},
+};
+// clang-format on
+
+void PrintTo(const PointerScreen& c, std::ostream* os) { *os << c.what; }
+
+class PointerOnScreen : public Setup95, public ::testing::WithParamInterface<PointerScreen> {};
+
+TEST_P(PointerOnScreen, ShowsWhereTheMachineShowedIt) {
+    const PointerScreen& c = GetParam();
+    constexpr int kX = 300, kY = 150;
+    const auto shown_with_pointer_at = [&](int x, int y) {
+        go(c.level, c.step, c.clock);
+        g.global._fileloader2 = c.behind;
+        h.move(x, y);
+        return g.cv.screen();
+    };
+    const Bitmap here = shown_with_pointer_at(kX, kY);
+    const Bitmap elsewhere = shown_with_pointer_at(60, 300);
+    int marked = 0;
+    for (int y = kY + kPointerTipDrop; y < kY + kPointerTipDrop + 12; ++y)
+        for (int x = kX; x < kX + 8; ++x) marked += here.at(x, y) != elsewhere.at(x, y);
+    EXPECT_EQ(marked > 0, c.pointer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PointerOnScreen, ::testing::ValuesIn(kPointerScreens));
+
 // Every start of the machine shows the text mode's "Starting Windows 95..."
 // alone on black before the clouds: the installed system's start-up, and the
 // two restarts of the setup after their black moment.
