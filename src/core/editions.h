@@ -67,6 +67,7 @@ struct EditionRoles {
     bool tooltip = false;                            // the shared tooltip is drawn
     WindowCloser window_closer = nullptr;            // the window menu's actions (modes 0-4)
     bool busy_from_painters = false;                 // painters set the link pointer anew each frame
+    EditionPredicate pointer_hidden = nullptr;       // the phase's screen shows no pointer (a text mode, black)
 
     // Input.
     EditionHandler fixed_click = nullptr;            // fixed screens, Start-menu rows

@@ -7,6 +7,7 @@
 #include "core/screens/text_mode.h"
 #include "ed95/look/widgets.h"
 #include "look/pieces.h"
+#include "platform/bevel.h"
 
 namespace rd::look95 {
 
@@ -18,6 +19,9 @@ constexpr const char* kIcons = "J95setupicon1";
 constexpr const char* kBackdrop = "J95setupbg";
 
 constexpr int kProgressBlock = 6, kProgressGap = 2;
+
+// The default button's rim: one black ring, the button's own bevel inside it.
+constexpr Bevel kDefaultRim = {.rings = {{{kBlack, kBlack}}}};
 
 }  // namespace
 
@@ -38,6 +42,11 @@ void button(Game& g, const Rect& b, std::string_view caption, bool enabled) {
     J95BT(g, b.x1, b.y1, enabled ? 1 : 0, b.w(), b.h(), caption, at.dx, at.dy, kBlack);
 }
 
+void default_button(Game& g, const Rect& b, std::string_view caption) {
+    draw_bevel(g.cv, b, kDefaultRim);
+    button(g, {.x1 = b.x1 + 1, .y1 = b.y1 + 1, .x2 = b.x2 - 1, .y2 = b.y2 - 1}, caption);
+}
+
 void pointer_mark(Game& g, int x, int y) {
     g.cv.set_colour(kBlack);
     for (int i = 0; i < 4; ++i) g.cv.line(x + i, y + i, x + i, y + 8 - i);
@@ -49,6 +58,57 @@ void text(Game& g, int x, int y, std::string_view s, int colour, std::string_vie
     g.cv.set_halign(HAlign::Left);
     g.cv.set_font(font);
     g.cv.text_colour(x, y, s, colour);
+}
+
+void flow_words(std::string_view s, int width, int space, const WordWidth& measure, const PlaceWord& place) {
+    int line = 0, dx = 0;
+    bool line_empty = true;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s[i] == '#' || s[i] == ' ') {
+            size_t breaks = 0;
+            for (; i < s.size() && (s[i] == '#' || s[i] == ' '); ++i) breaks += s[i] == '#';
+            if (breaks >= 2) {
+                line += static_cast<int>(breaks);
+                dx = 0;
+                line_empty = true;
+            }
+            continue;
+        }
+        const size_t end = std::min(s.find_first_of("# ", i), s.size());
+        const std::string_view word = s.substr(i, end - i);
+        const int w = measure(word);
+        if (!line_empty && dx + space + w > width) {
+            ++line;
+            dx = 0;
+            line_empty = true;
+        }
+        if (!line_empty) dx += space;
+        place(word, dx, line);
+        dx += w;
+        line_empty = false;
+        i = end;
+    }
+}
+
+void flowed_text(Game& g, int x, int y, int width, std::string_view s) {
+    g.cv.set_halign(HAlign::Left);
+    g.cv.set_font(kLook95.body_font);
+    g.cv.set_colour(kBlack);
+    Canvas& c = g.cv;
+    const int line_height = c.text_height("x");
+    flow_words(
+        s, width, c.text_width(" "), [&c](std::string_view word) { return c.text_width(word); },
+        [&c, x, y, line_height](std::string_view word, int dx, int line) { c.text(x + dx, y + line * line_height, word); });
+}
+
+void scroll_track(Game& g, const Rect& r) {
+    g.cv.set_colour(kWhite);
+    g.cv.fill_box(r.x1, r.y1, r.w(), r.h());
+    // The face on every other pixel, the same squares wherever the bar lies.
+    g.cv.set_colour(kLook95.roles.face);
+    for (int y = r.y1; y < r.y2; ++y)
+        for (int x = r.x1 + ((r.x1 + y + 1) & 1); x < r.x2; x += 2) g.cv.pixel(x, y);
 }
 
 void option(Game& g, int x, int y, bool selected, std::string_view label) {

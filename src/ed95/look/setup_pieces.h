@@ -4,6 +4,7 @@
 // bars, message boxes and the machine's blue text mode. Each call draws once
 // and leaves the font and colour it used set.
 #pragma once
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -41,6 +42,8 @@ void teal(Game& g);
 void dialog(Game& g, int x, int y, int w, int h, std::string_view title, bool close_box = false);
 // A push button filling b, its caption centred; greyed captions are embossed.
 void button(Game& g, const Rect& b, std::string_view caption, bool enabled = true);
+// The button Enter would press: the same, inside a black rim along b's edge.
+void default_button(Game& g, const Rect& b, std::string_view caption);
 // The small black triangle that points at the item under way, its top left at (x, y).
 void pointer_mark(Game& g, int x, int y);
 // The etched line that divides a wizard's pages from its buttons.
@@ -48,6 +51,20 @@ void etched_line(Game& g, int x1, int x2, int y);
 
 // Text in sans7 (or font), "#" breaking lines.
 void text(Game& g, int x, int y, std::string_view s, int colour = kBlack, std::string_view font = "sans7");
+
+// How a field that wraps its words lays s out in lines at most `width` wide:
+// two or more "#" in a row end a paragraph and keep its empty lines, a single
+// "#" is only where a narrower page broke the line and counts as a space, and
+// each line takes the words that fit (a word wider than the field stands
+// alone). `place` gets each word with its offset along its line and the
+// line's number.
+using WordWidth = std::function<int(std::string_view word)>;
+using PlaceWord = std::function<void(std::string_view word, int dx, int line)>;
+void flow_words(std::string_view s, int width, int space, const WordWidth& measure, const PlaceWord& place);
+// s drawn in sans7 in black as flow_words lays it out, from (x, y).
+void flowed_text(Game& g, int x, int y, int width, std::string_view s);
+// A scroll bar's track: the grey-and-white dither of the 95 scroll bars.
+void scroll_track(Game& g, const Rect& r);
 // An option button (selected or clear) with its label beside it.
 void option(Game& g, int x, int y, bool selected, std::string_view label);
 // A check box (ticked or clear) with its label beside it.

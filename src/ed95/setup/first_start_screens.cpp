@@ -45,7 +45,7 @@ void paint_insert_disk(Game& g) {
     teal(g);
     const Area& a = kInsertDisk;
     message_box(g, a.x, a.y, a.w, a.h, text95::kInsertDiskTitle, Icon::Disk, text95::kInsertDiskText);
-    fixed_button(g, kInsertDiskOk, "OK");
+    fixed_default_button(g, kInsertDiskOk, "OK");
 }
 
 void paint_copy_files(Game& g) {
@@ -55,7 +55,7 @@ void paint_copy_files(Game& g) {
     text(g, a.x + 10, a.y + 28, text95::kCopyFilesText);
     text(g, a.x + 10, a.y + 82, text95::kCopyFrom);
     field(g, a.x + 10, a.y + 94, 190, 18, text95::kCopySource);
-    fixed_button(g, kCopyOk, "OK");
+    fixed_default_button(g, kCopyOk, "OK");
     fixed_button(g, kCopyCancel, "Cancel");
     fixed_button(g, kCopySkipFile, text95::kSkipFile);
 }
@@ -83,14 +83,14 @@ void paint_printer_wizard(Game& g) {
     text(g, a.x + 134, a.y + 30, text95::kPrinterText);
     etched_line(g, a.x + 8, a.x + a.w - 9, drawn_place(kPrinterFinish).y1 - 7);
     fixed_button(g, kPrinterBack, text95::kBack, false);
-    fixed_button(g, kPrinterFinish, text95::kFinish);
+    fixed_default_button(g, kPrinterFinish, text95::kFinish);
 }
 
 void paint_ready(Game& g) {
     paint_plain_desktop(g, true);
     const Area& a = kReady;
     message_box(g, a.x, a.y, a.w, a.h, text95::kReadyTitle, Icon::Information, text95::kReadyText);
-    fixed_button(g, kReadyOk, "OK");
+    fixed_default_button(g, kReadyOk, "OK");
 }
 
 }  // namespace

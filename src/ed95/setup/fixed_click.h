@@ -17,6 +17,8 @@ inline constexpr int kFirstStartLevel95 = 9;
 inline constexpr double kNameStep95 = 9;
 inline constexpr double kEmptyNameStep95 = 9.1;
 inline constexpr double kExitSetupStep95 = 15;
+// Post-setup: the restart after the last box, before the first start.
+inline constexpr double kRestartStep95 = -1;
 // Post-setup steps 0 up to this one (fractions too) offer the skip button.
 inline constexpr double kSkipBelowStep95 = 6;
 

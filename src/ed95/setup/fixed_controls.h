@@ -16,6 +16,8 @@ namespace look95 {
 
 // A push button answering at `box`.
 void fixed_button(Game& g, const Rect& box, std::string_view caption, bool enabled = true);
+// The screen's default button (the one Enter would press) answering at `box`.
+void fixed_default_button(Game& g, const Rect& box, std::string_view caption);
 // A text-mode button answering at `box`.
 void fixed_cell_button(Game& g, const Rect& box, std::string_view caption);
 

@@ -13,6 +13,10 @@ void paint_first_start_screen(Game& g);  // level 9
 void paint_startup_screen(Game& g);      // level 10, step 0
 void paint_shut_down_screen(Game& g);    // level 10, step 4
 
+// The text mode's "Starting Windows 95..." on black, as every start of the
+// machine shows it before the clouds.
+void paint_starting_windows(Game& g);
+
 // The clouds of the 95 start: sky, clouds, the name and, at the foot of the
 // screen, the band whose colours run while the system loads; a line of text
 // over the band when one is given.

@@ -19,6 +19,9 @@ void press_95_fixed_screens(Game& g);
 
 // The phase's own screen whenever the desktop is not showing.
 void paint_95_phase_screen(Game& g);
+// Whether that screen is one the machine showed without a pointer: its text
+// mode with nothing to press, or a black moment.
+bool screen_shows_no_pointer_95(const Game& g);
 
 // An installed 95 begins at its start-up screen.
 void enter_95_startup(Game& g);

@@ -30,7 +30,7 @@ constexpr const char* kDropDown = "J95ddbutton1";
 constexpr Area kCopyPanel    = {.x = 110, .y = 230, .w = 260, .h =  84};
 constexpr Area kFinished     = drawn_area({.x =  96, .y = 150, .w = 320, .h = 118});
 constexpr Area kDetails      = drawn_area({.x =  96, .y =  80, .w = 320, .h = 188});
-constexpr Area kRestart      = drawn_area({.x = 112, .y = 120, .w = 260, .h = 100});
+constexpr Area kRestart      = drawn_area({.x = 112, .y = 110, .w = 260, .h = 110});
 constexpr Area kItemsBox     = {.x = 100, .y =  80, .w = 280, .h = 150};
 constexpr Area kTimeZoneBox  = drawn_area({.x =  72, .y =  30, .w = 336, .h = 276});
 constexpr Area kDone         = drawn_area({.x = 116, .y = 118, .w = 260, .h = 100});
@@ -72,22 +72,34 @@ void paint_finished(Game& g, bool details) {
         text(g, a.x + 54, top, text95::kFinishedDetails);
     }
     fixed_button(g, kFinishedLeft, details ? text95::kDetailsLess : text95::kDetailsMore);
-    fixed_button(g, kFinishedRight, text95::kFinish);
+    fixed_default_button(g, kFinishedRight, text95::kFinish);
 }
 
 void paint_restart_prompt(Game& g) {
     backdrop(g);
     const Area& a = kRestart;
     message_box(g, a.x, a.y, a.w, a.h, text95::kRestartTitle, Icon::Information, text95::kRestartText);
-    fixed_button(g, kRestartOk, "OK");
+    fixed_default_button(g, kRestartOk, "OK");
 }
 
+// The first restart: a black moment, the machine starting Windows, then
+// Setup's message under that line.
 void paint_updating(Game& g, int clock) {
     g.cv.clear(kBlack);
     if (clock < kRestartBlackFrames) return;
-    for (size_t i = 0; i < text95::kUpdatingConfiguration.size(); ++i)
-        cell_text(g, 0, static_cast<int>(i), text95::kUpdatingConfiguration[i]);
-    text_cursor(g, 0, static_cast<int>(text95::kUpdatingConfiguration.size()), clock);
+    paint_starting_windows(g);
+    if (clock < kRestartBlackFrames + kStartingFrames) return;
+    constexpr int kFirstRow = 2;
+    const int rows = static_cast<int>(text95::kUpdatingConfiguration.size());
+    for (int i = 0; i < rows; ++i) cell_text(g, 0, kFirstRow + i, text95::kUpdatingConfiguration[static_cast<size_t>(i)]);
+    text_cursor(g, 0, kFirstRow + rows, clock);
+}
+
+// The last restart before the first start: a black moment, then the machine
+// starting Windows.
+void paint_restarting(Game& g, int clock) {
+    g.cv.clear(kBlack);
+    if (clock >= step_frames(kPostSetupLevel95, kRestartStep95) - kStartingFrames) paint_starting_windows(g);
 }
 
 // The list of items; `current` is the one under way (the count when all are done).
@@ -118,14 +130,14 @@ void paint_time_zone(Game& g) {
     g.cv.sprite(kDropDown, 0, fx + fw - 15, fy + 3);
     g.cv.sprite(kWorldMap, 0, fx, fy + 26);
     check(g, fx, a.y + 214, true, text95::kDaylightSaving);
-    fixed_button(g, kTimeZoneClose, text95::kClose);
+    fixed_default_button(g, kTimeZoneClose, text95::kClose);
 }
 
 void paint_done(Game& g) {
     paint_items(g, static_cast<int>(text95::kItems.size()));
     const Area& a = kDone;
     message_box(g, a.x, a.y, a.w, a.h, text95::kDoneTitle, Icon::Information, text95::kDoneText);
-    fixed_button(g, kSetupDoneOk, "OK");
+    fixed_default_button(g, kSetupDoneOk, "OK");
 }
 
 }  // namespace
@@ -142,6 +154,7 @@ void paint_post_setup_screen(Game& g) {
     else if (step == 6) paint_items(g, std::min(clock / kItemFrames, static_cast<int>(text95::kItems.size()) - 1));
     else if (step == 7) paint_time_zone(g);
     else if (step == 8) paint_done(g);
+    else if (step == kRestartStep95) paint_restarting(g, clock);
     if (step >= 0 && step < kSkipBelowStep95) fixed_button(g, kSkip, text95::kSkip);
 }
 

@@ -33,8 +33,10 @@ constexpr Area kPage        = drawn_area({.x = 182, .y =  68, .w = 240, .h = 196
 constexpr Area kLicence     = drawn_area({.x =  40, .y =  50, .w = 400, .h = 240});
 constexpr Area kPreparing   = {.x = 110, .y = 130, .w = 260, .h = 100};
 constexpr Area kNameMessage = drawn_area({.x = 130, .y = 130, .w = 232, .h =  90});
-constexpr Area kExitBox     = drawn_area({.x =  96, .y = 112, .w = 288, .h = 118});
+constexpr Area kExitBox     = drawn_area({.x =  90, .y = 112, .w = 300, .h = 118});
 // clang-format on
+
+constexpr int kScrollBarW = 12;
 
 // Text-mode rows.
 constexpr int kBarRow = 1, kRuleRow = 2, kBodyRow = 5, kStatusRow = 24;
@@ -113,15 +115,16 @@ void paint_licence(Game& g) {
     text(g, a.x + 12, a.y + 26, text95::kLicenceIntro);
     const int fx = a.x + 12, fy = a.y + 50, fw = a.w - 24, fh = 110;
     field(g, fx, fy, fw, fh, "");
-    text(g, fx + 4, fy + 4, text95::kLicenceBody);
-    // The scroll bar at the field's right edge: both arrows and the thumb at the top.
-    g.cv.set_colour(kWhite);
-    g.cv.fill_box(fx + fw - 14, fy + 2, 12, fh - 4);
-    g.cv.sprite("J95ddbutton1", 1, fx + fw - 14, fy + 2);
-    g.cv.sprite("J95ddbutton1", 0, fx + fw - 14, fy + fh - 14);
-    J95BT(g, fx + fw - 14, fy + 14, 1, 12, 16, "", 0, 0, kBlack);
+    // The scroll bar at the field's right edge: both arrows and the thumb at
+    // the top; the text wraps where the bar begins.
+    const int bar_x = fx + fw - 2 - kScrollBarW;
+    flowed_text(g, fx + 4, fy + 4, bar_x - 4 - (fx + 4), text95::kLicenceBody);
+    scroll_track(g, Rect::sized(bar_x, fy + 2, kScrollBarW, fh - 4));
+    g.cv.sprite("J95ddbutton1", 1, bar_x, fy + 2);
+    g.cv.sprite("J95ddbutton1", 0, bar_x, fy + fh - 14);
+    J95BT(g, bar_x, fy + 14, 1, kScrollBarW, 16, "", 0, 0, kBlack);
     text(g, a.x + 12, a.y + 168, text95::kLicenceQuestion);
-    fixed_button(g, kLicenceYes, "Yes");
+    fixed_default_button(g, kLicenceYes, "Yes");
     fixed_button(g, kLicenceNo, "No");
 }
 
@@ -188,14 +191,16 @@ void paint_wizard_page(Game& g, double step, int clock) {
     etched_line(g, a.x + 8, a.x + a.w - 9, drawn_place(kWizardBack).y1 - 8);
     const bool moves = !progress_page(shown);
     fixed_button(g, kWizardBack, "< Back", moves && shown != 3);
-    fixed_button(g, kWizardNext, "Next >", moves);
+    // A greyed Next cannot be the button Enter presses.
+    if (moves) fixed_default_button(g, kWizardNext, "Next >");
+    else fixed_button(g, kWizardNext, "Next >", false);
     fixed_button(g, kWizardCancel, "Cancel");
 }
 
 void paint_name_message(Game& g) {
     const Area& a = kNameMessage;
     message_box(g, a.x, a.y, a.w, a.h, text95::kNameMessageTitle, Icon::Exclamation, text95::kNameMessage);
-    fixed_button(g, kNameMessageOk, "OK");
+    fixed_default_button(g, kNameMessageOk, "OK");
 }
 
 // ---------------------------------------------------------------- leaving
@@ -217,7 +222,7 @@ void paint_exit_box(Game& g, double from) {
     const Area& a = kExitBox;
     message_box(g, a.x, a.y, a.w, a.h, text95::kExitTitle, Icon::Exclamation, text95::kExitText);
     fixed_button(g, kExitSetup, "Exit Setup");
-    fixed_button(g, kResume, "Resume");
+    fixed_default_button(g, kResume, "Resume");
 }
 
 void paint_page(Game& g, double step, int clock) {

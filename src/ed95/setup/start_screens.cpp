@@ -1,6 +1,7 @@
-// The 95 start-up and shut-down screens: the clouds with their running colour
-// band while the system loads, the clouds again while it shuts down, and the
-// dark screen that says the machine may be switched off.
+// The 95 start-up and shut-down screens: the text mode's line as the machine
+// starts Windows, the clouds with their running colour band while the system
+// loads, the clouds again while it shuts down, and the dark screen that says
+// the machine may be switched off.
 #include <cmath>
 
 #include "core/game.h"
@@ -57,7 +58,15 @@ void paint_clouds(Game& g, std::string_view caption) {
     if (!caption.empty()) shadowed_centre_text(g, kCaptionY, caption, "sans8b", look95::kWhite);
 }
 
-void paint_startup_screen(Game& g) { paint_clouds(g); }
+void paint_starting_windows(Game& g) {
+    g.cv.clear(look95::kBlack);
+    look95::cell_text(g, 0, 0, text95::kStartingWindows);
+}
+
+void paint_startup_screen(Game& g) {
+    if (g.global._bios_time < kStartingFrames) paint_starting_windows(g);
+    else paint_clouds(g);
+}
 
 void paint_shut_down_screen(Game& g) {
     if (g.global._bios_time < kShutDownWaitFrames) {

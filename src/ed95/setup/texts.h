@@ -221,6 +221,7 @@ inline constexpr std::string_view kReadyText =
 
 // ---------------------------------------------------------------- start-up and shut-down
 
+inline constexpr std::string_view kStartingWindows = "Starting Windows 95...";
 inline constexpr std::string_view kShuttingDown = "Please wait while your computer shuts down.";
 inline constexpr std::array<std::string_view, 2> kSafeToTurnOff = {"It's now safe to turn off", "your computer."};
 

@@ -11,6 +11,11 @@ namespace rd {
 inline constexpr double kStartupStep95 = 0;
 inline constexpr double kShutDownStep95 = 4;
 
+// A start of the machine: the black moment of a restart, then the text
+// mode's "Starting Windows 95..." before the clouds come up.
+inline constexpr int kRestartBlackFrames = 30;
+inline constexpr int kStartingFrames = 45;
+
 // What happens as a timed step is left, besides the move.
 enum class Arrival {
     None,
@@ -40,7 +45,7 @@ inline constexpr TimedStep kTimedSteps[] = {
     {.level =  5, .step =  4, .frames = 150, .next_level =  5, .next_step =  5},
     {.level =  5, .step =  5, .frames = 120, .next_level =  5, .next_step =  6},
     {.level =  5, .step =  6, .frames = 160, .next_level =  5, .next_step =  7},
-    {.level =  5, .step = -1, .frames =  45, .next_level =  9, .next_step =  0, .arrival = Arrival::SetupComplete},
+    {.level =  5, .step = -1, .frames =  75, .next_level =  9, .next_step =  0, .arrival = Arrival::SetupComplete},
     {.level =  5, .step =  9, .frames =   1, .next_level =  9, .next_step =  0, .arrival = Arrival::SetupComplete},
     // Level 9: the installed system's first start.
     {.level =  9, .step =  0, .frames = 150, .next_level =  9, .next_step =  1},
@@ -74,8 +79,6 @@ inline constexpr int kDeafFrames = 100;
 
 // Setup step 1: the disk check, then the wizard being prepared.
 inline constexpr int kDiskCheckFrames = 150;
-// Post-setup step 4: the restart's black moment before the configuration message.
-inline constexpr int kRestartBlackFrames = 30;
 // Post-setup step 6: each item of the list takes this long.
 inline constexpr int kItemFrames = 40;
 // Post-setup step 0: each billboard stays this long.

@@ -54,6 +54,7 @@ const EditionRoles kWin95Roles = {
     .menu_placement   = J95MO,
     .tooltip          = true,
     .window_closer    = J95PROGCLOSER,
+    .pointer_hidden   = screen_shows_no_pointer_95,
     .fixed_click      = press_95_fixed_screens,
     .desktop_click    = J95GLOBALCLK,
     .right_click      = J95GLOBALRCLK,

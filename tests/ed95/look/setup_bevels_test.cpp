@@ -1,6 +1,6 @@
 // The bevels of a setup page as the player sees them, edge pixel by edge
-// pixel: the wizard's Next button standing out of the page and the name field
-// sunk into it.
+// pixel: the wizard's Next button standing out of the page inside the black
+// rim of the default button, and the name field sunk into it.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -31,19 +31,26 @@ struct SetupBevels : Setup95 {
     }
     int at(int x, int y) const { return test::colour_at(g.cv.screen(), x, y); }
     // The first row at or below the box's top, within the pointer's drop,
-    // where the button's outer light and inner light meet at its left edge.
+    // where the default rim, the button's outer light and its inner light
+    // meet at its left edge.
     int drawn_top(const Rect& b) const {
         for (int y = b.y1; y <= b.y1 + 7; ++y)
-            if (at(b.x1, y) == kHighlight && at(b.x1 + 1, y + 1) == kLight) return y;
+            if (at(b.x1, y) == kDark && at(b.x1 + 1, y + 1) == kHighlight && at(b.x1 + 2, y + 2) == kLight) return y;
         return -1;
     }
 };
 
-TEST_F(SetupBevels, TheNextButtonStandsOutEdgeByEdge) {
+TEST_F(SetupBevels, TheNextButtonStandsOutEdgeByEdgeInsideItsDefaultRim) {
     const Rect& b = kWizardNext;
-    const int x = b.x1, y = drawn_top(b), r = b.x2 - 1;
-    ASSERT_GE(y, 0) << "no raised corner below the Next box's top";
-    const int bottom = y + b.h() - 1;
+    const int top = drawn_top(b);
+    ASSERT_GE(top, 0) << "no ringed raised corner below the Next box's top";
+    // the rim: black along all four edges of the drawn place
+    EXPECT_EQ(std::vector<int>(
+                  {at(b.x1 + 5, top), at(b.x1, top + 5), at(b.x2 - 1, top + 5), at(b.x1 + 5, top + b.h() - 1)}),
+              std::vector<int>({kDark, kDark, kDark, kDark}));
+    // the button's bevel, one pixel inside the rim
+    const int x = b.x1 + 1, y = top + 1, r = b.x2 - 2;
+    const int bottom = top + b.h() - 2;
     // outer top, the dark corner at its right; inner top, the shadow corner at its right
     EXPECT_EQ(std::vector<int>({at(x + 5, y), at(r, y), at(x + 5, y + 1), at(r - 1, y + 1)}),
               std::vector<int>({kHighlight, kDark, kLight, kShadow}));
