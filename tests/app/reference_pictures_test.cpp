@@ -82,7 +82,8 @@ TEST_P(ReferencePicture, ScreenMatchesTheReviewedPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
-                         testing::Values("setup_wizard_95", "my_computer_95", "start_cascade_95", "idle_desktop_95"),
+                         testing::Values("setup_wizard_95", "my_computer_95", "start_cascade_95", "idle_desktop_95",
+                                         "busiest_95"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
