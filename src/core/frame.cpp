@@ -1,6 +1,7 @@
 #include "core/frame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "core/debug_menu.h"
@@ -210,7 +211,7 @@ void draw_frame(Game& g) {
 
 }  // namespace
 
-void game_frame(Game& g, const InputFrame& in) {
+void game_frame(Game& g, const InputFrame& in, FrameCost* cost) {
     if (g.rooms.count() == 0) begin_startup(g);
     const bool was_in_main_room = in_main_room(g);
     g.objects.step();
@@ -224,7 +225,12 @@ void game_frame(Game& g, const InputFrame& in) {
     OverlayInput overlay;
     frame_update(g, in, overlay);
     input_events(g, in, overlay);
+    const auto draw_start = std::chrono::steady_clock::now();
     draw_frame(g);
+    if (cost) {
+        const auto drawn = std::chrono::steady_clock::now() - draw_start;
+        cost->draw_us = std::chrono::duration<double, std::micro>(drawn).count();
+    }
     keep_settings(g);
 }
 
