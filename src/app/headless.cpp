@@ -120,6 +120,18 @@ bool HeadlessRunner::run_command(const ScriptCommand& c, std::ostream& out, std:
     return true;
 }
 
+bool HeadlessRunner::run_script(const std::vector<ScriptCommand>& script, std::ostream& out, std::string& error,
+                                int& exit_code, int& failed_line) {
+    for (const auto& c : script) {
+        if (!run_command(c, out, error, exit_code)) {
+            failed_line = c.line;
+            return false;
+        }
+    }
+    exit_code = kExitOk;
+    return true;
+}
+
 double measure_clear_us(Game& g) {
     Canvas scratch(g.sprites, g.fonts, g.cv.screen().width(), g.cv.screen().height());
     return median_us([&](int i) { scratch.clear(make_colour(i * 8, 128, 255 - i * 8)); });
@@ -136,11 +148,11 @@ int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, st
                  std::ostream& err) {
     if (!check_before_running(g, run, err)) return kExitBadInput;
     HeadlessRunner runner(g, frame);
-    for (const auto& c : run.script) {
+    {
         std::string error;
-        int code = kExitOk;
-        if (!runner.run_command(c, out, error, code)) {
-            err << at_line(run, c.line) << error << "\n";
+        int code = kExitOk, line = 0;
+        if (!runner.run_script(run.script, out, error, code, line)) {
+            err << at_line(run, line) << error << "\n";
             return code;
         }
     }

@@ -40,6 +40,9 @@ public:
     void run_timed_frames(int n);
     // One script command; false with a message (without the line) when it fails.
     bool run_command(const ScriptCommand& c, std::ostream& out, std::string& error, int& exit_code);
+    // Every command in turn, stopping at the first that fails; failed_line says which.
+    bool run_script(const std::vector<ScriptCommand>& script, std::ostream& out, std::string& error,
+                    int& exit_code, int& failed_line);
     // NAME=VALUE lines; false naming the first unknown name.
     bool print_values(const std::vector<std::string>& names, std::ostream& out, std::string& error);
 
