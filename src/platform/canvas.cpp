@@ -13,7 +13,7 @@ namespace rd {
 namespace {
 
 constexpr int kNoBlend = 16777215;
-constexpr int kCopiedRow = 64;  // pixels from which a filled row is copied rather than stored
+constexpr int kCopiedRow = 16;  // pixels from which a filled row is copied rather than stored
 
 // x / 255, rounded, for x up to 255 * 255.
 constexpr uint32_t div255(uint32_t x) {
@@ -129,6 +129,20 @@ void for_each_char(std::string_view line, F&& f) {
         }
         const char32_t c = next_code_point(line, i);
         f(c == kMalformedUtf8 ? U'\uFFFD' : c);  // a malformed byte shows as the replacement mark
+    }
+}
+
+// One row of a glyph's pixels, all full or empty, at full opacity: each the
+// ink or left alone, without a branch to guess wrong on every other pixel.
+inline void put_solid_glyph_row(uint32_t* __restrict d, const uint8_t* __restrict cov, int n, uint32_t ink) {
+    for (int k = 0; k < n; ++k) d[k] = cov[k] ? ink : d[k];
+}
+
+// One row of a glyph's coverage in the colour rgb at the opacity a.
+inline void put_glyph_row(uint32_t* __restrict d, const uint8_t* __restrict cov, int n, uint32_t rgb, uint32_t a) {
+    for (int k = 0; k < n; ++k) {
+        const uint32_t cv = cov[k];
+        if (cv) put(d[k], rgb, a == 255 ? cv : div255(cv * a));
     }
 }
 
@@ -739,6 +753,7 @@ void Canvas::draw_text(int x, int y, std::string_view s, int bgr) {
     Font& font = current_font();
     Bitmap& t = target();
     const uint32_t rgb = argb_from_bgr(bgr) & 0xFFFFFFu;
+    const uint32_t ink = 0xFF000000u | rgb;
     const uint32_t a = alpha8_;
     const int tw = t.width(), th = t.height();
     TextLines lines{.s = s};
@@ -778,14 +793,15 @@ void Canvas::draw_text(int x, int y, std::string_view s, int bgr) {
                 const int c0 = std::max(0, -gx), c1 = std::min(g.w, tw - gx);
                 const int r0 = std::max(0, -gy), r1 = std::min(g.h, th - gy);
                 if (c0 >= c1 || r0 >= r1) return;
+                // A glyph of the bitmap faces is only full and empty pixels.
+                const bool solid = a == 255 && std::all_of(g.coverage.begin(), g.coverage.end(),
+                                                           [](uint8_t v) { return v == 0 || v == 255; });
                 const auto block = [&](int ya, int yb, int xa, int xb) {
                     for (int r = ya - gy; r <= yb - gy; ++r) {
-                        const uint8_t* cov = g.coverage.data() + static_cast<size_t>(r) * g.w;
-                        uint32_t* d = t.row(gy + r) + gx;
-                        for (int k = xa - gx; k <= xb - gx; ++k) {
-                            const uint32_t cv = cov[k];
-                            if (cv) put(d[k], rgb, a == 255 ? cv : div255(cv * a));
-                        }
+                        const uint8_t* cov = g.coverage.data() + static_cast<size_t>(r) * g.w + (xa - gx);
+                        uint32_t* d = t.row(gy + r) + xa;
+                        if (solid) put_solid_glyph_row(d, cov, xb - xa + 1, ink);
+                        else put_glyph_row(d, cov, xb - xa + 1, rgb, a);
                     }
                 };
                 if (sight == Sight::Clear) block(gy + r0, gy + r1 - 1, gx + c0, gx + c1 - 1);
