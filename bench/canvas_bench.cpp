@@ -2,6 +2,7 @@
 // can, so these are what bound it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/canvas.h"
@@ -16,6 +17,9 @@ void paint_backdrop(Canvas& c, int) {
         c.line(0, y, c.width() - 1, y);
     }
 }
+
+// 4x4 of one colour, as the window looks' face and edge swatches.
+void paint_swatch(Canvas& c, int) { c.clear(make_colour(192, 192, 192)); }
 
 void paint_icon(Canvas& c, int) {
     // 32x32 with a transparent edge and a translucent shadow, like an icon.
@@ -33,19 +37,27 @@ struct Fixture {
     Fixture() {
         sprites.add({.name = "backdrop", .frames = 1, .w = 120, .h = 90, .paint = paint_backdrop});
         sprites.add({.name = "icon", .frames = 1, .w = 32, .h = 32, .paint = paint_icon});
+        sprites.add({.name = "swatch", .frames = 1, .w = 4, .h = 4, .paint = paint_swatch});
         cv.clear(0);
     }
 };
 
-void BM_StretchedFullCanvas(benchmark::State& state) {
+// Stretches a sprite over the box x, y, w, h again and again.
+void stretch_again(benchmark::State& state, const char* sprite, int x, int y, int w, int h) {
     Fixture f;
     for (auto _ : state) {
-        f.cv.sprite_stretched("backdrop", 0, 0, 0, 480, 360);
+        f.cv.sprite_stretched(sprite, 0, x, y, w, h);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * 480 * 360);
+    state.SetItemsProcessed(state.iterations() * w * h);
 }
+
+void BM_StretchedFullCanvas(benchmark::State& state) { stretch_again(state, "backdrop", 0, 0, 480, 360); }
 BENCHMARK(BM_StretchedFullCanvas);
+
+// A swatch stretched over a window's face: a fill, at the speed of one.
+void BM_UniformSwatchStretched(benchmark::State& state) { stretch_again(state, "swatch", 20, 10, 440, 330); }
+BENCHMARK(BM_UniformSwatchStretched);
 
 void BM_ThousandShortTexts(benchmark::State& state) {
     Fixture f;
@@ -102,6 +114,19 @@ void BM_FullClear(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 480 * 360);
 }
 BENCHMARK(BM_FullClear);
+
+// One copy of the whole 480x420 view, what a front end does with every frame.
+void BM_ViewCopy(benchmark::State& state) {
+    const Bitmap view(480, 420, 0xFF008080u);
+    Bitmap copy(480, 420);
+    const size_t n = size_t{480} * 420;
+    for (auto _ : state) {
+        std::copy_n(view.data(), n, copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 480 * 420);
+}
+BENCHMARK(BM_ViewCopy);
 
 }  // namespace
 }  // namespace rd

@@ -21,6 +21,19 @@ double median(std::vector<double> v) {
     return (*mid + *std::max_element(v.begin(), mid)) / 2;
 }
 
+// The median of timing one thing 31 times (handed the round's number).
+template <class F>
+double median_us(F&& once) {
+    constexpr int kRounds = 31;
+    std::vector<double> times;
+    for (int i = 0; i < kRounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        once(i);
+        times.push_back(Micro(std::chrono::steady_clock::now() - start).count());
+    }
+    return median(std::move(times));
+}
+
 std::string at_line(const HeadlessRun& run, int line) { return run.script_name + ":" + std::to_string(line) + ": "; }
 
 // Finds what would fail later, before the first frame: unknown names and editions
@@ -49,11 +62,19 @@ bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& e
 }  // namespace
 
 void HeadlessRunner::run_frames(int n) {
+    for (int i = 0; i < n; ++i) frame_(g_, input_.next_frame(), nullptr);
+}
+
+void HeadlessRunner::run_timed_frames(int n) {
+    frame_us_.reserve(frame_us_.size() + static_cast<size_t>(std::max(0, n)));
+    draw_us_.reserve(draw_us_.size() + static_cast<size_t>(std::max(0, n)));
     for (int i = 0; i < n; ++i) {
         const InputFrame in = input_.next_frame();
+        FrameCost cost;
         const auto start = std::chrono::steady_clock::now();
-        frame_(g_, in);
+        frame_(g_, in, &cost);
         frame_us_.push_back(Micro(std::chrono::steady_clock::now() - start).count());
+        draw_us_.push_back(cost.draw_us);
     }
 }
 
@@ -99,31 +120,43 @@ bool HeadlessRunner::run_command(const ScriptCommand& c, std::ostream& out, std:
     return true;
 }
 
-double measure_clear_us(Game& g) {
-    constexpr int kRounds = 31;
-    Canvas scratch(g.sprites, g.fonts, g.cv.screen().width(), g.cv.screen().height());
-    std::vector<double> times;
-    for (int i = 0; i < kRounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        scratch.clear(make_colour(i * 8, 128, 255 - i * 8));
-        times.push_back(Micro(std::chrono::steady_clock::now() - start).count());
+bool HeadlessRunner::run_script(const std::vector<ScriptCommand>& script, std::ostream& out, std::string& error,
+                                int& exit_code, int& failed_line) {
+    for (const auto& c : script) {
+        if (!run_command(c, out, error, exit_code)) {
+            failed_line = c.line;
+            return false;
+        }
     }
-    return median(std::move(times));
+    exit_code = kExitOk;
+    return true;
+}
+
+double measure_clear_us(Game& g) {
+    Canvas scratch(g.sprites, g.fonts, g.cv.screen().width(), g.cv.screen().height());
+    return median_us([&](int i) { scratch.clear(make_colour(i * 8, 128, 255 - i * 8)); });
+}
+
+double measure_copy_us(const Game& g) {
+    const Bitmap& view = g.cv.screen();
+    Bitmap copy(view.width(), view.height());
+    const size_t n = static_cast<size_t>(view.width()) * static_cast<size_t>(view.height());
+    return median_us([&](int) { std::copy_n(view.data(), n, copy.data()); });
 }
 
 int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, std::ostream& out,
                  std::ostream& err) {
     if (!check_before_running(g, run, err)) return kExitBadInput;
     HeadlessRunner runner(g, frame);
-    for (const auto& c : run.script) {
+    {
         std::string error;
-        int code = kExitOk;
-        if (!runner.run_command(c, out, error, code)) {
-            err << at_line(run, c.line) << error << "\n";
+        int code = kExitOk, line = 0;
+        if (!runner.run_script(run.script, out, error, code, line)) {
+            err << at_line(run, line) << error << "\n";
             return code;
         }
     }
-    runner.run_frames(run.frames);
+    runner.run_timed_frames(run.frames);
 
     if (run.screenshot && !write_png(*run.screenshot, g.cv.screen())) {
         err << "cannot write '" << *run.screenshot << "'\n";
@@ -136,7 +169,9 @@ int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, st
     }
     if (run.bench) {
         out << std::fixed << std::setprecision(1) << "frame_us=" << median(runner.frame_us()) << "\n"
-            << "clear_us=" << measure_clear_us(g) << "\n";
+            << "draw_us=" << median(runner.draw_us()) << "\n"
+            << "clear_us=" << measure_clear_us(g) << "\n"
+            << "copy_us=" << measure_copy_us(g) << "\n";
         out << std::defaultfloat;
     }
     return kExitOk;

@@ -9,11 +9,13 @@
 #include <vector>
 #include "app/input_queue.h"
 #include "app/script.h"
+#include "core/frame.h"
 #include "core/game.h"
 
 namespace rd {
 
-using FrameFunction = std::function<void(Game&, const InputFrame&)>;
+// One frame of the game; it fills in the cost it was handed (game_frame does).
+using FrameFunction = std::function<void(Game&, const InputFrame&, FrameCost*)>;
 
 // Exit codes of a run.
 constexpr int kExitOk = 0;
@@ -34,24 +36,34 @@ public:
     HeadlessRunner(Game& g, FrameFunction frame) : g_(g), frame_(std::move(frame)) {}
 
     void run_frames(int n);
+    // Runs n frames and keeps what each cost, for --bench.
+    void run_timed_frames(int n);
     // One script command; false with a message (without the line) when it fails.
     bool run_command(const ScriptCommand& c, std::ostream& out, std::string& error, int& exit_code);
+    // Every command in turn, stopping at the first that fails; failed_line says which.
+    bool run_script(const std::vector<ScriptCommand>& script, std::ostream& out, std::string& error,
+                    int& exit_code, int& failed_line);
     // NAME=VALUE lines; false naming the first unknown name.
     bool print_values(const std::vector<std::string>& names, std::ostream& out, std::string& error);
 
+    // Of the frames run_timed_frames ran: the whole frame, and its drawing.
     const std::vector<double>& frame_us() const { return frame_us_; }
+    const std::vector<double>& draw_us() const { return draw_us_; }
 
 private:
     Game& g_;
     FrameFunction frame_;
     InputQueue input_;
-    std::vector<double> frame_us_;  // update and draw time of every frame run
+    std::vector<double> frame_us_;
+    std::vector<double> draw_us_;
 };
 
 int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, std::ostream& out,
                  std::ostream& err);
 
-// Median time in microseconds to fill a canvas of the screen's size once.
+// Median times in microseconds to fill a canvas of the view's size once, and
+// to copy the whole view once: the yardsticks of --bench.
 double measure_clear_us(Game& g);
+double measure_copy_us(const Game& g);
 
 }  // namespace rd

@@ -200,9 +200,10 @@ constexpr double kPeak = 0.7;  // of full scale: loud enough, never clipped
 }  // namespace
 
 void register_edition_sounds(Audio& audio) {
-    const synth::Synth synth;
+    // Synthesised when first played: most runs play few of them, the headless
+    // ones none.
     for (const SoundRecipe& r : kEditionSounds)
-        audio.add({.name = r.name, .samples = synth.render(r.layers, r.seconds, kPeak)});
+        audio.add(r.name, [recipe = &r] { return synth::Synth{}.render(recipe->layers, recipe->seconds, kPeak); });
 }
 
 }  // namespace rd

@@ -1,6 +1,11 @@
 #include "core/frame.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "core/debug_menu.h"
@@ -165,14 +170,43 @@ void input_events(Game& g, const InputFrame& in, const OverlayInput& held_overla
 
 // ---------------------------------------------------------------- drawing
 
+// What decides how much of the screen a window paints over: its place, size and
+// state. A window drawn again with the same key is expected to cover the same.
+uint64_t window_key(const Game& g, int w, int active) {
+    uint64_t key = 14695981039346656037ull;
+    const auto mix = [&key](uint64_t v) { key = (key ^ v) * 1099511628211ull; };
+    for (int v : {g.W31PX[w], g.W31PY[w], g.W31SX[w], g.W31SY[w], g.W31MZ[w], g.W31MX[w], w == active ? 1 : 0})
+        mix(static_cast<uint32_t>(v));
+    const Value& state = g.MULTIP[w];
+    mix(state.is_num() ? std::bit_cast<uint64_t>(state.num()) : std::hash<std::string>{}(state.str()));
+    return key;
+}
+
+// Every window is painted, back to front, each as a layer of the canvas: its
+// pixels under a window still to come are skipped when that window covered them
+// with an opaque fill last time, since it paints over them again. The windows
+// still to come are read from the lists as they stand when each one is painted,
+// as a painter may close or open windows.
 void draw_windows(Game& g, WindowPainter paint) {
     const int count = std::clamp(g.JXProgactmax, 0, kListCapacity);
     const int active = g.JXPWactive;
+    std::array<LayerName, kListCapacity + 1> later{};
+    const auto paint_layer = [&](int w, int next) {
+        size_t n = 0;
+        for (int i = next; i < count; ++i) {
+            const int v = g.PROGACTIVITY[i];
+            if (valid_window(v) && v != active) later[n++] = {.id = v, .key = window_key(g, v, active)};
+        }
+        if (valid_window(active) && w != active) later[n++] = {.id = active, .key = window_key(g, active, active)};
+        g.cv.begin_layer({.id = w, .key = window_key(g, w, active)}, std::span(later.data(), n));
+        paint(g, w);
+    };
     for (int i = 0; i < count; ++i) {
         const int w = g.PROGACTIVITY[i];
-        if (valid_window(w) && w != active) paint(g, w);
+        if (valid_window(w) && w != active) paint_layer(w, i + 1);
     }
-    if (valid_window(active)) paint(g, active);
+    if (valid_window(active)) paint_layer(active, count);
+    g.cv.end_layers();
 }
 
 void draw_taskbar_buttons(Game& g, const EditionRoles& e) {
@@ -247,7 +281,7 @@ void draw_frame(Game& g) {
 
 }  // namespace
 
-void game_frame(Game& g, const InputFrame& in) {
+void game_frame(Game& g, const InputFrame& in, FrameCost* cost) {
     if (g.rooms.count() == 0) begin_startup(g);
     const bool was_in_main_room = in_main_room(g);
     g.objects.step();
@@ -261,7 +295,12 @@ void game_frame(Game& g, const InputFrame& in) {
     OverlayInput overlay;
     frame_update(g, in, overlay);
     input_events(g, in, overlay);
+    const auto draw_start = std::chrono::steady_clock::now();
     draw_frame(g);
+    if (cost) {
+        const auto drawn = std::chrono::steady_clock::now() - draw_start;
+        cost->draw_us = std::chrono::duration<double, std::micro>(drawn).count();
+    }
     keep_settings(g);
 }
 

@@ -13,7 +13,12 @@ constexpr int kFramesPerSecond = 30;
 constexpr int kCaretCycle = 20;
 constexpr int kCaretShownUpTo = 10;
 
-void game_frame(Game& g, const InputFrame& in);
+// What a frame cost, for the headless runner's --bench.
+struct FrameCost {
+    double draw_us = 0;  // the painters and the pointer, overlay and prompt over them
+};
+
+void game_frame(Game& g, const InputFrame& in, FrameCost* cost = nullptr);
 
 // ---------------------------------------------------------------- the view
 //

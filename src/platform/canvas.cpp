@@ -13,6 +13,7 @@ namespace rd {
 namespace {
 
 constexpr int kNoBlend = 16777215;
+constexpr int kCopiedRow = 16;  // pixels from which a filled row is copied rather than stored
 
 // x / 255, rounded, for x up to 255 * 255.
 constexpr uint32_t div255(uint32_t x) {
@@ -131,6 +132,20 @@ void for_each_char(std::string_view line, F&& f) {
     }
 }
 
+// One row of a glyph's pixels, all full or empty, at full opacity: each the
+// ink or left alone, without a branch to guess wrong on every other pixel.
+inline void put_solid_glyph_row(uint32_t* __restrict d, const uint8_t* __restrict cov, int n, uint32_t ink) {
+    for (int k = 0; k < n; ++k) d[k] = cov[k] ? ink : d[k];
+}
+
+// One row of a glyph's coverage in the colour rgb at the opacity a.
+inline void put_glyph_row(uint32_t* __restrict d, const uint8_t* __restrict cov, int n, uint32_t rgb, uint32_t a) {
+    for (int k = 0; k < n; ++k) {
+        const uint32_t cv = cov[k];
+        if (cv) put(d[k], rgb, a == 255 ? cv : div255(cv * a));
+    }
+}
+
 int line_width(Font& font, std::string_view line) {
     int w = 0;
     for_each_char(line, [&](char32_t c) { w += font.glyph(c).advance; });
@@ -183,6 +198,105 @@ Rect Canvas::drawable() const {
     return clips_.empty() ? whole : whole.intersect(clips_.back());
 }
 
+// ---------------------------------------------------------------- layers
+
+template <class F>
+void Canvas::for_visible(int x1, int y1, int x2, int y2, F&& f) {
+    if (covers_.empty() || target_id_ != 0) {
+        f(y1, y2, x1, x2);
+        return;
+    }
+    const Rect box{x1, y1, x2 + 1, y2 + 1};
+    // The covers that reach into the box; none, or one over all of it, is quick.
+    hits_.clear();
+    for (const Rect& c : covers_) {
+        if (c.x2 <= box.x1 || c.x1 >= box.x2 || c.y2 <= box.y1 || c.y1 >= box.y2) continue;
+        if (c.covers(box)) return;
+        hits_.push_back(c);
+    }
+    if (hits_.empty()) {
+        f(y1, y2, x1, x2);
+        return;
+    }
+    for (int y = box.y1; y < box.y2;) {
+        // A band of rows over which the same covers cross the box.
+        int band_end = box.y2;
+        band_scratch_.clear();
+        for (const Rect& c : hits_) {
+            if (c.y2 <= y || c.y1 >= band_end) continue;
+            if (c.y1 > y) {
+                band_end = c.y1;
+                continue;
+            }
+            band_end = std::min(band_end, c.y2);
+            band_scratch_.push_back(c);
+        }
+        std::sort(band_scratch_.begin(), band_scratch_.end(), [](const Rect& a, const Rect& b) { return a.x1 < b.x1; });
+        int x = box.x1;
+        for (const Rect& c : band_scratch_) {
+            if (c.x1 > x) f(y, band_end - 1, x, std::min(c.x1, box.x2) - 1);
+            x = std::max(x, c.x2);
+            if (x >= box.x2) break;
+        }
+        if (x < box.x2) f(y, band_end - 1, x, box.x2 - 1);
+        y = band_end;
+    }
+}
+
+Canvas::Sight Canvas::sight_of(const Rect& box) const {
+    if (target_id_ != 0) return Sight::Clear;
+    Sight sight = Sight::Clear;
+    for (const Rect& c : covers_) {
+        if (c.covers(box)) return Sight::Hidden;
+        if (!c.intersect(box).empty()) sight = Sight::Partly;
+    }
+    return sight;
+}
+
+bool Canvas::covered(int x, int y) const {
+    if (target_id_ != 0) return false;
+    return std::any_of(covers_.begin(), covers_.end(), [&](const Rect& c) { return c.holds(x, y); });
+}
+
+void Canvas::begin_layer(LayerName layer, std::span<const LayerName> later) {
+    finish_layer();
+    in_layer_ = true;
+    layer_ = layer;
+    drawn_cover_ = {};
+    covers_.clear();
+    for (const LayerName& l : later) {
+        if (l.id < 0 || static_cast<size_t>(l.id) >= layer_memory_.size()) continue;
+        const LayerMemory& m = layer_memory_[static_cast<size_t>(l.id)];
+        if (!m.known || m.key != l.key || m.cover.empty()) continue;
+        covers_.push_back(m.cover);
+        const bool claimed = std::any_of(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.id == l.id; });
+        if (!claimed) claims_.push_back({.id = l.id, .cover = m.cover});
+    }
+}
+
+void Canvas::finish_layer() {
+    if (!in_layer_) return;
+    in_layer_ = false;
+    covers_.clear();
+    if (layer_.id < 0) return;
+    const size_t id = static_cast<size_t>(layer_.id);
+    if (id >= layer_memory_.size()) layer_memory_.resize(id + 1);
+    layer_memory_[id] = {.known = true, .key = layer_.key, .cover = drawn_cover_};
+    // What earlier layers skipped for this one must lie under its fill.
+    std::erase_if(claims_, [&](const Claim& c) {
+        if (c.id != layer_.id) return false;
+        if (!drawn_cover_.covers(c.cover)) ++broken_covers_;
+        return true;
+    });
+}
+
+void Canvas::end_layers() {
+    finish_layer();
+    // A layer that was expected and never came left its skipped pixels undrawn.
+    broken_covers_ += static_cast<int>(claims_.size());
+    claims_.clear();
+}
+
 // ---------------------------------------------------------------- primitives
 
 void Canvas::clear(int bgr) { target().fill(argb_from_bgr(bgr)); }
@@ -196,22 +310,38 @@ void Canvas::fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t
     x2 = std::min(x2, d.x2 - 1);
     y2 = std::min(y2, d.y2 - 1);
     if (x1 > x2 || y1 > y2 || a == 0) return;
-    const int n = x2 - x1 + 1;
     if (a >= 255) {
-        uint32_t* first = t.row(y1) + x1;
-        std::fill_n(first, n, 0xFF000000u | rgb);
-        for (int y = y1 + 1; y <= y2; ++y) std::memcpy(t.row(y) + x1, first, static_cast<size_t>(n) * sizeof(uint32_t));
+        if (in_layer_ && target_id_ == 0) {
+            const Rect box{x1, y1, x2 + 1, y2 + 1};
+            if (int64_t{box.w()} * box.h() > int64_t{drawn_cover_.w()} * drawn_cover_.h()) drawn_cover_ = box;
+        }
+        const uint32_t p = 0xFF000000u | rgb;
+        for_visible(x1, y1, x2, y2, [&](int ya, int yb, int xa, int xb) {
+            const int n = xb - xa + 1;
+            uint32_t* first = t.row(ya) + xa;
+            std::fill_n(first, n, p);
+            // Wide rows are copied from the first, the fastest store there is;
+            // a call per row would cost more than it saves on narrow ones.
+            if (n >= kCopiedRow) {
+                for (int y = ya + 1; y <= yb; ++y)
+                    std::memcpy(t.row(y) + xa, first, static_cast<size_t>(n) * sizeof(uint32_t));
+            } else {
+                for (int y = ya + 1; y <= yb; ++y) std::fill_n(t.row(y) + xa, n, p);
+            }
+        });
         return;
     }
-    for (int y = y1; y <= y2; ++y) {
-        uint32_t* row = t.row(y) + x1;
-        for (int i = 0; i < n; ++i) put(row[i], rgb, a);
-    }
+    for_visible(x1, y1, x2, y2, [&](int ya, int yb, int xa, int xb) {
+        for (int y = ya; y <= yb; ++y) {
+            uint32_t* row = t.row(y);
+            for (int x = xa; x <= xb; ++x) put(row[x], rgb, a);
+        }
+    });
 }
 
 void Canvas::pixel(int x, int y) {
     Bitmap& t = target();
-    if (drawable().holds(x, y)) put(t.at(x, y), argb_from_bgr(colour_) & 0xFFFFFFu, alpha8_);
+    if (drawable().holds(x, y) && !covered(x, y)) put(t.at(x, y), argb_from_bgr(colour_) & 0xFFFFFFu, alpha8_);
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2) {
@@ -222,7 +352,7 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        if (d.holds(x1, y1)) put(t.at(x1, y1), rgb, alpha8_);
+        if (d.holds(x1, y1) && !covered(x1, y1)) put(t.at(x1, y1), rgb, alpha8_);
         if (x1 == x2 && y1 == y2) break;
         const int e2 = 2 * err;
         if (e2 >= dy) err += dy, x1 += sx;
@@ -300,49 +430,134 @@ void Canvas::round_rect(int x1, int y1, int x2, int y2, int radius, bool outline
 
 // ---------------------------------------------------------------- pictures
 
-void Canvas::copy_part(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy, uint32_t a, int blend) {
-    if (a == 0) return;
-    // Clip to the source, then to the target, moving the destination along.
+namespace {
+
+// Clips a part of a w x h source, put at dx, dy, to the source and to a target
+// to the drawable part d of the target, moving the destination along; false
+// when nothing is left.
+bool clip_part(int sw, int sh, const Rect& d, int& sx, int& sy, int& w, int& h, int& dx, int& dy) {
     if (sx < 0) w += sx, dx -= sx, sx = 0;
     if (sy < 0) h += sy, dy -= sy, sy = 0;
-    w = std::min(w, src.width() - sx);
-    h = std::min(h, src.height() - sy);
-    Bitmap& t = target();
-    const Rect d = drawable();
+    w = std::min(w, sw - sx);
+    h = std::min(h, sh - sy);
     if (dx < d.x1) w -= d.x1 - dx, sx += d.x1 - dx, dx = d.x1;
     if (dy < d.y1) h -= d.y1 - dy, sy += d.y1 - dy, dy = d.y1;
     w = std::min(w, d.x2 - dx);
     h = std::min(h, d.y2 - dy);
-    if (w <= 0 || h <= 0) return;
-    const bool tinted = (blend & 0xFFFFFF) != kNoBlend;
-    const uint32_t blend_rgb = argb_from_bgr(blend) & 0xFFFFFFu;
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* s = src.row(sy + y) + sx;
-        uint32_t* d = t.row(dy + y) + dx;
-        if (!tinted && a == 255) {
-            for (int i = 0; i < w; ++i) {
-                const uint32_t p = s[i];
-                const uint32_t sa = p >> 24;
-                if (sa == 255) d[i] = p;
-                else if (sa != 0) put(d[i], p & 0xFFFFFFu, sa);
-            }
-        } else if (!tinted) {
-            for (int i = 0; i < w; ++i) {
-                const uint32_t p = s[i];
-                if (p >> 24) put(d[i], p & 0xFFFFFFu, div255((p >> 24) * a));
-            }
-        } else {
-            for (int i = 0; i < w; ++i) put_pixel(d[i], s[i], a, tinted, blend_rgb);
+    return w > 0 && h > 0;
+}
+
+// Puts n picture pixels with their own alpha, the overall opacity a and the blend.
+inline void put_row(uint32_t* d, const uint32_t* s, int n, uint32_t a, bool tinted, uint32_t blend_rgb) {
+    if (!tinted && a == 255) {
+        for (int i = 0; i < n; ++i) {
+            const uint32_t p = s[i];
+            const uint32_t sa = p >> 24;
+            if (sa == 255) d[i] = p;
+            else if (sa != 0) put(d[i], p & 0xFFFFFFu, sa);
         }
+    } else if (!tinted) {
+        for (int i = 0; i < n; ++i) {
+            const uint32_t p = s[i];
+            if (p >> 24) put(d[i], p & 0xFFFFFFu, div255((p >> 24) * a));
+        }
+    } else {
+        for (int i = 0; i < n; ++i) put_pixel(d[i], s[i], a, tinted, blend_rgb);
     }
 }
 
-void Canvas::draw_transformed(const Bitmap& src, int xorig, int yorig, int x, int y, double xscale, double yscale,
-                              double rotation_deg, uint32_t a, int blend) {
+// The bytes of n opaque pixels mixed into n opaque ones with the opacity a:
+// put()'s rounded mix, the same in every byte (alpha 255 and 255 mix to 255),
+// in 16-bit steps the compiler does many bytes at a time.
+void mix_opaque_bytes(uint8_t* __restrict d, const uint8_t* __restrict s, int bytes, uint16_t a) {
+    const uint16_t ia = static_cast<uint16_t>(255 - a);
+    for (int i = 0; i < bytes; ++i) {
+        const uint16_t x = static_cast<uint16_t>(s[i] * a + d[i] * ia + 128);
+        d[i] = static_cast<uint8_t>((x + (x >> 8)) >> 8);
+    }
+}
+
+// Puts n opaque pixels with the opacity a (1..254), as put() does; over an
+// opaque target (the screen always is) as a mix of bytes.
+inline void blend_opaque_row(uint32_t* d, const uint32_t* s, int n, uint32_t a) {
+    uint32_t all = 0xFFFFFFFFu;
+    for (int i = 0; i < n; ++i) all &= d[i];
+    if ((all >> 24) != 255) {
+        for (int i = 0; i < n; ++i) put(d[i], s[i] & 0xFFFFFFu, a);
+        return;
+    }
+    mix_opaque_bytes(reinterpret_cast<uint8_t*>(d), reinterpret_cast<const uint8_t*>(s), n * 4,
+                     static_cast<uint16_t>(a));
+}
+
+// Puts n opaque picture pixels: copied as they are, or with the opacity a and blend.
+inline void put_opaque_row(uint32_t* d, const uint32_t* s, int n, uint32_t a, bool tinted, uint32_t blend_rgb) {
+    if (!tinted && a == 255) {
+        std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
+        return;
+    }
+    if (!tinted) {
+        blend_opaque_row(d, s, n, a);
+        return;
+    }
+    for (int i = 0; i < n; ++i) put(d[i], tint(s[i] & 0xFFFFFFu, blend_rgb), a);
+}
+
+// The colour a Uniform frame's fill puts, blend applied.
+uint32_t uniform_rgb(const SpriteFrame& f, bool tinted, uint32_t blend_rgb) {
+    return tinted ? tint(f.colour & 0xFFFFFFu, blend_rgb) : f.colour & 0xFFFFFFu;
+}
+
+}  // namespace
+
+void Canvas::copy_part(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy, uint32_t a, int blend) {
+    Bitmap& t = target();
+    if (a == 0 || !clip_part(src.width(), src.height(), drawable(), sx, sy, w, h, dx, dy)) return;
+    const bool tinted = (blend & 0xFFFFFF) != kNoBlend;
+    const uint32_t blend_rgb = argb_from_bgr(blend) & 0xFFFFFFu;
+    for_visible(dx, dy, dx + w - 1, dy + h - 1, [&](int ya, int yb, int xa, int xb) {
+        for (int y = ya; y <= yb; ++y)
+            put_row(t.row(y) + xa, src.row(sy + y - dy) + sx + xa - dx, xb - xa + 1, a, tinted, blend_rgb);
+    });
+}
+
+void Canvas::copy_frame_part(const SpriteFrame& f, int sx, int sy, int w, int h, int dx, int dy, uint32_t a,
+                             int blend) {
+    if (f.fill == FrameFill::Blended) {
+        copy_part(f.pixels, sx, sy, w, h, dx, dy, a, blend);
+        return;
+    }
+    Bitmap& t = target();
+    if (a == 0 || !clip_part(f.pixels.width(), f.pixels.height(), drawable(), sx, sy, w, h, dx, dy))
+        return;
+    const bool tinted = (blend & 0xFFFFFF) != kNoBlend;
+    const uint32_t blend_rgb = argb_from_bgr(blend) & 0xFFFFFFu;
+    if (f.fill == FrameFill::Uniform) {
+        fill_clipped(dx, dy, dx + w - 1, dy + h - 1, uniform_rgb(f, tinted, blend_rgb), a);
+        return;
+    }
+    // Spans: each opaque run of a source row, cut to the part and the block.
+    for_visible(dx, dy, dx + w - 1, dy + h - 1, [&](int ya, int yb, int xa, int xb) {
+        const int c1 = sx + xa - dx, c2 = sx + xb - dx + 1;  // source columns of the block
+        for (int y = ya; y <= yb; ++y) {
+            const int v = sy + y - dy;
+            const uint32_t* s = f.pixels.row(v);
+            uint32_t* d = t.row(y);  // source column u lands on column u + dx - sx
+            for (uint32_t r = f.row_start[static_cast<size_t>(v)]; r < f.row_start[static_cast<size_t>(v) + 1]; ++r) {
+                const int u1 = std::max<int>(f.runs[r].x1, c1), u2 = std::min<int>(f.runs[r].x2, c2);
+                if (u1 < u2) put_opaque_row(d + u1 + dx - sx, s + u1, u2 - u1, a, tinted, blend_rgb);
+            }
+        }
+    });
+}
+
+void Canvas::draw_transformed(const SpriteFrame& f, int xorig, int yorig, int x, int y, double xscale,
+                              double yscale, double rotation_deg, uint32_t a, int blend) {
+    const Bitmap& src = f.pixels;
     if (a == 0 || xscale == 0 || yscale == 0 || src.width() == 0 || src.height() == 0) return;
     const double rot = std::fmod(rotation_deg, 360.0);
     if (xscale == 1 && yscale == 1 && rot == 0) {
-        copy_part(src, 0, 0, src.width(), src.height(), x - xorig, y - yorig, a, blend);
+        copy_frame_part(f, 0, 0, src.width(), src.height(), x - xorig, y - yorig, a, blend);
         return;
     }
     const double theta = rot * std::numbers::pi / 180.0;
@@ -369,56 +584,73 @@ void Canvas::draw_transformed(const Bitmap& src, int xorig, int yorig, int x, in
     const bool tinted = (blend & 0xFFFFFF) != kNoBlend;
     const uint32_t blend_rgb = argb_from_bgr(blend) & 0xFFFFFFu;
     const int sw = src.width(), sh = src.height();
-    // Inverse mapping at pixel centres: turn back, unscale, add the origin.
+    // Inverse mapping at pixel centres: turn back, unscale, add the origin. Each
+    // row steps along from the block's first column, as from the row's first.
     const double du = c / xscale, dv = s / yscale;
-    for (int Y = Y0; Y <= Y1; ++Y) {
-        const double py = Y + 0.5 - y;
-        const double px0 = X0 + 0.5 - x;
-        double u = (px0 * c - py * s) / xscale + xorig;
-        double v = (px0 * s + py * c) / yscale + yorig;
-        uint32_t* d = t.row(Y);
-        for (int X = X0; X <= X1; ++X, u += du, v += dv) {
-            if (!(u >= 0 && v >= 0 && u < sw && v < sh)) continue;
-            const int iu = static_cast<int>(u), iv = static_cast<int>(v);
-            put_pixel(d[X], src.at(iu, iv), a, tinted, blend_rgb);
+    for_visible(X0, Y0, X1, Y1, [&](int ya, int yb, int xa, int xb) {
+        for (int Y = ya; Y <= yb; ++Y) {
+            const double py = Y + 0.5 - y;
+            const double px0 = X0 + 0.5 - x;
+            double u = (px0 * c - py * s) / xscale + xorig;
+            double v = (px0 * s + py * c) / yscale + yorig;
+            uint32_t* d = t.row(Y);
+            for (int X = X0; X <= xb; ++X, u += du, v += dv) {
+                if (X < xa || !(u >= 0 && v >= 0 && u < sw && v < sh)) continue;
+                const int iu = static_cast<int>(u), iv = static_cast<int>(v);
+                put_pixel(d[X], src.at(iu, iv), a, tinted, blend_rgb);
+            }
         }
-    }
+    });
 }
 
 void Canvas::sprite(std::string_view name, int frame, int x, int y) {
     const SpriteDef* def = nullptr;
-    const Bitmap* b = sprites_.frame(name, frame, fonts_, def);
-    if (b) copy_part(*b, 0, 0, b->width(), b->height(), x - def->xorig, y - def->yorig, alpha8_, kNoBlend);
+    const SpriteFrame* f = sprites_.built(name, frame, fonts_, def);
+    if (f)
+        copy_frame_part(*f, 0, 0, f->pixels.width(), f->pixels.height(), x - def->xorig, y - def->yorig, alpha8_,
+                        kNoBlend);
 }
 
 void Canvas::sprite_ext(std::string_view name, int frame, int x, int y, double xscale, double yscale,
                         double rotation_deg, int blend, double alpha) {
     const SpriteDef* def = nullptr;
-    const Bitmap* b = sprites_.frame(name, frame, fonts_, def);
-    if (b) draw_transformed(*b, def->xorig, def->yorig, x, y, xscale, yscale, rotation_deg, alpha_byte(alpha), blend);
+    // A quarter turn at full size (the Start banner) is the turned frame, copied:
+    // the same pixels as turning it here, without turning it every frame.
+    const double theta = std::fmod(rotation_deg, 360.0) * std::numbers::pi / 180.0;
+    if (xscale == 1 && yscale == 1 && snap_unit(std::cos(theta)) == 0 && snap_unit(std::sin(theta)) == 1) {
+        const SpriteFrame* f = sprites_.turned(name, frame, fonts_, def);
+        if (f) {
+            const int picture_w = f->pixels.height();  // of the upright frame
+            copy_frame_part(*f, 0, 0, f->pixels.width(), f->pixels.height(), x - def->yorig,
+                            y + def->xorig - picture_w, alpha_byte(alpha), blend);
+        }
+        return;
+    }
+    const SpriteFrame* f = sprites_.built(name, frame, fonts_, def);
+    if (f) draw_transformed(*f, def->xorig, def->yorig, x, y, xscale, yscale, rotation_deg, alpha_byte(alpha), blend);
 }
 
 void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, int w, int h, int blend, double alpha) {
     const SpriteDef* def = nullptr;
-    const Bitmap* b = sprites_.frame(name, frame, fonts_, def);
+    const SpriteFrame* f = sprites_.built(name, frame, fonts_, def);
     const uint32_t a = alpha_byte(alpha);
-    if (!b || w <= 0 || h <= 0 || a == 0) return;
-    const int fw = b->width(), fh = b->height();
+    if (!f || w <= 0 || h <= 0 || a == 0) return;
+    const Bitmap& b = f->pixels;
+    const int fw = b.width(), fh = b.height();
     if (w == fw && h == fh) {
-        copy_part(*b, 0, 0, fw, fh, x - def->xorig, y - def->yorig, a, blend);
+        copy_frame_part(*f, 0, 0, fw, fh, x - def->xorig, y - def->yorig, a, blend);
         return;
     }
     const bool tinted = (blend & 0xFFFFFF) != kNoBlend;
-    // A one-pixel swatch stretched over a box (frames and faces) is a fill.
-    if (fw == 1 && fh == 1 && (b->at(0, 0) >> 24) == 255 && !tinted) {
-        const int left = to_pixel(double(x) - double(def->xorig) * w);
-        const int top = to_pixel(double(y) - double(def->yorig) * h);
-        fill_clipped(left, top, last_of(left, w), last_of(top, h), b->at(0, 0) & 0xFFFFFFu, a);
-        return;
-    }
+    const uint32_t blend_rgb = argb_from_bgr(blend) & 0xFFFFFFu;
     // The origin scales with the picture, so it still lands on x, y.
     const int left = to_pixel(x - std::round(double(def->xorig) * w / fw));
     const int top = to_pixel(y - std::round(double(def->yorig) * h / fh));
+    // A swatch of one colour stretched over a box (faces, edges, fields) is a fill.
+    if (f->fill == FrameFill::Uniform) {
+        fill_clipped(left, top, last_of(left, w), last_of(top, h), uniform_rgb(*f, tinted, blend_rgb), a);
+        return;
+    }
     Bitmap& t = target();
     const Rect d = drawable();
     const int i0 = std::max(0, d.x1 - left), i1 = static_cast<int>(std::min<int64_t>(w, int64_t{d.x2} - left));
@@ -429,30 +661,86 @@ void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, in
     for (int i = i0; i < i1; ++i)
         column_map_[static_cast<size_t>(i - i0)] =
             static_cast<int>((int64_t{2} * i + 1) * fw / (int64_t{2} * w));
-    const uint32_t blend_rgb = argb_from_bgr(blend) & 0xFFFFFFu;
     const int* cols = column_map_.data();
-    const int n = i1 - i0;
-    for (int j = j0; j < j1; ++j) {
-        const int v = static_cast<int>((int64_t{2} * j + 1) * fh / (int64_t{2} * h));
-        const uint32_t* s = b->row(v);
-        uint32_t* d = t.row(top + j) + left + i0;
-        if (!tinted && a == 255) {
-            for (int i = 0; i < n; ++i) {
-                const uint32_t p = s[cols[i]];
-                const uint32_t sa = p >> 24;
-                if (sa == 255) d[i] = p;
-                else if (sa != 0) put(d[i], p & 0xFFFFFFu, sa);
-            }
-        } else {
-            for (int i = 0; i < n; ++i) put_pixel(d[i], s[cols[i]], a, tinted, blend_rgb);
-        }
+    if (f->fill == FrameFill::Spans) {
+        // The columns grow with i, so source column u shows on columns
+        // run_map_[u] .. run_map_[u + 1] - 1 (counted from i0).
+        run_map_.assign(static_cast<size_t>(fw) + 1, i1 - i0);
+        int* first = run_map_.data();
+        for (int k = i1 - i0 - 1; k >= 0; --k) first[cols[k]] = k;
+        for (int u = fw - 1; u >= 0; --u) first[u] = std::min(first[u], first[u + 1]);
     }
+    const int* first_of = run_map_.data();
+    const auto source_row = [&](int Y) {
+        const int j = Y - top;
+        return static_cast<int>((int64_t{2} * j + 1) * fh / (int64_t{2} * h));
+    };
+    // Calls put_run(k1, k2) for each opaque run of source row v that shows on
+    // columns from .. to-1, with k1 .. k2-1 the columns it shows on (from i0).
+    const auto for_runs = [&](int v, int from, int to, auto&& put_run) {
+        for (uint32_t r = f->row_start[static_cast<size_t>(v)]; r < f->row_start[static_cast<size_t>(v) + 1]; ++r) {
+            const int k1 = std::max(first_of[f->runs[r].x1], from), k2 = std::min(first_of[f->runs[r].x2], to);
+            if (k1 < k2) put_run(k1, k2);
+        }
+    };
+    for_visible(left + i0, top + j0, left + i1 - 1, top + j1 - 1, [&](int ya, int yb, int xa, int xb) {
+        const int from = xa - left - i0, to = xb - left - i0 + 1;  // the block's columns, counted from i0
+        if (f->fill == FrameFill::Spans && !tinted && a == 255) {
+            for (int Y = ya; Y <= yb; ++Y) {
+                const uint32_t* s = b.row(source_row(Y));
+                uint32_t* d = t.row(Y) + left + i0;
+                for_runs(source_row(Y), from, to, [&](int k1, int k2) {
+                    for (int k = k1; k < k2; ++k) d[k] = s[cols[k]];
+                });
+            }
+            return;
+        }
+        if (f->fill == FrameFill::Spans) {
+            // The block's pixels as they show are picked out first, then put row
+            // by row: putting each row just after picking it would read back what
+            // the processor has not finished storing.
+            const size_t bw = static_cast<size_t>(to - from);
+            shown_.resize(bw * static_cast<size_t>(yb - ya + 1));
+            const auto shown_at = [&](int Y, int k) {
+                return shown_.data() + static_cast<size_t>(Y - ya) * bw + static_cast<size_t>(k - from);
+            };
+            for (int Y = ya; Y <= yb; ++Y) {
+                const uint32_t* s = b.row(source_row(Y));
+                for_runs(source_row(Y), from, to, [&](int k1, int k2) {
+                    uint32_t* shown = shown_at(Y, k1);
+                    for (int k = k1; k < k2; ++k) *shown++ = s[cols[k]];
+                });
+            }
+            for (int Y = ya; Y <= yb; ++Y) {
+                uint32_t* d = t.row(Y) + left + i0;
+                for_runs(source_row(Y), from, to, [&](int k1, int k2) {
+                    put_opaque_row(d + k1, shown_at(Y, k1), k2 - k1, a, tinted, blend_rgb);
+                });
+            }
+            return;
+        }
+        for (int Y = ya; Y <= yb; ++Y) {
+            const uint32_t* s = b.row(source_row(Y));
+            uint32_t* d = t.row(Y) + left + i0;
+            if (!tinted && a == 255) {
+                for (int k = from; k < to; ++k) {
+                    const uint32_t p = s[cols[k]];
+                    const uint32_t sa = p >> 24;
+                    if (sa == 255) d[k] = p;
+                    else if (sa != 0) put(d[k], p & 0xFFFFFFu, sa);
+                }
+            } else {
+                for (int k = from; k < to; ++k) put_pixel(d[k], s[cols[k]], a, tinted, blend_rgb);
+            }
+        }
+    });
 }
 
 void Canvas::sprite_part(std::string_view name, int frame, int left, int top, int w, int h, int x, int y,
                          double alpha) {
-    const Bitmap* b = sprites_.frame(name, frame, fonts_);
-    if (b && w > 0 && h > 0) copy_part(*b, left, top, w, h, x, y, alpha_byte(alpha), kNoBlend);
+    const SpriteDef* def = nullptr;
+    const SpriteFrame* f = sprites_.built(name, frame, fonts_, def);
+    if (f && w > 0 && h > 0) copy_frame_part(*f, left, top, w, h, x, y, alpha_byte(alpha), kNoBlend);
 }
 
 int Canvas::sprite_width(std::string_view name) const {
@@ -483,6 +771,7 @@ void Canvas::draw_text(int x, int y, std::string_view s, int bgr) {
     Font& font = current_font();
     Bitmap& t = target();
     const uint32_t rgb = argb_from_bgr(bgr) & 0xFFFFFFu;
+    const uint32_t ink = 0xFF000000u | rgb;
     const uint32_t a = alpha8_;
     const Rect d = drawable();
     TextLines lines{.s = s};
@@ -496,20 +785,45 @@ void Canvas::draw_text(int x, int y, std::string_view s, int bgr) {
         }
         const int baseline = top + font.ascent();
         if (top < d.y2 && top + font.line_height() + font.line_height() > d.y1) {
+            // The line's glyphs as a whole: under a later layer they are skipped
+            // together, and clear of every layer they need no cutting.
+            Rect extent{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+            if (!covers_.empty() && target_id_ == 0) {
+                int p = pen;
+                for_each_char(line, [&](char32_t c) {
+                    const Glyph& g = font.glyph(c);
+                    const Rect box = Rect::sized(p + g.left, baseline - g.top, g.w, g.h);
+                    p += g.advance;
+                    if (box.empty()) return;
+                    extent = {std::min(extent.x1, box.x1), std::min(extent.y1, box.y1), std::max(extent.x2, box.x2),
+                              std::max(extent.y2, box.y2)};
+                });
+            }
+            const Sight sight = extent.empty() ? Sight::Clear : sight_of(extent);
+            if (sight == Sight::Hidden) {
+                top += font.line_height();
+                continue;
+            }
             for_each_char(line, [&](char32_t c) {
                 const Glyph& g = font.glyph(c);
                 const int gx = pen + g.left, gy = baseline - g.top;
                 pen += g.advance;
                 const int c0 = std::max(0, d.x1 - gx), c1 = std::min(g.w, d.x2 - gx);
                 const int r0 = std::max(0, d.y1 - gy), r1 = std::min(g.h, d.y2 - gy);
-                for (int r = r0; r < r1; ++r) {
-                    const uint8_t* cov = g.coverage.data() + static_cast<size_t>(r) * g.w;
-                    uint32_t* d = t.row(gy + r) + gx;
-                    for (int k = c0; k < c1; ++k) {
-                        const uint32_t cv = cov[k];
-                        if (cv) put(d[k], rgb, a == 255 ? cv : div255(cv * a));
+                if (c0 >= c1 || r0 >= r1) return;
+                // A glyph of the bitmap faces is only full and empty pixels.
+                const bool solid = a == 255 && std::all_of(g.coverage.begin(), g.coverage.end(),
+                                                           [](uint8_t v) { return v == 0 || v == 255; });
+                const auto block = [&](int ya, int yb, int xa, int xb) {
+                    for (int r = ya - gy; r <= yb - gy; ++r) {
+                        const uint8_t* cov = g.coverage.data() + static_cast<size_t>(r) * g.w + (xa - gx);
+                        uint32_t* d = t.row(gy + r) + xa;
+                        if (solid) put_solid_glyph_row(d, cov, xb - xa + 1, ink);
+                        else put_glyph_row(d, cov, xb - xa + 1, rgb, a);
                     }
-                }
+                };
+                if (sight == Sight::Clear) block(gy + r0, gy + r1 - 1, gx + c0, gx + c1 - 1);
+                else for_visible(gx + c0, gy + r0, gx + c1 - 1, gy + r1 - 1, block);
             });
         }
         top += font.line_height();

@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,14 @@
 namespace rd {
 
 enum class HAlign { Left, Centre, Right };
+
+// A layer of the screen (a window) as it is drawn this frame: its number, and a
+// key of what decides its shape (its place, size and state), so a layer drawn
+// with the same key is expected to cover what it covered before.
+struct LayerName {
+    int id = 0;
+    uint64_t key = 0;
+};
 
 class Canvas {
 public:
@@ -97,6 +106,16 @@ public:
     // Copies a whole bitmap (its own alpha times the given alpha) at x, y.
     void blit(const Bitmap& src, int x, int y, double alpha = 1.0, int blend = 16777215);
 
+    // Drawing in layers, back to front (the windows). While a layer draws on the
+    // screen, it skips the pixels that a layer still to come covered with one
+    // opaque fill the last time that layer was drawn with the same key: that
+    // layer paints over them again. Only the pixel writes are skipped; whatever
+    // else the drawing does happens as always. end_layers() ends the last layer.
+    void begin_layer(LayerName layer, std::span<const LayerName> later);
+    void end_layers();
+    // Times a layer did not cover again what an earlier layer skipped for it.
+    int broken_covers() const { return broken_covers_; }
+
     SpriteBank& sprites() { return sprites_; }
     FontTable& fonts() { return fonts_; }
 
@@ -108,8 +127,29 @@ private:
     void draw_text(int x, int y, std::string_view s, int bgr);
     void fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t a);
     void copy_part(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy, uint32_t a, int blend);
-    void draw_transformed(const Bitmap& src, int xorig, int yorig, int x, int y, double xscale, double yscale,
+    void copy_frame_part(const SpriteFrame& f, int sx, int sy, int w, int h, int dx, int dy, uint32_t a, int blend);
+    void draw_transformed(const SpriteFrame& f, int xorig, int yorig, int x, int y, double xscale, double yscale,
                           double rotation_deg, uint32_t a, int blend);
+
+    // Calls f(y1, y2, x1, x2) for the blocks of the box (corners included, inside
+    // the target) that no later layer covers.
+    template <class F>
+    void for_visible(int x1, int y1, int x2, int y2, F&& f);
+    bool covered(int x, int y) const;
+    // How much of a box (edges as Rect::holds) later layers cover.
+    enum class Sight { Clear, Partly, Hidden };
+    Sight sight_of(const Rect& box) const;
+    void finish_layer();
+
+    struct LayerMemory {
+        bool known = false;
+        uint64_t key = 0;
+        Rect cover;  // the largest opaque fill of its last drawing
+    };
+    struct Claim {
+        int id = 0;
+        Rect cover;
+    };
 
     SpriteBank& sprites_;
     FontTable& fonts_;
@@ -123,7 +163,21 @@ private:
     Font* font_ptr_ = nullptr;       // font_ looked up, or null until needed
     std::vector<int> column_map_;    // scratch for stretched drawing, kept between calls
     std::vector<Rect> clips_;        // pushed clip rectangles, each within the one before
+    std::vector<int> run_map_;       // the same: first column showing each source column
+    std::vector<uint32_t> shown_;    // the same: a block's pixels as they show
     HAlign halign_ = HAlign::Left;
+
+    // Layers. covers_ holds what the current layer skips; claims_ what earlier
+    // layers skipped, waiting for their layers to cover it again.
+    bool in_layer_ = false;
+    LayerName layer_;
+    Rect drawn_cover_;                      // the current layer's largest opaque fill so far
+    std::vector<LayerMemory> layer_memory_;  // by layer number
+    std::vector<Rect> covers_;
+    std::vector<Claim> claims_;
+    std::vector<Rect> hits_;                 // for_visible's covers that reach into the box
+    std::vector<Rect> band_scratch_;         // of those, the ones across one band of rows
+    int broken_covers_ = 0;
 };
 
 }  // namespace rd

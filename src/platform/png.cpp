@@ -28,6 +28,8 @@ bool write_png(const std::string& path, const Bitmap& bmp) {
     img.width = static_cast<png_uint_32>(bmp.width());
     img.height = static_cast<png_uint_32>(bmp.height());
     img.format = PNG_FORMAT_RGBA;
+    // Screenshots are written in the middle of runs: speed matters more than size.
+    img.flags = PNG_IMAGE_FLAG_FAST;
     const int ok = png_image_write_to_file(&img, path.c_str(), 0, rgba.data(), 0, nullptr);
     png_image_free(&img);
     return ok != 0;

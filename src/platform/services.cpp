@@ -303,21 +303,36 @@ bool TextFiles::replace(const std::string& name, const std::string& content, std
 
 Audio::Audio() : sink_(&recorder_) {}
 
-void Audio::add(Sound s) {
-    for (auto& have : sounds_)
-        if (have.name == s.name) {
-            have = std::move(s);
-            return;
-        }
-    sounds_.push_back(std::move(s));
+Audio::Entry* Audio::entry(const std::string& name) {
+    for (auto& e : sounds_)
+        if (e.sound.name == name) return &e;
+    return nullptr;
 }
 
-bool Audio::has(const std::string& name) const { return find(name) != nullptr; }
+void Audio::add(Sound s) {
+    Entry made{.sound = std::move(s), .make = nullptr};
+    if (Entry* e = entry(made.sound.name)) *e = std::move(made);
+    else sounds_.push_back(std::move(made));
+}
 
-const Sound* Audio::find(const std::string& name) const {
-    for (const auto& s : sounds_)
-        if (s.name == name) return &s;
-    return nullptr;
+void Audio::add(std::string name, SoundMaker make) {
+    Entry later{.sound = {.name = std::move(name), .samples = {}}, .make = std::move(make)};
+    if (Entry* e = entry(later.sound.name)) *e = std::move(later);
+    else sounds_.push_back(std::move(later));
+}
+
+bool Audio::has(const std::string& name) const {
+    return std::any_of(sounds_.begin(), sounds_.end(), [&](const Entry& e) { return e.sound.name == name; });
+}
+
+const Sound* Audio::find(const std::string& name) {
+    Entry* e = entry(name);
+    if (!e) return nullptr;
+    if (e->make) {
+        e->sound.samples = e->make();
+        e->make = nullptr;
+    }
+    return &e->sound;
 }
 
 bool Audio::play(const std::string& name, int priority) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -108,6 +109,9 @@ public:
     std::vector<Played> played;
 };
 
+// Makes a sound's samples (synthesises them).
+using SoundMaker = std::function<std::vector<int16_t>()>;
+
 class Audio {
 public:
     Audio();
@@ -115,13 +119,21 @@ public:
     Audio& operator=(const Audio&) = delete;
     void set_sink(AudioSink* sink) { sink_ = sink ? sink : &recorder_; }
     void add(Sound s);
+    // A sound made the first time it is wanted and kept from then on, so a run
+    // that plays nothing makes nothing.
+    void add(std::string name, SoundMaker make);
     bool has(const std::string& name) const;
-    const Sound* find(const std::string& name) const;
+    const Sound* find(const std::string& name);          // made now if it was not yet
     bool play(const std::string& name, int priority);   // false for an unknown sound
     RecordingSink& recorder() { return recorder_; }     // default sink
 
 private:
-    std::vector<Sound> sounds_;
+    struct Entry {
+        Sound sound;
+        SoundMaker make;  // empty once made
+    };
+    Entry* entry(const std::string& name);
+    std::vector<Entry> sounds_;
     RecordingSink recorder_;
     AudioSink* sink_;
 };

@@ -1,6 +1,7 @@
 #include "platform/sprites.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"
@@ -13,14 +14,51 @@ int wrap_frame(int frame, int count) {
     return m < 0 ? m + count : m;
 }
 
+SpriteFrame classify_frame(Bitmap pixels) {
+    SpriteFrame f;
+    const int w = pixels.width(), h = pixels.height();
+    const uint32_t* px = pixels.data();
+    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+    const bool blended = std::any_of(px, px + n, [](uint32_t p) {
+        const uint32_t a = p >> 24;
+        return a != 0 && a != 255;
+    });
+    if (n > 0 && (px[0] >> 24) == 255 && std::all_of(px, px + n, [&](uint32_t p) { return p == px[0]; })) {
+        f.fill = FrameFill::Uniform;
+        f.colour = px[0];
+    } else if (!blended) {
+        f.fill = FrameFill::Spans;
+        f.row_start.reserve(static_cast<size_t>(h) + 1);
+        for (int y = 0; y < h; ++y) {
+            f.row_start.push_back(static_cast<uint32_t>(f.runs.size()));
+            const uint32_t* row = pixels.row(y);
+            for (int x = 0; x < w;) {
+                if ((row[x] >> 24) == 0) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < w && (row[x] >> 24) != 0) ++x;
+                f.runs.push_back({.x1 = static_cast<uint16_t>(start), .x2 = static_cast<uint16_t>(x)});
+            }
+        }
+        f.row_start.push_back(static_cast<uint32_t>(f.runs.size()));
+    }
+    f.pixels = std::move(pixels);
+    return f;
+}
+
 void SpriteBank::add(SpriteDef def) {
     def.frames = std::max(1, def.frames);
     def.w = std::max(1, def.w);
     def.h = std::max(1, def.h);
     Entry e;
     e.cache.resize(static_cast<size_t>(def.frames));
+    e.turned.resize(static_cast<size_t>(def.frames));
     std::string key = def.name;
     e.def = std::move(def);
+    // A sprite added again replaces the old one in its map node, so what the
+    // remembered slots point at stays valid.
     sprites_.insert_or_assign(std::move(key), std::move(e));
 }
 
@@ -31,24 +69,51 @@ const SpriteDef* SpriteBank::find(std::string_view name) const {
     return it == sprites_.end() ? nullptr : &it->second.def;
 }
 
-const Bitmap* SpriteBank::frame(std::string_view name, int frame, FontTable& fonts) {
-    const SpriteDef* def = nullptr;
-    return this->frame(name, frame, fonts, def);
+SpriteBank::Entry* SpriteBank::entry(std::string_view name) {
+    // The low bits of an address are alignment; the bits above them pick the slot.
+    Remembered& slot = remembered_[(reinterpret_cast<uintptr_t>(name.data()) >> 3) % kRememberedSlots];
+    if (slot.at == name.data() && slot.size == name.size() && slot.entry &&
+        std::memcmp(slot.entry->def.name.data(), name.data(), name.size()) == 0)
+        return slot.entry;
+    auto it = sprites_.find(name);
+    if (it == sprites_.end()) return nullptr;
+    slot = {.at = name.data(), .size = name.size(), .entry = &it->second};
+    return slot.entry;
 }
 
-const Bitmap* SpriteBank::frame(std::string_view name, int frame, FontTable& fonts, const SpriteDef*& def) {
-    auto it = sprites_.find(name);
+const Bitmap* SpriteBank::frame(std::string_view name, int frame, FontTable& fonts) {
+    const SpriteDef* def = nullptr;
+    const SpriteFrame* f = built(name, frame, fonts, def);
+    return f ? &f->pixels : nullptr;
+}
+
+const SpriteFrame* SpriteBank::built(std::string_view name, int frame, FontTable& fonts, const SpriteDef*& def) {
+    Entry* e = entry(name);
     def = nullptr;
-    if (it == sprites_.end()) return nullptr;
-    Entry& e = it->second;  // map nodes stay put, so painters may draw other sprites
-    def = &e.def;
-    const int f = wrap_frame(frame, e.def.frames);
-    auto& slot = e.cache[static_cast<size_t>(f)];
+    if (!e) return nullptr;
+    def = &e->def;  // map nodes stay put, so painters may draw other sprites
+    const int f = wrap_frame(frame, e->def.frames);
+    auto& slot = e->cache[static_cast<size_t>(f)];
     if (!slot) {
-        Canvas c(*this, fonts, e.def.w, e.def.h);
+        Canvas c(*this, fonts, e->def.w, e->def.h);
         c.clear_transparent();
-        if (e.def.paint) e.def.paint(c, f);
-        slot = std::make_unique<Bitmap>(std::move(c.screen()));
+        if (e->def.paint) e->def.paint(c, f);
+        slot = std::make_unique<SpriteFrame>(classify_frame(std::move(c.screen())));
+    }
+    return slot.get();
+}
+
+const SpriteFrame* SpriteBank::turned(std::string_view name, int frame, FontTable& fonts, const SpriteDef*& def) {
+    const SpriteFrame* upright = built(name, frame, fonts, def);
+    if (!upright) return nullptr;
+    auto& slot = entry(name)->turned[static_cast<size_t>(wrap_frame(frame, def->frames))];
+    if (!slot) {
+        const Bitmap& src = upright->pixels;
+        const int w = src.width(), h = src.height();
+        Bitmap out(h, w);
+        for (int y = 0; y < w; ++y)
+            for (int x = 0; x < h; ++x) out.at(x, y) = src.at(w - 1 - y, x);
+        slot = std::make_unique<SpriteFrame>(classify_frame(std::move(out)));
     }
     return slot.get();
 }

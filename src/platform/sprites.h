@@ -2,6 +2,8 @@
 // a frame size and an origin, and each frame is painted by code on first use and
 // cached. A frame index beyond the count wraps (negative ones too).
 #pragma once
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +28,30 @@ struct SpriteDef {
     FramePainter paint = nullptr;
 };
 
+// How a frame's pixels may be put on a target, found once when the bank paints
+// it, so drawing takes the shortest way its pixels allow.
+enum class FrameFill : uint8_t {
+    Uniform,  // every pixel the same opaque colour: drawing it is a fill
+    Spans,    // every pixel opaque or clear: copied in opaque runs, never blended
+    Blended,  // some pixel partly transparent: blended pixel by pixel
+};
+
+// One run of opaque pixels in a frame's row: columns x1 .. x2-1.
+struct PixelRun {
+    uint16_t x1 = 0, x2 = 0;
+};
+
+struct SpriteFrame {
+    Bitmap pixels;
+    FrameFill fill = FrameFill::Blended;
+    uint32_t colour = 0;                 // the one pixel of a Uniform frame
+    std::vector<PixelRun> runs;          // Spans: the opaque runs, row after row
+    std::vector<uint32_t> row_start;     // Spans: row y's runs are runs[row_start[y] .. row_start[y+1])
+};
+
+// Sorts a painted frame into its FrameFill (and its runs).
+SpriteFrame classify_frame(Bitmap pixels);
+
 class SpriteBank {
 public:
     void add(SpriteDef def);
@@ -33,21 +59,40 @@ public:
     const SpriteDef* find(std::string_view name) const;
     // The painted frame (wrapped); nullptr for an unknown sprite.
     const Bitmap* frame(std::string_view name, int frame, class FontTable& fonts);
-    // The same, also giving the sprite's definition (one lookup for both).
-    const Bitmap* frame(std::string_view name, int frame, class FontTable& fonts, const SpriteDef*& def);
+    // The painted frame with how it may be drawn, and the sprite's definition
+    // (one lookup for both); nullptr for an unknown sprite.
+    const SpriteFrame* built(std::string_view name, int frame, class FontTable& fonts, const SpriteDef*& def);
+    // The same frame turned a quarter counter-clockwise (as seen): the picture's
+    // column x becomes row w-1-x. Turned once, on first use, and kept.
+    const SpriteFrame* turned(std::string_view name, int frame, class FontTable& fonts, const SpriteDef*& def);
     std::vector<std::string> names() const;  // sorted
 
 private:
     struct Entry {
         SpriteDef def;
-        std::vector<std::unique_ptr<Bitmap>> cache;
+        std::vector<std::unique_ptr<SpriteFrame>> cache;
+        std::vector<std::unique_ptr<SpriteFrame>> turned;  // made by turned(), per frame
     };
+    Entry* entry(std::string_view name);
+
     // Looked up by string_view on every draw, so the map takes views without copying.
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> sprites_;
+
+    // Painters name their sprites by constants, so the same name arrives from the
+    // same address frame after frame: a slot per address remembers its entry and
+    // spares hashing the name again. A hit is checked against the name itself,
+    // since a name built at run time may come from a reused address.
+    struct Remembered {
+        const char* at = nullptr;
+        size_t size = 0;
+        Entry* entry = nullptr;
+    };
+    static constexpr size_t kRememberedSlots = 512;
+    std::array<Remembered, kRememberedSlots> remembered_{};
 };
 
 int wrap_frame(int frame, int count);

@@ -25,7 +25,7 @@ protected:
                       .screenshot = std::nullopt,
                       .print = {},
                       .bench = bench};
-        return run_headless(g, r, [this](Game&, const InputFrame& in) { seen.push_back(in); }, out, err);
+        return run_headless(g, r, [this](Game&, const InputFrame& in, FrameCost*) { seen.push_back(in); }, out, err);
     }
 
     Game g{1};
@@ -91,11 +91,36 @@ TEST_F(HeadlessTiming, QueuedInputCarriesIntoTheFinalFrames) {
     EXPECT_EQ(seen[3].events, Events{release(3, 3)});
 }
 
-TEST_F(HeadlessTiming, BenchPrintsBothMedians) {
+TEST_F(HeadlessTiming, BenchPrintsItsFourMedians) {
     ASSERT_EQ(run("", 5, true), kExitOk);
     const std::string s = out.str();
-    EXPECT_NE(s.find("frame_us="), std::string::npos) << s;
-    EXPECT_NE(s.find("\nclear_us="), std::string::npos) << s;
+    EXPECT_EQ(s.rfind("frame_us=", 0), 0u) << s;
+    for (const char* line : {"\ndraw_us=", "\nclear_us=", "\ncopy_us="})
+        EXPECT_NE(s.find(line), std::string::npos) << line << " in " << s;
+}
+
+TEST_F(HeadlessTiming, BenchTimesOnlyTheFramesAfterTheScript) {
+    auto parsed = parse_script("wait 4\n");
+    HeadlessRun r{.script_name = "t.txt",
+                  .script = std::move(parsed.commands),
+                  .frames = 3,
+                  .screenshot = std::nullopt,
+                  .print = {},
+                  .bench = true};
+    int script_frames = 0, timed_frames = 0;
+    // The script's frames are handed no cost to fill; the timed ones report a known drawing time.
+    const auto frame = [&](Game&, const InputFrame&, FrameCost* cost) {
+        if (!cost) {
+            ++script_frames;
+            return;
+        }
+        ++timed_frames;
+        cost->draw_us = 42;
+    };
+    ASSERT_EQ(run_headless(g, r, frame, out, err), kExitOk);
+    EXPECT_EQ(script_frames, 4);
+    EXPECT_EQ(timed_frames, 3);
+    EXPECT_NE(out.str().find("\ndraw_us=42.0\n"), std::string::npos) << out.str();
 }
 
 TEST_F(HeadlessTiming, UnknownPrintNameStopsBeforeAnyFrame) {

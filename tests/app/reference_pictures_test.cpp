@@ -47,11 +47,9 @@ void run_scene(test::Harness& h, const std::string& scene) {
     ASSERT_FALSE(script.error) << scene << ":" << script.error->line << ": " << script.error->message;
     HeadlessRunner runner(h.g, game_frame);
     std::ostringstream out;
-    for (const auto& c : script.commands) {
-        std::string error;
-        int code = 0;
-        ASSERT_TRUE(runner.run_command(c, out, error, code)) << scene << ":" << c.line << ": " << error;
-    }
+    std::string error;
+    int code = 0, line = 0;
+    ASSERT_TRUE(runner.run_script(script.commands, out, error, code, line)) << scene << ":" << line << ": " << error;
 }
 
 class ReferencePicture : public testing::TestWithParam<const char*> {};
@@ -83,7 +81,7 @@ TEST_P(ReferencePicture, ScreenMatchesTheReviewedPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                          testing::Values("setup_wizard_95", "my_computer_95", "start_cascade_95", "idle_desktop_95",
-                                         "accessories_95"),
+                                         "accessories_95", "busiest_95"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -379,5 +379,25 @@ TEST(Audio, PlaysKnownSoundsThroughTheSink) {
     EXPECT_EQ(a.recorder().played.size(), 2u);
 }
 
+TEST(Audio, ASoundWithAMakerIsMadeWhenFirstPlayedAndKept) {
+    Audio a;
+    int made = 0;
+    a.add("chime", [&made] {
+        ++made;
+        return std::vector<int16_t>{7, 8};
+    });
+    EXPECT_TRUE(a.has("chime"));
+    EXPECT_EQ(made, 0);
+    CountingSink sink;
+    a.set_sink(&sink);
+    EXPECT_TRUE(a.play("chime", 1));
+    EXPECT_TRUE(a.play("chime", 1));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(a.find("chime")->samples, (std::vector<int16_t>{7, 8}));
+    a.add({.name = "chime", .samples = {1}});  // a made sound takes its place
+    EXPECT_EQ(a.find("chime")->samples.size(), 1u);
+    EXPECT_EQ(made, 1);
+}
+
 }  // namespace
 }  // namespace rd
