@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "ed95/look/look95.h"
+#include "look/scheme95.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 
@@ -21,8 +21,8 @@ inline constexpr int kFace          = look95::kLook95.roles.face;
 inline constexpr int kShadow        = look95::kLook95.roles.shadow;
 inline constexpr int kInnerLight    = look95::kLook95.roles.light;
 inline constexpr int kNavy          = look95::kNavy;
-inline constexpr int kSelectionBlue = look95::kSelectionBlue;
 // clang-format on
+using look95::kSelectionBlue;
 
 // A picture or glyph: rows of letters, top row first.
 using Rows = std::span<const std::string_view>;
