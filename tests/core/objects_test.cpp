@@ -9,6 +9,7 @@
 #include "support/harness.h"
 #include "support/recording_edition.h"
 #include "support/scratch_folder.h"
+#include "xp/roles.h"
 
 namespace rd {
 namespace {
@@ -68,10 +69,10 @@ TEST_F(SmallObjects, FadeInDarkensUntilOpaqueAndEndsOnlyInAQualifyingPhase) {
     h.frames(200);
     ASSERT_EQ(g.objects.count_of<FadeIn>(), 1u);  // stays opaque through the setup
     EXPECT_DOUBLE_EQ(g.objects.first_of<FadeIn>()->alpha, 1.0);
-    g.global.level = 9, g.global._fileloader = 2, g.global.ops = kOpsVista;  // not the XP welcome
+    g.global.level = 9, g.global._fileloader = 2;  // a step of XP's welcome, but another edition runs
     h.frame();
     EXPECT_EQ(g.objects.count_of<FadeIn>(), 1u);
-    g.global.ops = kOpsXp;
+    g.edition = &kXpRoles;
     h.frame();
     EXPECT_EQ(g.objects.count_of<FadeIn>(), 0u);
 }
