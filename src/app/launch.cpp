@@ -19,6 +19,7 @@ std::unique_ptr<Game> make_game(const CliOptions& o, std::ostream& err) {
     }
     auto g = o.seed ? std::make_unique<Game>(*o.seed) : std::make_unique<Game>();
     if (o.workdir) g->files.set_dir(*o.workdir);
+    g->files.set_errors(err);  // a boot file that cannot be saved is told where launch tells the rest
     g->debug_menu = o.debug;
     return g;
 }

@@ -34,6 +34,13 @@ void disc(Canvas& c, double cx, double cy, double r, int colour) {
         }
 }
 
+void branch_box(Canvas& c, int x, int y, bool open) {
+    box(c, x, y, 9, 9, kShadow);
+    box(c, x + 1, y + 1, 7, 7, kWhite);
+    box(c, x + 2, y + 4, 5, 1, kBlack);
+    if (!open) box(c, x + 4, y + 2, 1, 5, kBlack);
+}
+
 void list_label(Canvas& c, int x, int y, std::string_view text, bool selected) {
     if (selected) {
         box(c, x - 2, y - 1, c.text_width(text) + 3, 12, kSelectionBlue);

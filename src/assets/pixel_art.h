@@ -1,13 +1,13 @@
 // Drawing aids shared by the sprite families: the 95 palette, solid boxes in a
 // named colour, outlined boxes, dotted lines, discs, the 95 raised and sunken
-// bevels (drawn by the one bevel primitive in the 95 Look's colours), and
-// small pictures written as rows of letters (one letter a pixel) so a glyph
-// reads as what it shows.
+// bevels (drawn by the one bevel primitive in the 95 Look's colours), the
+// tree views' branch boxes and labels, and small pictures written as rows of
+// letters (one letter a pixel) so a glyph reads as what it shows.
 #pragma once
 #include <span>
 #include <string_view>
 
-#include "ed95/look/look95.h"
+#include "look/scheme95.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 
@@ -21,8 +21,8 @@ inline constexpr int kFace          = look95::kLook95.roles.face;
 inline constexpr int kShadow        = look95::kLook95.roles.shadow;
 inline constexpr int kInnerLight    = look95::kLook95.roles.light;
 inline constexpr int kNavy          = look95::kNavy;
-inline constexpr int kSelectionBlue = look95::kSelectionBlue;
 // clang-format on
+using look95::kSelectionBlue;
 
 // A picture or glyph: rows of letters, top row first.
 using Rows = std::span<const std::string_view>;
@@ -53,6 +53,17 @@ inline constexpr std::string_view kCheckMark[] = {
     ".KKK...",
     "..K....",
 };
+
+// The arrow pointing right: a scroll bar's right button, a menu row's cascade.
+inline constexpr std::string_view kRightArrow[] = {
+    "K...",
+    "KK..",
+    "KKK.",
+    "KKKK",
+    "KKK.",
+    "KK..",
+    "K...",
+};
 // clang-format on
 
 // Fills x..x+w-1, y..y+h-1 in one colour.
@@ -68,6 +79,10 @@ void dotted_line(Canvas& c, int x1, int y1, int x2, int y2, int colour);
 // A filled disc of radius r about (cx, cy): every pixel whose centre lies
 // within r.
 void disc(Canvas& c, double cx, double cy, double r, int colour);
+
+// The box on a tree's branch with its top left at (x, y): "+" while the
+// branch is closed, "-" while it is open.
+void branch_box(Canvas& c, int x, int y, bool open);
 
 // A label of a tree or list at (x, y) in the font in force: black, or white
 // on the selection band when it is the selected one.

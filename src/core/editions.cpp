@@ -29,7 +29,7 @@ void start_edition(Game& g, int index, StartMode mode) {
     const EditionEntry& entry = mode == StartMode::Install ? roles.install : roles.boot;
     g.edition = &roles;
     g.edition_slot = index;
-    // ops first: the reset's mine field reads the edition, the fade-in object ops.
+    // The edition before the reset: its mine field and geometry are the new edition's.
     g.ops = slot.ops;
     g.global.level = entry.level;
     g.global.ops = g.ops;

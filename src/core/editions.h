@@ -55,6 +55,7 @@ struct EditionRoles {
     EditionHandler after_reset = nullptr;      // tables the controller applies itself (2000, server)
     EditionPredicate desktop_phase = nullptr;  // windows are open, the desktop dispatcher runs
     EditionHandler phase_machine = nullptr;    // each frame: the steps that no script leaves
+    EditionPredicate ends_fade_in = nullptr;   // its own screens that end the start-up fade-in once opaque
 
     // Drawing, in the order the controller calls them.
     EditionHandler paint_screen = nullptr;           // the phase's own screen

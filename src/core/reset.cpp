@@ -2,12 +2,12 @@
 #include "core/engines/engines.h"
 #include "core/game.h"
 #include "core/editions.h"
+#include "look/look.h"
 
 namespace rd {
 
 namespace {
 
-constexpr int kSelectionBlue = 8060928;
 constexpr int kWhite = 16777215;
 
 void discard_window_surface(Game& g) {

@@ -93,8 +93,9 @@ void FadeIn::on_step() {
     if (alpha < 1.0) return;
     const int level = g_.global.level;
     const double step = g_.global._fileloader;
-    const bool xp_welcome = level == 9 && (step == 0 || step == 2 || step == 5) && g_.global.ops == kOpsXp;
-    if (level == 1 || level == 5 || xp_welcome || (level == 10 && step >= 0)) destroy();
+    const EditionRoles* e = g_.edition;
+    const bool edition_ends = e && e->ends_fade_in && e->ends_fade_in(g_);
+    if (level == 1 || level == 5 || edition_ends || (level == 10 && step >= 0)) destroy();
 }
 
 MiscFading::MiscFading(Game& g) : ScreenCover(g) {

@@ -1,7 +1,7 @@
 // What a family of editions draws its controls with: the colour roles of its
 // bevels and lines, its fonts, and the sizes of its title bars. The shapes
 // (bevels.h) and the pieces every family shares (pieces.h) take a Look, so a
-// family is one table of these (the 95 family's: ed95/look/look95.h) plus the
+// family is one table of these (the 95 family's: look/scheme95.h) plus the
 // widgets of its own, drawn on the same primitives.
 //
 // NT 4.0 draws the 95 widgets today. Its own push button (the pressed look,
@@ -12,6 +12,10 @@
 #include <string_view>
 
 namespace rd {
+
+// The band behind a selected icon, row or list item: one blue in every
+// family's scheme, and the selection colour a reset gives the machine.
+inline constexpr int kSelectionBlue = 8060928;
 
 // The colours a bevel is drawn from, named by the part each plays in a raised box.
 struct ColourRoles {

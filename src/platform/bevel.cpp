@@ -12,21 +12,30 @@ void fill(Canvas& c, int colour, int x, int y, int w, int h) {
     c.fill_box(x, y, w, h);
 }
 
-// One ring over x1..x2, y1..y2 (both included). Its left edge ends at
-// left_end: a row above the bottom edge, or the box's last row when it is open.
+// One ring over x1..x2, y1..y2 (both included). The edges that own the mixed
+// corners run the whole length, the others stop a pixel short of them; the
+// left edge ends at left_end: a row above the bottom edge, or the box's last
+// row when it is open. The owners are drawn first: in a ring one pixel thin,
+// where the top and bottom share a row, the other edges show over them.
 void ring(Canvas& c, const BevelRing& r, int x1, int y1, int x2, int y2, int left_end, const Bevel& b) {
     const int w = x2 - x1 + 1, h = y2 - y1 + 1;
-    if (b.corners == BevelCorners::TopLeft) {
-        fill(c, r.top_left, x1, y1, w, 1);              // top, the whole length
-        fill(c, r.top_left, x1, y1, 1, h);              // left, the whole length
-        fill(c, r.bottom_right, x1 + 1, y2, w - 1, 1);  // bottom, after the left's corner
-        fill(c, r.bottom_right, x2, y1 + 1, 1, h - 1);  // right, under the top's corner
-        return;
+    const bool light_owns = b.corners == BevelCorners::TopLeft;
+    const bool dark_owns = b.corners == BevelCorners::BottomRight;
+    const auto light = [&] {
+        fill(c, r.top_left, x1, y1, light_owns ? w : w - 1, 1);             // top
+        fill(c, r.top_left, x1, y1, 1, light_owns ? h : left_end - y1 + 1);  // left
+    };
+    const auto dark = [&] {
+        if (!b.open_bottom) fill(c, r.bottom_right, dark_owns ? x1 : x1 + 1, y2, dark_owns ? w : w - 1, 1);  // bottom
+        fill(c, r.bottom_right, x2, dark_owns ? y1 : y1 + 1, 1, dark_owns ? h : h - 1);  // right
+    };
+    if (light_owns) {
+        light();
+        dark();
+    } else {
+        dark();
+        light();
     }
-    if (!b.open_bottom) fill(c, r.bottom_right, x1, y2, w, 1);  // bottom, the whole length
-    fill(c, r.bottom_right, x2, y1, 1, h);                       // right, the whole length
-    fill(c, r.top_left, x1, y1, w - 1, 1);                       // top, short of the right's corner
-    fill(c, r.top_left, x1, y1, 1, left_end - y1 + 1);           // left, short of the bottom's corner
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ struct BevelRing {
 };
 
 // Which pair of edges runs the whole length of a ring, and so owns the top
-// right and bottom left corners where the two colours meet.
-enum class BevelCorners { BottomRight, TopLeft };
+// right and bottom left corners where the two colours meet; with Face neither
+// does, and those two corners show what lies under the ring.
+enum class BevelCorners { BottomRight, TopLeft, Face };
 
 struct Bevel {
     int face = kNoColour;              // fills the whole box under the rings

@@ -17,10 +17,17 @@ constexpr TypedFieldRow kXpTypedFields[] = {
 };
 // clang-format on
 
+// The welcome screens of the first start end the start-up fade-in.
+bool welcome_ends_fade_in(const Game& g) {
+    const double step = g.global._fileloader;
+    return g.global.level == 9 && (step == 0 || step == 2 || step == 5);
+}
+
 }  // namespace
 
 // clang-format off
 const EditionRoles kXpRoles = {
+    .ends_fade_in = welcome_ends_fade_in,
     .typed_fields = kXpTypedFields,
     .sounds       = {{"snd_JXPstart", "snd_JXPturnoff", "snd_JXPclick", "snd_JXPcritical", nullptr}},
     .mines        = {.paint_dy = 1},

@@ -5,9 +5,9 @@
 #include <sstream>
 #include "core/editions.h"
 #include "core/frame.h"
-#include "ed95/setup/phase.h"
 #include "ed95/shell/lifecycle.h"
 #include "support/harness.h"
+#include "support/start95.h"
 
 namespace rd {
 namespace {
@@ -180,8 +180,7 @@ TEST(HeadlessConsole, KeysAndTextOfOneFrameRunInTheOrderTheyCame) {
     // clang-format on
     for (const Case& c : cases) {
         test::Harness h;
-        ASSERT_TRUE(h.start("95", StartMode::Boot));
-        finish_95_startup(h.g);
+        boot_95_desktop(h);
         J95PROGOPENER(h.g, 15);
         h.frame();
         auto parsed = parse_script(c.script);

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <sstream>
 #include "app/headless.h"
+#include "core/bootfile.h"
 #include "platform/png.h"
+#include "support/scratch_folder.h"
 
 namespace rd {
 namespace {
@@ -17,13 +19,6 @@ int must_not_play(Game&) {
 
 class Launch : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("retrodesk_launch_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     std::string write(const std::string& name, const std::string& text) {
         const auto path = (dir / name).string();
         std::ofstream(path) << text;
@@ -36,7 +31,8 @@ protected:
         return launch(parsed.options, must_not_play, out, err);
     }
 
-    std::filesystem::path dir;
+    test::ScratchFolder scratch;
+    const std::filesystem::path& dir = scratch.path();
     std::ostringstream out, err;
 };
 
@@ -66,6 +62,21 @@ TEST_F(Launch, HeadlessRunWritesItsScreenshot) {
     ASSERT_TRUE(read_png(shot, end));
     EXPECT_EQ(end.width(), 480);  // the whole view, with the band under the screen
     EXPECT_EQ(end.height(), 420);
+}
+
+// A folder of the boot file's name stands where the file would be written:
+// switching the pointer on in the settings fails to save it, and says so on
+// the error stream the run was handed.
+TEST_F(Launch, ABootFileThatCannotBeSavedIsToldOnTheRunsErrorStream) {
+    std::filesystem::create_directories(dir / kBootFileName / "inside");
+    const auto script = write("s.txt",
+                              "boot 95\nwait 160\n"
+                              "press 450 381\nwait 2\n"  // the settings button in the band under the screen
+                              "press 65 81\nwait 2\n"    // the pointer's switch
+                              "print global.showmouse\n");
+    EXPECT_EQ(launch_with({"--headless", "--script", script, "--workdir", dir.string()}), kExitOk) << err.str();
+    EXPECT_EQ(out.str(), "global.showmouse=1\n");
+    EXPECT_TRUE(err.str().starts_with("retrodesk: cannot save the boot-manager file: ")) << err.str();
 }
 
 TEST_F(Launch, HelpAndVersionPrintAndStop) {

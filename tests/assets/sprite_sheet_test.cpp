@@ -9,23 +9,19 @@
 #include "assets/assets.h"
 #include "platform/bitmap.h"
 #include "platform/png.h"
+#include "support/scratch_folder.h"
 
 namespace rd {
 namespace {
 
 class AssetsSpriteSheet : public ::testing::Test {
 protected:
-    AssetsSpriteSheet() {
-        register_all_sprites(bank);
-        dir = std::filesystem::temp_directory_path() /
-              ("rd_sheets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-    }
-    ~AssetsSpriteSheet() override { std::filesystem::remove_all(dir); }
+    AssetsSpriteSheet() { register_all_sprites(bank); }
 
     SpriteBank bank;
     FontTable fonts;
-    std::filesystem::path dir;
+    test::ScratchFolder scratch;
+    const std::filesystem::path& dir = scratch.path();
 };
 
 TEST_F(AssetsSpriteSheet, WritesOneSheetPerSpriteWithItsFramesSideBySide) {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <unistd.h>
 #include "core/game.h"
+#include "support/scratch_folder.h"
 
 namespace rd {
 namespace {
@@ -20,16 +21,8 @@ namespace fs = std::filesystem;
 class BootFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("rd_boot_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         g.files.set_dir(dir_);
         g.files.set_errors(errors_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
     }
 
     void put_file(const std::string& content) { std::ofstream(dir_ / kBootFileName, std::ios::binary) << content; }
@@ -45,7 +38,8 @@ protected:
         return escribirarchivo(g);
     }
 
-    fs::path dir_;
+    test::ScratchFolder scratch_;
+    const fs::path& dir_ = scratch_.path();
     std::ostringstream errors_;
     Game g{1};
 };

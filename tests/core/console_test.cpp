@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 #include "core/game.h"
-#include "ed95/setup/phase.h"
 #include "ed95/shell/lifecycle.h"
 #include "support/harness.h"
+#include "support/start95.h"
 
 namespace rd {
 namespace {
@@ -175,8 +175,7 @@ TEST(ConsoleTypingTest, AHashShowsAsItselfInTheLineAndTheAnswer) {
     // clang-format on
     for (const Case& c : kCases) {
         test::Harness h;
-        ASSERT_TRUE(h.start("95", StartMode::Boot));
-        finish_95_startup(h.g);
+        boot_95_desktop(h);
         J95PROGOPENER(h.g, 15);
         h.type(c.typed);
         h.key(Key::Enter);

@@ -6,11 +6,11 @@
 #include "core/pointer.h"
 #include "core/screens.h"
 #include "core/screens/machine_table.h"
-#include "ed95/setup/phase.h"
 #include "ed95/shell/descriptor.h"
 #include "ed95/shell/lifecycle.h"
 #include "support/harness.h"
 #include "support/pixels.h"
+#include "support/start95.h"
 #include "support/recording_edition.h"
 
 namespace rd {
@@ -121,8 +121,7 @@ TEST_F(FrameLoop, APhaseThatTakesOverTheScreenShowsNoDesktopChrome) {
 // The 95 shut-down screens with windows open look as they do with none.
 TEST(ShutDownScreens, ShowNoTaskbarButtonsOverThem) {
     const auto shut_down = [](test::Harness& h, bool with_windows) {
-        EXPECT_TRUE(h.start("95", StartMode::Boot));
-        finish_95_startup(h.g);
+        boot_95_desktop(h);
         if (with_windows)
             for (int w : {15, 2, 14}) J95PROGOPENER(h.g, w);
         h.frames(2);
@@ -154,8 +153,7 @@ TEST(ShutDownScreens, ShowNoTaskbarButtonsOverThem) {
 // and title stay on its face and leave its edges and the gaps alone.
 TEST(TaskbarButtons95, TwentyNarrowButtonsKeepTheirContentsOnTheirFaces) {
     test::Harness h;
-    ASSERT_TRUE(h.start("95", StartMode::Boot));
-    finish_95_startup(h.g);
+    boot_95_desktop(h);
     for (int w = 1; w < kWindows && h.g.J31pmain[19] == -1; ++w) {
         J95WEXT(h.g, w);
         if (h.g.XPTOBAR == 1) J95PROGOPENER(h.g, w);  // a window with a taskbar button

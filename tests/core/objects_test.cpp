@@ -1,11 +1,6 @@
 #include "core/small_objects.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <string>
-#include <system_error>
 
 #include "core/frame.h"
 #include "core/screens.h"
@@ -13,6 +8,8 @@
 #include "platform/sprites.h"
 #include "support/harness.h"
 #include "support/recording_edition.h"
+#include "support/scratch_folder.h"
+#include "xp/roles.h"
 
 namespace rd {
 namespace {
@@ -23,10 +20,9 @@ struct SmallObjects : ::testing::Test {
 };
 
 TEST(StartUp, RoomsAreSizedAndTheMainRoomEnteredAfterTenFrames) {
-    std::string dir = (std::filesystem::temp_directory_path() / "retrodesk-startup-XXXXXX").string();
-    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const test::ScratchFolder dir;
     Game g(7);
-    g.files.set_dir(dir);
+    g.files.set_dir(dir.path());
     InputFrame none;
     int frames = 0;
     while (!in_main_room(g) && frames < 100) {
@@ -41,8 +37,6 @@ TEST(StartUp, RoomsAreSizedAndTheMainRoomEnteredAfterTenFrames) {
         EXPECT_EQ(g.rooms.at(i).view.h, 420);
     }
     EXPECT_EQ(g.global.level, kLevelPowerOn);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
 }
 
 TEST_F(SmallObjects, FadeOutLightensInFiveStepsAndEndsAfterFiftyFrames) {
@@ -75,10 +69,10 @@ TEST_F(SmallObjects, FadeInDarkensUntilOpaqueAndEndsOnlyInAQualifyingPhase) {
     h.frames(200);
     ASSERT_EQ(g.objects.count_of<FadeIn>(), 1u);  // stays opaque through the setup
     EXPECT_DOUBLE_EQ(g.objects.first_of<FadeIn>()->alpha, 1.0);
-    g.global.level = 9, g.global._fileloader = 2, g.global.ops = kOpsVista;  // not the XP welcome
+    g.global.level = 9, g.global._fileloader = 2;  // a step of XP's welcome, but another edition runs
     h.frame();
     EXPECT_EQ(g.objects.count_of<FadeIn>(), 1u);
-    g.global.ops = kOpsXp;
+    g.edition = &kXpRoles;
     h.frame();
     EXPECT_EQ(g.objects.count_of<FadeIn>(), 0u);
 }

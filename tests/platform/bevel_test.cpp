@@ -116,6 +116,16 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BevelShapes, ::testing::Values(
         ".H....S.",
         ".HSSSSS.",
         "........"}},
+    // A well whose mixed corners belong to neither edge: they keep the face.
+    Shape{"corners of the face", Bevel{.face = kRoles.face, .rings = {{{kRoles.shadow, kRoles.highlight}}},
+                                       .corners = BevelCorners::Face}, {
+        "........",
+        ".SSSSSF.",
+        ".SFFFFH.",
+        ".SFFFFH.",
+        ".SFFFFH.",
+        ".FHHHHH.",
+        "........"}},
     // Three rings fill a box too small for them: the rings that fit are drawn.
     Shape{"three rings", Bevel{.rings = {{{kRoles.highlight, kRoles.shadow},
                                           {kRoles.light, kRoles.dark_shadow},

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "platform/services.h"
+#include "support/scratch_folder.h"
 
 namespace rd {
 namespace {
@@ -87,17 +88,8 @@ TEST(Clock, FixedTimeAndWeekdays) {
 
 class TextFilesTest : public ::testing::Test {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::path(::testing::TempDir()) / ("rd_files_" + std::to_string(::getpid()) + "_" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-    }
+    test::ScratchFolder scratch;
+    const fs::path& dir = scratch.path();
     // Files in `in` (the test's folder unless told) whose failures go to `errors`.
     TextFiles files(const fs::path& in = {}) {
         TextFiles f(in.empty() ? dir : in);

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "core/frame.h"
@@ -18,26 +15,15 @@ namespace {
 
 constexpr int kStartupFrameLimit = 60;
 
-std::filesystem::path fresh_workdir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "retrodesk-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "no scratch folder for the test";
-    return pattern;
-}
-
 }  // namespace
 
-Harness::Harness(uint64_t seed) : workdir(fresh_workdir()), g(seed) {
+Harness::Harness(uint64_t seed) : g(seed) {
     g.files.set_dir(workdir);
     g.catalogue = editions.slots();
     g.clock.set_fixed(make_date(1995, 8, 24, 12, 0, 0));
     for (int i = 0; i < kStartupFrameLimit && !in_main_room(g); ++i) frame();
     // One frame in the main room, so the controller has begun.
     frame();
-}
-
-Harness::~Harness() {
-    std::error_code ignored;
-    std::filesystem::remove_all(workdir, ignored);
 }
 
 void Harness::frame() {

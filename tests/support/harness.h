@@ -20,18 +20,19 @@
 #include "core/game.h"
 #include "platform/input.h"
 #include "support/catalogue.h"
+#include "support/scratch_folder.h"
 
 namespace rd::test {
 
 struct Harness {
     explicit Harness(uint64_t seed = 1);
-    ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
     // The game's working folder: a fresh one per harness, made before the first
     // frame, so no test reads or leaves a boot-manager file anywhere else.
-    std::filesystem::path workdir;
+    ScratchFolder scratch;
+    const std::filesystem::path& workdir = scratch.path();
     Game g;
     // The editions g offers: the game's own until a test puts others in.
     Catalogue editions;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "assets/families.h"
+#include "platform/bevel.h"
 #include "platform/canvas.h"
 #include "platform/sprites.h"
 
@@ -13,6 +14,15 @@ namespace {
 
 constexpr int kDebugButtonSize = 64;
 
+// Raised, with no inner light: outer light and dark shadow, an inner shadow.
+// clang-format off
+constexpr Bevel kDebugButtonBevel = {
+    .face  = 12632256,
+    .rings = {{{.top_left = 16777215, .bottom_right = 0},
+               {.top_left = kNoColour, .bottom_right = 8421504}}},
+};
+// clang-format on
+
 // clang-format off
 constexpr std::array<std::string_view, 9> kDebugCaptions{
     "DEBUG", "WINDOW#", "MULTIP#+1", "MULTIP#-1", "MULTIP2#+1", "MULTIP2#-1", "MULTIP3#+1", "MULTIP3#-1", "QUIT",
@@ -21,14 +31,7 @@ constexpr std::array<std::string_view, 9> kDebugCaptions{
 
 void paint_debug_button(Canvas& c, int frame) {
     const int s = kDebugButtonSize;
-    c.rect_colour(0, 0, s - 1, s - 1, 12632256);
-    // outer light, then dark shadow, then inner shadow
-    c.rect_colour(0, 0, s - 1, 0, 16777215);
-    c.rect_colour(0, 0, 0, s - 1, 16777215);
-    c.rect_colour(0, s - 1, s - 1, s - 1, 0);
-    c.rect_colour(s - 1, 0, s - 1, s - 1, 0);
-    c.rect_colour(1, s - 2, s - 2, s - 2, 8421504);
-    c.rect_colour(s - 2, 1, s - 2, s - 2, 8421504);
+    draw_bevel(c, Rect::sized(0, 0, s, s), kDebugButtonBevel);
     c.set_font("sans7b");
     c.set_halign(HAlign::Centre);
     const std::string_view caption = kDebugCaptions[static_cast<size_t>(frame) % kDebugCaptions.size()];

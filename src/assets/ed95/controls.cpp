@@ -93,15 +93,6 @@ constexpr std::string_view kLeftArrow[] = {
     "..KK",
     "...K",
 };
-constexpr std::string_view kRightArrow[] = {
-    "K...",
-    "KK..",
-    "KKK.",
-    "KKKK",
-    "KKK.",
-    "KK..",
-    "K...",
-};
 
 struct ArrowButton {
     Rows arrow;

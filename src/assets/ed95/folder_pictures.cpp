@@ -42,13 +42,6 @@ constexpr int kSelectedRow = 2;  // the drive whose contents are shown
 constexpr int kIndent = 16;
 constexpr int kTreeW = 142, kTreeH = 9 * kRowPitch;
 
-void sign_box(Canvas& c, int x, int y, int sign) {
-    box(c, x, y, 9, 9, kShadow);
-    box(c, x + 1, y + 1, 7, 7, kWhite);
-    box(c, x + 2, y + 4, 5, 1, kBlack);
-    if (sign > 0) box(c, x + 4, y + 2, 1, 5, kBlack);
-}
-
 void paint_tree(Canvas& c, int) {
     c.set_font("sans7");
     for (int i = 0; i < static_cast<int>(std::size(kTree)); ++i) {
@@ -57,7 +50,7 @@ void paint_tree(Canvas& c, int) {
         const int icon_x = 12 + r.depth * kIndent;
         // The line from the parent down to this row, and across to the icon.
         if (r.depth > 0) dotted_line(c, icon_x - 8, y + 8, icon_x - 1, y + 8, kDotted);
-        if (r.sign != 0) sign_box(c, icon_x - 12, y + 4, r.sign);
+        if (r.sign != 0) branch_box(c, icon_x - 12, y + 4, r.sign < 0);
         c.sprite(kSmallIcons, r.icon, icon_x, y);
         list_label(c, icon_x + 19, y + 3, r.name, i == kSelectedRow);
     }

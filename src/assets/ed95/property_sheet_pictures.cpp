@@ -161,13 +161,6 @@ constexpr DeviceRow kDevices[] = {
 // clang-format on
 constexpr int kSelectedDevice = 0;
 
-void plus_box(Canvas& c, int x, int y) {
-    box(c, x, y, 9, 9, kShadow);
-    box(c, x + 1, y + 1, 7, 7, kWhite);
-    box(c, x + 2, y + 4, 5, 1, kBlack);
-    box(c, x + 4, y + 2, 1, 5, kBlack);
-}
-
 void paint_device_list(Canvas& c, int) {
     sunken_box(c, 0, 0, kListW, kListH, kWhite);
     c.set_font("sans7");
@@ -181,7 +174,7 @@ void paint_device_list(Canvas& c, int) {
         const int icon_x = 4 + d.depth * 19;
         if (d.depth > 0) {
             dotted_line(c, 13, y + 7, icon_x - 1, y + 7, kShadow);
-            plus_box(c, 8, y + 3);
+            branch_box(c, 8, y + 3, false);
         }
         if (d.small_icon >= 0) c.sprite(kSmallIcons, d.small_icon, icon_x, y - 1);
         else picture(c, icon_x, y + 1, d.glyph, kIcon95Inks);

@@ -6,6 +6,7 @@
 
 #include "assets/ed95/icon_palette.h"
 #include "assets/families.h"
+#include "look/pieces.h"
 
 namespace rd {
 
@@ -87,10 +88,7 @@ constexpr int kButtonW = 87, kButtonH = 17;
 
 void paint_side_button(Canvas& c, int) { raised_box(c, 0, 0, kButtonW, kButtonH); }
 
-void paint_rule(Canvas& c, int) {
-    box(c, 0, 0, kButtonW, 1, kShadow);  // the groove's dark line
-    box(c, 0, 1, kButtonW, 1, kWhite);   // its light line under it
-}
+void paint_rule(Canvas& c, int) { etched_line(c, look95::kLook95, 0, 0, kButtonW - 1, 0); }
 
 // ---- The pressed taskbar button -------------------------------------------------
 

@@ -18,15 +18,6 @@ constexpr int kGlyphW = 12;
 constexpr int kGlyphH = 13;
 
 // clang-format off
-constexpr std::string_view kCascadeArrow[] = {
-    "K...",
-    "KK..",
-    "KKK.",
-    "KKKK",
-    "KKK.",
-    "KK..",
-    "K...",
-};
 constexpr std::string_view kBullet[] = {
     ".KKK.",
     "KKKKK",
@@ -42,8 +33,8 @@ struct MenuGlyph {
 };
 
 constexpr std::array<MenuGlyph, 6> kMenuGlyphs = {{
-    {.rows = kCascadeArrow, .x = 3, .y = 3, .colour = kBlack},  // 0 cascade arrow
-    {.rows = kCascadeArrow, .x = 3, .y = 3, .colour = kWhite},  // 1 cascade arrow, highlighted row
+    {.rows = kRightArrow,   .x = 3, .y = 3, .colour = kBlack},  // 0 cascade arrow
+    {.rows = kRightArrow,   .x = 3, .y = 3, .colour = kWhite},  // 1 cascade arrow, highlighted row
     {.rows = kBullet,       .x = 3, .y = 4, .colour = kBlack},  // 2 option bullet
     {.rows = kBullet,       .x = 3, .y = 4, .colour = kWhite},  // 3 option bullet, highlighted row
     {.rows = kCheckMark,    .x = 3, .y = 3, .colour = kBlack},  // 4 check mark

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "assets/families.h"
+#include "assets/mines/mine_bevels.h"
 #include "assets/pixel_art.h"
 
 namespace rd {
@@ -87,15 +88,7 @@ constexpr Ink kMarkInks[] = {
 
 // A hidden cell stands out: light upper and left edges, shadowed lower and
 // right edges, both two pixels wide and meeting on the diagonal.
-void raised_cell(Canvas& c) {
-    box(c, 0, 0, kCell, kCell, kFace);
-    for (int i = 0; i < 2; ++i) {
-        box(c, 0, i, kCell - i, 1, kWhite);              // outer/inner light, top
-        box(c, i, 0, 1, kCell - i, kWhite);              // outer/inner light, left
-        box(c, i + 1, kCell - 1 - i, kCell - i - 1, 1, kShadow);  // shadow, bottom
-        box(c, kCell - 1 - i, i + 1, 1, kCell - i - 1, kShadow);  // shadow, right
-    }
-}
+void raised_cell(Canvas& c) { draw_bevel(c, Rect::sized(0, 0, kCell, kCell), mines::kHiddenCell); }
 
 // An open cell lies flat: one grey line along its upper and left edges parts
 // it from its neighbours.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "assets/families.h"
+#include "assets/mines/mine_bevels.h"
 #include "assets/pixel_art.h"
 
 namespace rd {
@@ -68,11 +69,7 @@ void paint_digit(Canvas& c, int frame) { paint_segments(c, kDigitSegments[static
 void paint_minus(Canvas& c, int) { paint_segments(c, G); }
 
 void paint_counter_box(Canvas& c, int) {
-    box(c, 0, 0, kBoxW, kBoxH, kBlack);
-    box(c, 0, 0, kBoxW - 1, 1, kShadow);         // shadow, top
-    box(c, 0, 0, 1, kBoxH - 1, kShadow);         // shadow, left
-    box(c, 1, kBoxH - 1, kBoxW - 1, 1, kWhite);  // light, bottom
-    box(c, kBoxW - 1, 1, 1, kBoxH - 1, kWhite);  // light, right
+    draw_bevel(c, Rect::sized(0, 0, kBoxW, kBoxH), mines::kCounterBox);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "assets/families.h"
+#include "assets/mines/mine_bevels.h"
 #include "assets/pixel_art.h"
 
 namespace rd {
@@ -80,20 +81,11 @@ void paint_face(Canvas& c, int frame) {
     glyph(c, 0, 0, {kFeatures[frame], kFaceSize}, kBlack);
 }
 
-// The button has a grey outer line all round and the 95 bevel inside it.
+// The button has a grey outer line all round and the 95 bevel inside it;
+// pressed, it lies flat and the grey line shows.
 void paint_button(Canvas& c, int frame) {
-    box(c, 0, 0, kButtonSize, kButtonSize, kShadow);
-    if (frame == 0) {
-        box(c, 1, 1, kButtonSize - 2, kButtonSize - 2, kFace);
-        for (int i = 1; i <= 2; ++i) {
-            box(c, 1, i, kButtonSize - 1 - i, 1, kWhite);                 // light, top
-            box(c, i, 1, 1, kButtonSize - 1 - i, kWhite);                 // light, left
-            box(c, i + 1, kButtonSize - 1 - i, kButtonSize - 2 - i, 1, kShadow);  // shadow, bottom
-            box(c, kButtonSize - 1 - i, i + 1, 1, kButtonSize - 2 - i, kShadow);  // shadow, right
-        }
-    } else {
-        box(c, 2, 2, kButtonSize - 3, kButtonSize - 3, kFace);  // pressed: flat, the grey line shows
-    }
+    draw_bevel(c, Rect::sized(0, 0, kButtonSize, kButtonSize),
+               frame == 0 ? mines::kFaceButton : mines::kFaceButtonPressed);
 }
 
 }  // namespace

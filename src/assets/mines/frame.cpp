@@ -5,8 +5,8 @@
 // (J31mine1). Every piece is cut from one model of the whole body, so the
 // pieces meet without seams whatever the window's size.
 #include "assets/families.h"
+#include "assets/mines/mine_bevels.h"
 #include "assets/pixel_art.h"
-#include "platform/bevel.h"
 #include "platform/rect.h"
 
 namespace rd {
@@ -25,23 +25,12 @@ struct Body {
 
 constexpr int kWellEdge = 2;
 
-// The raised edge, three rings deep: light above and left, shadow below and
-// right, the shadow owning the corners ring by ring, so the colours meet on
-// the diagonal.
-constexpr BevelRing kRaisedRing = {.top_left = kWhite, .bottom_right = kShadow};
-constexpr Bevel kRaisedEdge = {.face = kFace, .rings = {{kRaisedRing, kRaisedRing, kRaisedRing}}};
-
-// A well: shadow above and left, light below and right, the shadow owning
-// the corners.
-constexpr BevelRing kWellRing = {.top_left = kShadow, .bottom_right = kWhite};
-constexpr Bevel kWell = {.rings = {{kWellRing, kWellRing}}, .corners = BevelCorners::TopLeft};
-
 // The body with its top left corner at (x, y).
 void draw_body(Canvas& c, const Body& b, int x, int y) {
-    draw_bevel(c, Rect::sized(x, y, b.w, b.h), kRaisedEdge);
+    draw_bevel(c, Rect::sized(x, y, b.w, b.h), mines::kRaisedEdge);
     for (const Rect& r : {b.panel, b.field}) {
         const Rect edge = {r.x1 - kWellEdge, r.y1 - kWellEdge, r.x2 + kWellEdge, r.y2 + kWellEdge};
-        draw_bevel(c, edge.moved(x, y), kWell);
+        draw_bevel(c, edge.moved(x, y), mines::kWell);
     }
 }
 

@@ -9,7 +9,7 @@ struct CalculatorState {
     std::string calcdigit = "0";   // the display
     std::string calctemp;          // first operand of a pending operation, "" none
     std::string calcop;            // pending operator "+", "-", "*", "/", "" none
-    int calcwrite = 0;             // 1 once the second operand's entry has begun
+    int calcwrite = 0;             // 1 while an entry is being typed
     int calcdot = 0;               // 1 once "." is in the current entry
     std::string calcM = "0";       // memory
     int calcMdot = 0;              // decimal-point flag stored with the memory

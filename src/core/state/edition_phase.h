@@ -6,7 +6,7 @@
 namespace rd {
 
 struct EditionPhaseGlobals {
-    int ops = kOpsNone;       // copy of ops that the fade-in object reads
+    int ops = kOpsNone;       // copy of ops, kept as the edition starts
     int level = 0;            // phase within the edition (-7 after a restart)
     double _fileloader = 0;   // step within the phase; steps such as 2.5 and 9.1 occur
     double _fileloader2 = 0;

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include "core/fixed_array.h"
+#include "look/look.h"
 
 namespace rd {
 
@@ -18,7 +19,7 @@ struct LooseGlobals {
 struct LooseValues {
     int window = 0;           // window being drawn, set by each frame painter
     int windowsurface = 0;    // shared clipping surface id, 0 none
-    int JXPColoricon = 8060928;
+    int JXPColoricon = kSelectionBlue;
     int J95Pause = 0;
     int J95msnremoved = 0;
     int errorblue = 0;        // clicks on items without function

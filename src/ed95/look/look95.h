@@ -1,41 +1,15 @@
-// The 95 look's shared vocabulary: the colour numbers its painters write with,
-// its Look (the colour roles of its bevels, its fonts, its title bars), and the
-// plain swatches of J31windows_1 that its painters stretch into boxes and
-// lines, named by the part each plays in a raised box.
+// The 95 look's shared vocabulary: its scheme (look/scheme95.h: the colour
+// numbers its painters write with and its Look), and the plain swatches of
+// J31windows_1 that its painters stretch into boxes and lines, named by the
+// part each plays in a raised box.
 #pragma once
-#include "look/look.h"
+#include "look/scheme95.h"
 
 namespace rd {
 
 struct Game;
 
 namespace look95 {
-
-// clang-format off
-inline constexpr int kBlack         = 0;
-inline constexpr int kWhite         = 16777215;
-inline constexpr int kGrey          = 8421504;
-inline constexpr int kLightGrey     = 12435133;
-inline constexpr int kNavy          = 8388608;
-inline constexpr int kTeal          = 8421376;   // the 95 desktop
-inline constexpr int kSelectionBlue = 8060928;   // selected icons, rows and list items
-
-inline constexpr Look kLook95 = {
-    .roles     = {.highlight = kWhite, .light = 14671839, .face = 12632256, .shadow = kGrey, .dark_shadow = kBlack},
-    .text      = kBlack,
-    .selection = kSelectionBlue,
-    .body_font = "sans7",
-    .title     = {.sprite        = "J95dialogtitle1",
-                  .font          = "sans8b",
-                  .inset         = 3,
-                  .height        = 16,
-                  .text_dx       = 5,
-                  .text_dy       = 4,
-                  .icon_text_dx  = 22,
-                  .active_text   = kWhite,
-                  .inactive_text = 14408667},
-};
-// clang-format on
 
 inline constexpr const char* kSwatches = "J31windows_1";
 

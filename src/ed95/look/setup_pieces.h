@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "ed95/look/look95.h"
-#include "ed95/setup/boxes.h"
+#include "platform/rect.h"
 
 namespace rd {
 

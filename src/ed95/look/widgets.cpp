@@ -2,7 +2,6 @@
 
 #include "core/game.h"
 #include "ed95/look/look95.h"
-#include "ed95/shell/window_frame.h"
 #include "look/bevels.h"
 #include "look/pieces.h"
 

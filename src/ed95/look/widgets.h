@@ -35,6 +35,13 @@ void title_bar(Game& g, int x, int y, int w, std::string_view title, bool active
 // The close box at the right end of the title bar of the frame whose right
 // edge is x + w.
 void close_box(Game& g, int x, int y, int w);
+// Where the caption buttons of a frame lie, from its right edge, all drawn
+// kCaptionButtonTop below its top.
+inline constexpr int kCloseFromRight = 19;
+inline constexpr int kMaximiseFromRight = 35;
+inline constexpr int kMinimiseFromRight = 49;
+inline constexpr int kHelpFromRight = 65;
+inline constexpr int kCaptionButtonTop = 5;
 // Raised panel: the body under a row of tabs.
 void J95CUAD(Game& g, int x, int y, int w, int h);
 // Raised tab: a raised box without its bottom edge.

@@ -25,8 +25,5 @@ bool screen_shows_no_pointer_95(const Game& g);
 
 // An installed 95 begins at its start-up screen.
 void enter_95_startup(Game& g);
-// The start-up screen's end at once: the start sound and the desktop. For
-// tests and scripts that want the desktop without waiting for it.
-void finish_95_startup(Game& g);
 
 }  // namespace rd

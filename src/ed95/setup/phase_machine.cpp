@@ -88,8 +88,4 @@ void press_95_fixed_screens(Game& g) {
 
 void enter_95_startup(Game& g) { go_to(g, kDesktopLevel95, kStartupStep95); }
 
-void finish_95_startup(Game& g) {
-    if (at(g, kDesktopLevel95, kStartupStep95)) leave(g, *timed_step(kDesktopLevel95, kStartupStep95));
-}
-
 }  // namespace rd

@@ -10,6 +10,7 @@
 #include "ed95/look/widgets.h"
 #include "ed95/shell/desktop_icons.h"
 #include "ed95/shell/roles.h"
+#include "look/bevels.h"
 
 namespace rd {
 
@@ -71,10 +72,7 @@ void start_button(Game& g) {
 
 // The tray: a shallow sunken box with the time in it.
 void clock_tray(Game& g) {
-    swatch(g, kShadow, kTrayX, kTrayY, kTrayW, 1);                   // shadow, top
-    swatch(g, kShadow, kTrayX, kTrayY, 1, kTrayH);                   // shadow, left
-    swatch(g, kLightEdge, kTrayX, kTrayY + kTrayH - 1, kTrayW, 1);   // light, bottom
-    swatch(g, kLightEdge, kTrayX + kTrayW - 1, kTrayY, 1, kTrayH);   // light, right
+    draw_bevel(g.cv, Rect::sized(kTrayX, kTrayY, kTrayW, kTrayH), bevels::shallow_well(kLook95.roles));
     gethora(g);
     const std::string time = std::to_string(g.hr) + ":" + g.mi + " " + g.am;
     g.cv.set_font("sans7");
@@ -99,10 +97,11 @@ void paint_95_desktop(Game& g) {
 
 void paint_95_taskbar(Game& g) {
     // The band runs to the bottom of the 95 screen, never into the view's band below.
-    const int w = kWin95Roles.screen_w, h = kWin95Roles.screen_h - kTaskbarTop;
-    swatch(g, kFace, 0, kTaskbarTop, w, h);            // face
-    swatch(g, kInnerLight, 0, kTaskbarTop, w, 1);      // inner light, top
-    swatch(g, kLightEdge, 0, kTaskbarTop + 1, w, 1);   // light, top
+    // Its frame is a dialog's with the left, right and bottom edges off the screen.
+    const int w = kWin95Roles.screen_w, h = kWin95Roles.screen_h;
+    g.cv.push_clip(Rect{0, 0, w, h});
+    draw_bevel(g.cv, Rect{-2, kTaskbarTop, w + 2, h + 2}, bevels::dialog_frame(kLook95.roles));
+    g.cv.pop_clip();
     start_button(g);
     clock_tray(g);
 }

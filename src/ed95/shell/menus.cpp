@@ -60,7 +60,7 @@ constexpr MenuStyle kMenuStyle95 = {
     .arrow_glyph         = 0,
     .mark_glyph          = 2,
     .icons               = "J95window_baricon1",
-    .highlight_colour    = 8060928,
+    .highlight_colour    = kSelectionBlue,
     .highlight           = {.x1 = 3, .y1 = 0, .x2 = -4, .y2 = 16},
     .text_colour         = kBlack,
     .lit_text_colour     = kWhite,

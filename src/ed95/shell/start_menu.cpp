@@ -10,6 +10,7 @@
 #include "ed95/look/widgets.h"
 #include "ed95/shell/desktop.h"
 #include "ed95/shell/menus.h"
+#include "look/pieces.h"
 
 namespace rd {
 
@@ -133,10 +134,7 @@ void paint_95_start_menu(Game& g) {
     for (const StartRow& r : kStartRows) draw_row(g, r, &r == lit);
 
     const int separator = kSeparatorY + kRawControlDrop;
-    g.cv.set_colour(kGrey);
-    g.cv.rect(kStartRowX1, separator, kStartRowX2 - 2, separator);
-    g.cv.set_colour(kWhite);
-    g.cv.rect(kStartRowX1, separator + 1, kStartRowX2 - 2, separator + 1);
+    etched_line(g.cv, kLook95, kStartRowX1, separator, kStartRowX2 - 2, separator);
 }
 
 bool start_menu_press(Game& g) {

@@ -19,12 +19,4 @@ void J95WCI(Game& g, int kind, int x, int y, int w, int h, std::string_view titl
 // Whether w is in a splash state (drawn frameless).
 bool in_splash_state(const Game& g, int w);
 
-// Where the caption buttons of a window lie, from its right edge R = PX + SX,
-// all drawn at y PY + 5.
-inline constexpr int kCloseFromRight = 19;
-inline constexpr int kMaximiseFromRight = 35;
-inline constexpr int kMinimiseFromRight = 49;
-inline constexpr int kHelpFromRight = 65;
-inline constexpr int kCaptionButtonTop = 5;
-
 }  // namespace rd

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/screens/machine_table.h"
-#include "ed95/setup/phase.h"
 #include "ed95/setup/timing.h"
 #include "ed95/shell/roles.h"
 #include "support/harness.h"
+#include "support/start95.h"
 
 namespace rd {
 namespace {
@@ -34,15 +34,8 @@ TEST_F(Start95, BootShowsTheStartUpScreenThenTheDesktop) {
     EXPECT_EQ(g.global._busy, 0);
 }
 
-TEST_F(Start95, TheStartUpScreenCanBeEndedAtOnce) {
-    finish_95_startup(g);
-    EXPECT_TRUE(desktop_phase_95(g));
-    finish_95_startup(g);  // at the desktop it changes nothing
-    EXPECT_TRUE(desktop_phase_95(g));
-}
-
 TEST_F(Start95, ShutDownWaitsThenSaysItIsSafeAndPowersOffAtAPress) {
-    finish_95_startup(g);
+    test::wait_out_95_startup(h);
     shut_down();
     h.frames(kShutDownWaitFrames - 2);
     h.press(240, 180);
@@ -53,7 +46,7 @@ TEST_F(Start95, ShutDownWaitsThenSaysItIsSafeAndPowersOffAtAPress) {
 }
 
 TEST_F(Start95, TheSafeScreenSwitchesTheMachineOffByItself) {
-    finish_95_startup(g);
+    test::wait_out_95_startup(h);
     shut_down();
     h.frames(kShutDownWaitFrames + kSafeToTurnOffFrames - 1);
     EXPECT_EQ(g.global.level, kDesktopLevel95);

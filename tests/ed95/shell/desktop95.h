@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ed95/setup/phase.h"
 #include "ed95/shell/lifecycle.h"
 #include "platform/bitmap.h"
 #include "support/harness.h"
+#include "support/start95.h"
 
 namespace rd::test {
 
@@ -18,9 +18,7 @@ struct Desktop95 : ::testing::Test {
     Game& g = h.g;
 
     void SetUp() override {
-        ASSERT_TRUE(h.start("95", StartMode::Boot));
-        finish_95_startup(g);  // the desktop without waiting out the start-up screen
-        h.frame();
+        boot_95_desktop(h);
     }
 
     // Opens w as a command would, then draws one frame.

@@ -4,9 +4,9 @@
 
 #include "core/pointer.h"
 #include "desktop95.h"
+#include "ed95/look/widgets.h"
 #include "ed95/shell/desktop.h"
 #include "ed95/shell/desktop_icons.h"
-#include "ed95/shell/window_frame.h"
 
 namespace rd::test {
 namespace {
