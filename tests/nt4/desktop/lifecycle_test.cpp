@@ -1,7 +1,7 @@
 // The NT 4.0 opener and closer as sequences on a booted desktop.
 #include "nt4/desktop/lifecycle.h"
 
-#include "desktop_nt4.h"
+#include "nt4/desktop/desktop_nt4.h"
 #include "nt4/desktop/descriptor.h"
 
 namespace rd::test {

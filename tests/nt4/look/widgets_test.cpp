@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pointer.h"
-#include "desktop_nt4.h"
+#include "nt4/desktop/desktop_nt4.h"
 #include "nt4/look/buttons.h"
 #include "nt4/look/fields.h"
 #include "nt4/look/focus.h"

@@ -4,7 +4,7 @@
 #include "nt4/desktop/window_frame.h"
 
 #include "core/pointer.h"
-#include "desktop_nt4.h"
+#include "nt4/desktop/desktop_nt4.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/menu_bar.h"
 #include "nt4/look/look_nt4.h"

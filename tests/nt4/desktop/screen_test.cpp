@@ -5,7 +5,7 @@
 #include "core/frame.h"
 #include "core/overlay.h"
 #include "core/screens/machine.h"
-#include "desktop_nt4.h"
+#include "nt4/desktop/desktop_nt4.h"
 #include "nt4/look/look_nt4.h"
 
 namespace rd::test {
