@@ -37,7 +37,7 @@ double median_us(F&& once) {
 std::string at_line(const HeadlessRun& run, int line) { return run.script_name + ":" + std::to_string(line) + ": "; }
 
 // Finds what would fail later, before the first frame: unknown names and editions
-// that are not built.
+// that cannot be started as the script asks.
 bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& err) {
     for (const auto& c : run.script) {
         if (c.op == ScriptOp::Print)
@@ -46,9 +46,12 @@ bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& e
                     err << at_line(run, c.line) << "unknown name '" << name << "'\n";
                     return false;
                 }
-        if ((c.op == ScriptOp::Install || c.op == ScriptOp::Boot) && !edition_built(g.catalogue, c.text)) {
-            err << at_line(run, c.line) << "edition not built: " << c.text << "\n";
-            return false;
+        if (c.op == ScriptOp::Install || c.op == ScriptOp::Boot) {
+            const StartMode mode = c.op == ScriptOp::Install ? StartMode::Install : StartMode::Boot;
+            if (const std::string why = edition_start_error(g.catalogue, c.text, mode); !why.empty()) {
+                err << at_line(run, c.line) << why << "\n";
+                return false;
+            }
         }
     }
     for (const auto& name : run.print)

@@ -24,6 +24,11 @@ void register_win95_start_menu_sprites(SpriteBank& bank);      // J95startbanner
 void register_setup95_backdrop_sprites(SpriteBank& bank);      // J95setupbg, J95clouds, J95worldmap1
 void register_setup95_picture_sprites(SpriteBank& bank);       // J95setupside1, J95setupicon1
 
+// The NT 4.0 edition (nt4/).
+void register_nt4_small_icon_sprites(SpriteBank& bank);        // JNT4minicon1
+void register_nt4_setup_title_bar_sprites(SpriteBank& bank);   // J2000titlebar1
+void register_nt4_caret_sprites(SpriteBank& bank);             // xpcursortext
+
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer
 void register_firmware_sprites(SpriteBank& bank);              // firmware_logo

@@ -38,4 +38,13 @@ void copy_caption_buttons(Game& g, int w) {
     g.W31BTAY[w] = g.XPBUTTONHELP;
 }
 
+void keep_child_dialog(Game& g, int kind, int x, int y, int w, int h, std::string_view title) {
+    g.winchild = kind;
+    g.winchildX = x;
+    g.winchildY = y;
+    g.winchildSX = w;
+    g.winchildSY = h;
+    g.winchildNAME = title;
+}
+
 }  // namespace rd

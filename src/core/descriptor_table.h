@@ -5,6 +5,7 @@
 // sub-state.
 #pragma once
 #include <span>
+#include <string_view>
 
 namespace rd {
 
@@ -36,5 +37,9 @@ void apply_descriptor_row(Game& g, const DescriptorRow& r);
 // Copies the four button codes into W31BTC[w], W31BTMI[w], W31BTMA[w] and
 // W31BTAY[w]; a number outside the window table copies nothing.
 void copy_caption_buttons(Game& g, int w);
+
+// Keeps a child dialog's kind, top left corner, size and title in the
+// winchild values, where its contents read them.
+void keep_child_dialog(Game& g, int kind, int x, int y, int w, int h, std::string_view title);
 
 }  // namespace rd

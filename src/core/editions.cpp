@@ -22,11 +22,33 @@ bool edition_built(EditionCatalogue editions, std::string_view name) {
     return edition_built(editions, edition_index(editions, name));
 }
 
+namespace {
+
+const EditionEntry& entry_of(const EditionRoles& roles, StartMode mode) {
+    return mode == StartMode::Install ? roles.install : roles.boot;
+}
+
+}  // namespace
+
+bool edition_startable(EditionCatalogue editions, int index, StartMode mode) {
+    return edition_built(editions, index) && entry_of(*editions[index].roles, mode).built;
+}
+
+std::string edition_start_error(EditionCatalogue editions, std::string_view name, StartMode mode) {
+    const int k = edition_index(editions, name);
+    if (k < 0) return "unknown edition: " + std::string(name);
+    if (!edition_built(editions, k)) return "edition not built: " + std::string(name);
+    if (!edition_startable(editions, k, mode))
+        return (mode == StartMode::Install ? "edition has no setup yet: " : "edition has no start-up yet: ") +
+               std::string(name);
+    return "";
+}
+
 void start_edition(Game& g, int index, StartMode mode) {
-    if (!edition_built(g.catalogue, index)) return;
+    if (!edition_startable(g.catalogue, index, mode)) return;
     const EditionSlot& slot = g.catalogue[index];
     const EditionRoles& roles = *slot.roles;
-    const EditionEntry& entry = mode == StartMode::Install ? roles.install : roles.boot;
+    const EditionEntry& entry = entry_of(roles, mode);
     g.edition = &roles;
     g.edition_slot = index;
     // The edition before the reset: its mine field and geometry are the new edition's.
@@ -40,16 +62,9 @@ void start_edition(Game& g, int index, StartMode mode) {
 }
 
 bool start_edition_by_name(Game& g, std::string_view name, StartMode mode, std::string& error) {
-    const int k = edition_index(g.catalogue, name);
-    if (k < 0) {
-        error = "unknown edition: " + std::string(name);
-        return false;
-    }
-    if (!edition_built(g.catalogue, k)) {
-        error = "edition not built: " + std::string(name);
-        return false;
-    }
-    start_edition(g, k, mode);
+    error = edition_start_error(g.catalogue, name, mode);
+    if (!error.empty()) return false;
+    start_edition(g, edition_index(g.catalogue, name), mode);
     return true;
 }
 

@@ -40,9 +40,12 @@ struct TaskbarLayout {
 
 // One way into an edition: its first phase and the script that sets its first
 // step (and whatever else the edition needs at that moment) after the reset.
+// An edition whose setup (or start-up) is not built yet says so here; nothing
+// offers that way in and starting it that way is refused.
 struct EditionEntry {
     int level = 0;
     EditionHandler first_step = nullptr;
+    bool built = true;
 };
 
 struct EditionRoles {
@@ -119,12 +122,19 @@ int edition_index(EditionCatalogue editions, std::string_view name);
 bool edition_built(EditionCatalogue editions, int index);
 bool edition_built(EditionCatalogue editions, std::string_view name);
 
+// Whether the slot holds a built edition whose way in for mode is built.
+bool edition_startable(EditionCatalogue editions, int index, StartMode mode);
+// Why the edition of that name cannot be started that way ("" when it can):
+// an unknown name, an edition that is not built, or one whose setup or
+// start-up is not built yet.
+std::string edition_start_error(EditionCatalogue editions, std::string_view name, StartMode mode);
+
 // Starts the built edition in slot index of g.catalogue: ops and the phase,
 // the reset, the controller's own tables, the first step; the screen takes the
-// edition's size. Does nothing for a slot that holds no built edition.
+// edition's size. Does nothing for a slot that cannot be started that way.
 void start_edition(Game& g, int index, StartMode mode);
-// The same by name; false with a message in error for a name that is unknown or
-// an edition that is not built, leaving the game as it was.
+// The same by name; false with the reason in error (edition_start_error),
+// leaving the game as it was.
 bool start_edition_by_name(Game& g, std::string_view name, StartMode mode, std::string& error);
 
 // Width of each of count taskbar buttons: the widest of the caption cuts 121,

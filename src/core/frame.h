@@ -25,25 +25,22 @@ void game_frame(Game& g, const InputFrame& in, FrameCost* cost = nullptr);
 // The running screen is the room the game plays in: the controller's own
 // screens and the 3.1, 95, XP and Vista desktops are 480x360, NT 4.0, 2000
 // and the server edition 800x600. The view is what the canvas (g.cv.screen())
-// holds and the window shows. The 480x360 screens run in the top rows of a
-// 480x420 view; the 60 rows below them lie outside the room and stay black,
-// and the input overlay, laid out for 800x600, is fitted onto the whole view,
-// so its settings button sits in that band. The pointer may be anywhere in
-// the view.
+// holds and the window shows: the room in its top rows and, below it, a band
+// a sixth of the room's height (60 rows under 480x360, 100 under 800x600)
+// that lies outside the room and stays black. The input overlay, laid out for
+// 800x600, is fitted onto the whole view, so its settings button sits in that
+// band. The pointer may be anywhere in the view.
 
 struct ScreenSize {
     int w = 0, h = 0;
 };
 
 constexpr ScreenSize kControllerScreen{.w = 480, .h = 360};
-constexpr int kViewBandH = 60;  // rows of the view under a 480x360 screen
+constexpr int kViewBandShare = 6;  // the band is this share of the room's height
 
 // The one place that decides the view for a room.
-constexpr ScreenSize view_for_room(ScreenSize room) {
-    const bool desktop_size = room.w == kControllerScreen.w && room.h == kControllerScreen.h;
-    if (desktop_size) return {.w = room.w, .h = room.h + kViewBandH};
-    return room;  // the 800x600 screens fill their view, for now
-}
+constexpr ScreenSize view_for_room(ScreenSize room) { return {.w = room.w, .h = room.h + room.h / kViewBandShare}; }
+static_assert(view_for_room({.w = 800, .h = 600}).h == 700);
 
 // The view the game starts in; the window opens at a multiple of it.
 constexpr ScreenSize kStartView = view_for_room(kControllerScreen);

@@ -4,10 +4,9 @@
 // family is one table of these (the 95 family's: look/scheme95.h) plus the
 // widgets of its own, drawn on the same primitives.
 //
-// NT 4.0 draws the 95 widgets today. Its own push button (the pressed look,
-// the default button's black frame, the focus dots) and its field with focus
-// belong in its own look folder (nt4/look/), built from draw_bevel and these
-// pieces with NT 4.0's Look; nothing here needs to change for them.
+// NT 4.0's own widgets (the push button with its pressed look, the default
+// button's black frame and focus dots, the field with focus) stand in its look
+// folder (nt4/look/), built from draw_bevel and these pieces with NT 4.0's Looks.
 #pragma once
 #include <string_view>
 
@@ -27,7 +26,8 @@ struct ColourRoles {
 };
 
 struct TitleBarLook {
-    std::string_view sprite;  // stretched over the bar: frame 0 active, 1 inactive
+    std::string_view sprite;  // stretched over the bar
+    int active_frame = 0, inactive_frame = 1;
     std::string_view font;
     int inset;                // of the bar from the frame's top, left and right edges
     int height;

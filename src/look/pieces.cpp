@@ -7,7 +7,7 @@ namespace rd {
 void title_bar(Canvas& c, const Look& look, int x, int y, int w, std::string_view title, bool active,
                bool after_icon) {
     const TitleBarLook& t = look.title;
-    c.sprite_stretched(t.sprite, active ? 0 : 1, x + t.inset, y + t.inset, w - 2 * t.inset, t.height);
+    c.sprite_stretched(t.sprite, active ? t.active_frame : t.inactive_frame, x + t.inset, y + t.inset, w - 2 * t.inset, t.height);
     c.set_font(t.font);
     c.set_halign(HAlign::Left);
     c.set_colour(active ? t.active_text : t.inactive_text);

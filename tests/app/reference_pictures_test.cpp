@@ -1,5 +1,7 @@
 // Whole screens against the reference pictures in tests/data/reference: each
-// scene is a headless script run on a harness game (fixed clock and seed).
+// scene is a headless script run on a harness game (fixed clock and seed),
+// and for some a staging step after it that sets up what no script reaches
+// yet (windows opened by number, a phase).
 // A changed picture is reviewed by eye and then written anew with
 // RETRODESK_UPDATE_REFERENCES=1.
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 
 #include "app/headless.h"
 #include "core/frame.h"
+#include "nt4/desktop/lifecycle.h"
 #include "platform/png.h"
 #include "support/harness.h"
 
@@ -52,12 +55,44 @@ void run_scene(test::Harness& h, const std::string& scene) {
     ASSERT_TRUE(runner.run_script(script.commands, out, error, code, line)) << scene << ":" << line << ": " << error;
 }
 
-class ReferencePicture : public testing::TestWithParam<const char*> {};
+struct Scene {
+    const char* name;
+    void (*stage)(test::Harness& h) = nullptr;  // after the script; runs its own frames
+};
+
+// NT 4.0's windows by number, drawn by the frame painter in the desktop look,
+// the front one active, its close box held down under the pointer's tip.
+void stage_windows_nt4(test::Harness& h) {
+    for (int w : {14, 11, 20, 6}) JNT4PROGOPENER(h.g, w);
+    h.frame();
+    const int close_x = h.g.W31PX[6] + h.g.W31SX[6] - 21 + 8, close_y = h.g.W31PY[6] + 5 + 7;
+    h.hold(close_x, close_y - 7);
+}
+
+// The setup phase's wizard, in the setup look.
+void stage_setup_look_nt4(test::Harness& h) {
+    Game& g = h.g;
+    g.global.level = 7;
+    g.global._fileloader = 5;
+    g.W31PX[0] = 143, g.W31PY[0] = 121, g.W31SX[0] = 514, g.W31SY[0] = 358;
+    g.JXPWactive = 0;
+    h.move(400, 300);
+}
+
+void stage_maximised_nt4(test::Harness& h) {
+    JNT4PROGOPENER(h.g, 20);
+    JNT4PROGCLOSER(h.g, 20, kMaximise);
+    JNT4PROGOPENER(h.g, 14);
+    h.move(400, 300);
+}
+
+class ReferencePicture : public testing::TestWithParam<Scene> {};
 
 TEST_P(ReferencePicture, ScreenMatchesTheReviewedPicture) {
-    const std::string scene = GetParam();
+    const std::string scene = GetParam().name;
     test::Harness h;
     run_scene(h, scene);
+    if (GetParam().stage) GetParam().stage(h);
     const Bitmap& screen = h.g.cv.screen();
     const std::string path = data_dir() + "/reference/" + scene + ".png";
     if (std::getenv("RETRODESK_UPDATE_REFERENCES")) {
@@ -80,9 +115,12 @@ TEST_P(ReferencePicture, ScreenMatchesTheReviewedPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
-                         testing::Values("setup_wizard_95", "my_computer_95", "start_cascade_95", "idle_desktop_95",
-                                         "accessories_95", "busiest_95"),
-                         [](const auto& info) { return std::string(info.param); });
+                         testing::Values(Scene{"setup_wizard_95"}, Scene{"my_computer_95"}, Scene{"start_cascade_95"},
+                                         Scene{"idle_desktop_95"}, Scene{"accessories_95"}, Scene{"busiest_95"},
+                                         Scene{"windows_nt4", stage_windows_nt4},
+                                         Scene{"setup_look_nt4", stage_setup_look_nt4},
+                                         Scene{"maximised_nt4", stage_maximised_nt4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rd

@@ -19,6 +19,8 @@ TEST(Viewport, ScalesByWholeMultiplesAndCentres) {
         {400, 300, 800, 600, {0, 0, 400, 300}},      // smaller than the game
         {400, 600, 800, 600, {0, 150, 400, 300}},
         {0, 600, 800, 600, {0, 0, 0, 0}},
+        {960, 840, 800, 700, {80, 70, 800, 700}},     // the 800x600 screen's view in the window as it opens
+        {1920, 1440, 800, 700, {160, 20, 1600, 1400}},  // 2x of it
     };
     for (const auto& c : cases) {
         const Viewport v = fit_viewport(c.ow, c.oh, c.lw, c.lh);

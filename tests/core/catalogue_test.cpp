@@ -46,6 +46,30 @@ TEST(Catalogue, AGameGivenItsOwnCatalogueOffersOnlyThoseEditions) {
     EXPECT_EQ(h.g.global.level, 7);
 }
 
+TEST(Catalogue, AnEditionWhoseSetupIsNotBuiltIsNotOfferedNorInstalledButBoots) {
+    test::Harness h;
+    EditionRoles no_setup = test::stand_in_edition();
+    no_setup.install.built = false;
+    test::Catalogue own(test::Catalogue::Empty);
+    const int xp = own.set("xp", &no_setup);
+    const int vista = own.set("vista", &kVistaStandIn);
+    h.g.catalogue = own.slots();
+
+    EXPECT_EQ(offered_setup_media(h.g), (std::vector<int>{vista}));
+    EXPECT_FALSE(edition_startable(h.g.catalogue, xp, StartMode::Install));
+    EXPECT_TRUE(edition_startable(h.g.catalogue, xp, StartMode::Boot));
+
+    std::string error;
+    EXPECT_FALSE(start_edition_by_name(h.g, "xp", StartMode::Install, error));
+    EXPECT_EQ(error, "edition has no setup yet: xp");
+    EXPECT_EQ(h.g.edition, nullptr);
+    start_edition(h.g, xp, StartMode::Install);  // refused by number too
+    EXPECT_EQ(h.g.edition, nullptr);
+    ASSERT_TRUE(start_edition_by_name(h.g, "xp", StartMode::Boot, error)) << error;
+    EXPECT_EQ(h.g.edition, &no_setup);
+    EXPECT_EQ(h.g.global.level, 10);
+}
+
 TEST(Catalogue, TheGamesSlotsHaveOneNameAndOneMediumEach) {
     test::Harness h;
     std::set<std::string_view> names;

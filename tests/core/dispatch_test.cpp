@@ -301,7 +301,7 @@ TEST(EditionStart, SetsOpsAndPhaseBeforeTheResetThenTheControllersTablesAndFirst
     EXPECT_EQ(h.g.global._fileloader, 2);     // first step after it
     EXPECT_EQ(h.g.cv.screen().width(), 800);  // the screen follows the edition
     h.frame();
-    EXPECT_EQ(h.g.cv.screen().height(), 600);
+    EXPECT_EQ(h.g.cv.screen().height(), 700);  // the 800x600 screen and the band below it
 }
 
 }  // namespace

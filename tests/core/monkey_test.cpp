@@ -113,9 +113,10 @@ TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
 
     // Level 1 is a controller screen with the overlay up.
     std::vector<Target> targets{{.name = "", .mode = StartMode::Boot}, {.name = "", .mode = StartMode::Boot, .level = 1}};
-    for (const EditionSlot& e : edition_catalogue())
-        if (e.roles)
-            for (StartMode m : {StartMode::Install, StartMode::Boot}) targets.push_back({std::string(e.name), m});
+    const EditionCatalogue editions = edition_catalogue();
+    for (int k = 0; k < kEditionCount; ++k)
+        for (StartMode m : {StartMode::Install, StartMode::Boot})
+            if (edition_startable(editions, k, m)) targets.push_back({std::string(editions[k].name), m});
     // The 95 setup's later screens, which random presses seldom reach from its start.
     if (edition_built(edition_catalogue(), "95"))
         for (const auto& [level, step] : {std::pair{4, 9.0}, std::pair{5, 0.0}, std::pair{9, 0.0}})

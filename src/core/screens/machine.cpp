@@ -67,7 +67,7 @@ void start_loaded_edition(Game& g) {
     const StartMode mode = g.global._fileloader3 == 1 ? StartMode::Boot : StartMode::Install;
     g.global._fileloader2 = 0;
     g.global._fileloader3 = 0;
-    if (!edition_built(g.catalogue, k)) {
+    if (!edition_startable(g.catalogue, k, mode)) {
         show_boot_manager(g);
         return;
     }

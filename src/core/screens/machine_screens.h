@@ -30,7 +30,7 @@ void key_power_off(Game& g, Key k);
 void paint_loading(Game& g);
 
 // The editions whose setup media the chooser shows, in the order of the
-// catalogue: every edition it holds built.
+// catalogue: every edition it holds whose setup is built.
 std::vector<int> offered_setup_media(const Game& g);
 
 void place_chooser_highlight(Game& g);

@@ -1,5 +1,5 @@
-// The setup chooser: the setup disks and CDs of every edition the game has
-// built, each a picture with the edition's name under it. Choosing one (a
+// The setup chooser: the setup disks and CDs of every edition whose setup the
+// game has built, each a picture with the edition's name under it. Choosing one (a
 // press, or Enter on the highlighted one) boots the machine from it into that
 // edition's setup. Below them, the input settings screen and the sound switch;
 // Escape goes back to the boot manager when it has a system to offer.
@@ -124,7 +124,7 @@ bool covered(const Game& g) { return g.global.pause == 1; }
 std::vector<int> offered_setup_media(const Game& g) {
     std::vector<int> out;
     for (int k = 0; k < kEditionCount; ++k)
-        if (edition_built(g.catalogue, k)) out.push_back(k);
+        if (edition_startable(g.catalogue, k, StartMode::Install)) out.push_back(k);
     return out;
 }
 

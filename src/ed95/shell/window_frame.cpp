@@ -1,5 +1,6 @@
 #include "ed95/shell/window_frame.h"
 
+#include "core/descriptor_table.h"
 #include "core/game.h"
 #include "ed95/look/widgets.h"
 #include "ed95/shell/descriptor.h"
@@ -68,12 +69,7 @@ void J95WC(Game& g, int w) {
 }
 
 void J95WCI(Game& g, int kind, int x, int y, int w, int h, std::string_view title) {
-    g.winchild = kind;
-    g.winchildX = x;
-    g.winchildY = y;
-    g.winchildSX = w;
-    g.winchildSY = h;
-    g.winchildNAME = title;
+    keep_child_dialog(g, kind, x, y, w, h, title);
 
     frame_bevel(g, x, y, w, h);
     title_bar(g, x, y, w, title, true);

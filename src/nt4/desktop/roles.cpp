@@ -1,6 +1,10 @@
 #include "nt4/desktop/roles.h"
 
 #include "core/game.h"
+#include "nt4/desktop/desktop.h"
+#include "nt4/desktop/geometry.h"
+#include "nt4/desktop/lifecycle.h"
+#include "nt4/desktop/window_frame.h"
 
 namespace rd {
 
@@ -37,9 +41,19 @@ constexpr TypedFieldRow kNt4TypedFields[] = {
 
 // clang-format off
 const EditionRoles kNt4Roles = {
-    .typed_fields = kNt4TypedFields,
-    .sounds       = {{nullptr, nullptr, "snd_JXPclick", "snd_JXPcritical", "snd_JXPerror"}},
-    .mines        = {.bound = 9},  // the 8 x 8 field
+    .screen_w         = 800,
+    .screen_h         = 600,
+    .install          = {.level = kSetupLevelNt4, .built = false},
+    .boot             = {.level = kDesktopLevelNt4, .first_step = enter_nt4_desktop},
+    .default_geometry = JNT4PROGRAMS,
+    .desktop_phase    = desktop_phase_nt4,
+    .paint_screen     = paint_nt4_screen,
+    .frame_painter    = JNT4WC,
+    .window_closer    = JNT4PROGCLOSER,
+    .tab_focus        = true,
+    .typed_fields     = kNt4TypedFields,
+    .sounds           = {{nullptr, nullptr, "snd_JXPclick", "snd_JXPcritical", "snd_JXPerror"}},
+    .mines            = {.bound = 9},  // the 8 x 8 field
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
-// NT 4.0 as the controller will see it. The edition is not built yet, so its
-// slot in the catalogue holds no roles; what its roles hold so far is what the
-// controller's shared code reads of it: its typed fields, sounds and mine field.
+// NT 4.0 as the controller sees it: the 800x600 screen, its window system
+// (frame painter, descriptor table, default geometry, opener and closer) and
+// the data the controller's shared code reads of it (typed fields, sounds,
+// mine field). Its setup is not built yet, so it starts only as installed.
 #pragma once
 #include "core/editions.h"
 

@@ -1,0 +1,16 @@
+// Where every NT 4.0 window starts on the 800x600 screen, and which are open
+// after a reset: the setup wizard, its boxes and the logon (windows 0 to 4)
+// stand open without being listed, for their owners to show; every other
+// window is closed until it is opened.
+#pragma once
+
+namespace rd {
+
+struct Game;
+
+// The optional components back at their factory values, windows 0 to 31 at
+// their default rectangles with W31MZ 0, then W31MZ 1 for windows 5 to 80.
+// Called last by resetvar(0) while NT 4.0 runs.
+void JNT4PROGRAMS(Game& g);
+
+}  // namespace rd
