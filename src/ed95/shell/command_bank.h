@@ -43,10 +43,18 @@ inline constexpr int kCommandFindFiles = 80;               // Find: "Files or Fo
 inline constexpr int kCommandTaskbarProperties = 81;       // Settings: "Taskbar..." (62)
 inline constexpr int kCommandActiveMovieControl = 82;      // Multimedia: "ActiveMovie Control" (63)
 inline constexpr int kCommandNewsgroups = 83;              // Internet News: "Newsgroups" (64)
+inline constexpr int kCommandSelectDrive = 143;            // the defragmenter's drive choice (window 3, variant 19)
 
 // The command that opens variant `variant` of the dialog host (window 3) with
 // its rectangle, 0 for a number that is no variant. The variants that no fixed
 // row opens have commands of their own from 114 on, for the flows they belong to.
 int variant_command(int variant);
+
+// Shows the newest request for a dialog-host box that waited behind a flow's
+// question, once the host is closed; run after every press on the desktop.
+void show_waiting_variant(Game& g);
+
+// Whether w is in the open-window list.
+bool is_listed(const Game& g, int w);
 
 }  // namespace rd
