@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "ed95/look/dialog_parts.h"
 #include "ed95/shell/command_bank.h"
+#include "ed95/shell/lifecycle.h"
 #include "ed95/windows/flows/flows.h"
 
 namespace rd {
@@ -25,6 +26,12 @@ constexpr DialogPiece kCopying[] = {
 // clang-format on
 
 }  // namespace
+
+bool copy_under_way(Game& g) {
+    if (!is_listed(g, kCopyingFiles)) return false;
+    J95PROGOPENER(g, kCopyingFiles);
+    return true;
+}
 
 void paint_copying_files(Game& g) {
     paint_pieces(g, kCopying);

@@ -24,6 +24,12 @@ inline constexpr int kInternetWizard  = 31;
 // For whom a copy runs (MULTIP3[21]), written by the window that starts it.
 enum CopyPurpose : int { kCopyPrinter = 0, kCopyInboxWithFax = 1, kCopyInbox = 2, kCopyNetwork = 3, kCopyInternet = 4 };
 
+// Whether a copy is under way (window 21 open). There is one copy window, so
+// an installer pressed meanwhile only brings it forward: a second copy would
+// take over the first one's purpose, and the first installer, waiting greyed
+// for its copy, could then never be closed.
+bool copy_under_way(Game& g);
+
 void paint_dialog_host(Game& g);  // the box of variant MULTIP[3]
 void paint_scandisk(Game& g);
 void paint_defragmenter(Game& g);

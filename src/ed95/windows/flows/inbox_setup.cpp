@@ -92,7 +92,7 @@ void paint_inbox_setup(Game& g) {
 void press_inbox_setup(Game& g, int w) {
     if (busy(g)) return;
     if (flow_button_hit(g, w, kOk)) {
-        if (!any_ticked(g)) return;
+        if (!any_ticked(g) || copy_under_way(g)) return;
         g.MULTIPSRCH[w].set(1.0);
         const bool fax = ticked(g, kComponents[2]);
         g.MULTIP3[kCopyingFiles].set(static_cast<double>(fax ? kCopyInboxWithFax : kCopyInbox));

@@ -134,6 +134,7 @@ void press_internet_wizard(Game& g, int w) {
         press_wizard_page(g, w, p);
     } else if (p == kPrompt) {
         if (flow_button_hit(g, w, kPromptOk)) {
+            if (copy_under_way(g)) return;
             g.MULTIP3[kCopyingFiles].set(static_cast<double>(kCopyInternet));
             set_page(g, kInstalling);
             J95MCBANK(g, kCopyCommand);

@@ -57,6 +57,7 @@ void paint_network_setup(Game& g) {
 void press_network_setup(Game& g, int w) {
     if (flow_button_hit(g, w, kOk)) {
         const bool install = !g.MULTIP[w].equals(kDoNotInstall);
+        if (install && copy_under_way(g)) return;
         J95PROGCLOSER(g, w, kClose);
         if (install) {
             g.MULTIP3[kCopyingFiles].set(static_cast<double>(kCopyNetwork));

@@ -144,6 +144,7 @@ void press_printer_wizard(Game& g, int w) {
             g.MULTIP[w].set(static_cast<double>(p + 1));
             return;
         }
+        if (copy_under_way(g)) return;
         J95PROGCLOSER(g, w, kClose);
         J95MCBANK(g, kCopyCommand);
         g.MULTIP3[kCopyingFiles].set(static_cast<double>(kCopyPrinter));
