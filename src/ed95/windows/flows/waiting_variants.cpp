@@ -73,13 +73,19 @@ bool request_waiting(const Game& g, int n) {
     return std::find(list.begin(), list.end(), n) != list.end();
 }
 
-int take_waiting_request(Game& g) {
+int newest_waiting_request(const Game& g) {
     if (g.MULTIP3[kDialogHost].str().empty()) return 0;
-    std::vector<int> list = waiting(g);
-    if (list.empty()) return 0;
-    const int n = list.back();
-    list.pop_back();
-    store(g, list);
+    const std::vector<int> list = waiting(g);
+    return list.empty() ? 0 : list.back();
+}
+
+int take_waiting_request(Game& g) {
+    const int n = newest_waiting_request(g);
+    if (n != 0) {
+        std::vector<int> list = waiting(g);
+        list.pop_back();
+        store(g, list);
+    }
     return n;
 }
 

@@ -21,7 +21,9 @@ bool request_must_wait(const Game& g, int variant);
 void wait_for_host(Game& g, int n);
 // Whether the variant command n is waiting.
 bool request_waiting(const Game& g, int n);
-// The newest waiting command, taken off the list; 0 when none waits.
+// The newest waiting command; 0 when none waits.
+int newest_waiting_request(const Game& g);
+// The same, taken off the list.
 int take_waiting_request(Game& g);
 
 }  // namespace rd
