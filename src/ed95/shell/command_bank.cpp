@@ -187,13 +187,6 @@ void close_menus(Game& g) {
     g.global._program = 0;
 }
 
-void set_rect(Game& g, int w, const Rect& r) {
-    g.W31PX[w] = r.x1;
-    g.W31PY[w] = r.y1;
-    g.W31SX[w] = r.w();
-    g.W31SY[w] = r.h();
-}
-
 template <class Row, size_t N>
 const Row* find_command(const Row (&table)[N], int n) {
     const auto it = std::find_if(std::begin(table), std::end(table), [n](const Row& r) { return r.n == n; });
@@ -205,7 +198,7 @@ void open_in_state(Game& g, const StateCommand& c) {
         wait_for_host(g, c.n);
         return;
     }
-    set_rect(g, c.w, c.rect);
+    set_window_rect(g, c.w, c.rect);
     g.MULTIP[c.w].set(static_cast<double>(c.state));
     J95PROGOPENER(g, c.w);
 }
@@ -243,7 +236,7 @@ void card_options(Game& g) {
 
 // Command 32: the defragmenter waits at 0 % while the drive is chosen.
 void start_defragmenter(Game& g) {
-    set_rect(g, kDefragmenter, kDefragmenterStart);
+    set_window_rect(g, kDefragmenter, kDefragmenterStart);
     g.MULTIP[kDefragmenter].set(static_cast<double>(kDefragmenterWaiting));
     g.MULTIP2[kDefragmenter].set(0.0);
     g.J95Pause = 0;
@@ -262,9 +255,9 @@ void start_copying(Game& g) {
 // that holds that page.
 void open_connection_wizard(Game& g) {
     const double p = g.MULTIP[kConnectionWizard].num();
-    if (p >= 5) set_rect(g, kConnectionWizard, kConnectionNotice);
-    else if (p >= 3) set_rect(g, kConnectionWizard, kConnectionPrompt);
-    else set_rect(g, kConnectionWizard, kConnectionPages);
+    if (p >= 5) set_window_rect(g, kConnectionWizard, kConnectionNotice);
+    else if (p >= 3) set_window_rect(g, kConnectionWizard, kConnectionPrompt);
+    else set_window_rect(g, kConnectionWizard, kConnectionPages);
     J95PROGOPENER(g, kConnectionWizard);
 }
 
@@ -322,6 +315,14 @@ void J95MCBANK(Game& g, int n) {
         else if (const StateCommand* s = find_command(kStateCommands, n)) open_in_state(g, *s);
     }
     close_menus(g);
+}
+
+void set_window_rect(Game& g, int w, const Rect& r) {
+    g.W31PX[w] = r.x1;
+    g.W31PY[w] = r.y1;
+    g.W31SX[w] = r.w();
+    g.W31SY[w] = r.h();
+    g.W31MX[w] = 0;
 }
 
 void show_waiting_variant(Game& g) {

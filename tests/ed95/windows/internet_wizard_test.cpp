@@ -104,5 +104,18 @@ TEST_F(InternetWizard, ThePromptsCancelEndsItAndTheWaitIsDeaf) {
     EXPECT_TRUE(is_open(kInternetWizard));
 }
 
+// Maximised from its taskbar menu, the wizard leaves that state when a page
+// gives it its own rectangle, so the maximised look never holds a small box.
+TEST_F(InternetWizard, APageRectangleEndsTheMaximisedState) {
+    J95MCBANK(g, 49);
+    g.JXPMWin = kInternetWizard;
+    J95MCBANK(g, 1002);  // the taskbar menu's "Maximize"
+    ASSERT_EQ(g.W31MX[kInternetWizard], 1);
+    J95MCBANK(g, 112);
+    EXPECT_EQ(g.W31MX[kInternetWizard], 0);
+    EXPECT_EQ(g.W31SX[kInternetWizard], 347);
+    EXPECT_EQ(page(), 5);
+}
+
 }  // namespace
 }  // namespace rd::test

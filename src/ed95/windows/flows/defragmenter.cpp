@@ -58,13 +58,6 @@ constexpr FlowButton kDetailsButtons[] = {
 int state(const Game& g) { return g.MULTIP[kDefragmenter].inum(); }
 int step(const Game& g) { return g.MULTIP2[kDefragmenter].inum(); }
 
-void set_rect(Game& g, const Rect& r) {
-    g.W31PX[kDefragmenter] = r.x1;
-    g.W31PY[kDefragmenter] = r.y1;
-    g.W31SX[kDefragmenter] = r.w();
-    g.W31SY[kDefragmenter] = r.h();
-}
-
 // The picture, the bar and the percentage of the opening and of the run. A
 // finished run shows the full bar and 100, not its parked step.
 void progress(Game& g, int picture, int shown_step) {
@@ -81,7 +74,7 @@ void paint_opening(Game& g) {
         const int frames = step(g);
         if (frames >= kAnalysisFrames) {
             // The analysis is done: the dialog takes the window's place.
-            set_rect(g, kDialogRect);
+            set_window_rect(g, kDefragmenter, kDialogRect);
             g.W31MZ[kDefragmenter] = 0;
             g.MULTIP[kDefragmenter].set(static_cast<double>(kDialog));
             return;
@@ -159,7 +152,7 @@ void paint_details(Game& g) {
 
 void press_dialog(Game& g, int w) {
     if (flow_button_hit(g, w, kStart)) {
-        set_rect(g, kRunRect);
+        set_window_rect(g, kDefragmenter, kRunRect);
         g.W31MZ[w] = 0;
         g.MULTIP[w].set(static_cast<double>(kRunning));
         g.MULTIP2[w].set(0.0);
