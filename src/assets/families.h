@@ -16,6 +16,9 @@ void register_win95_small_icon_sprites(SpriteBank& bank);     // J95window_baric
 void register_win95_large_icon_sprites(SpriteBank& bank);     // J95newicon1, J95shortcut
 void register_win95_folder_pictures(SpriteBank& bank);        // J95wexp1, J95wexp2, J95activemp1
 void register_win95_accessory_sprites(SpriteBank& bank);      // J95msbar1, J95paint*, JXPpaintcolor1
+void register_win95_wizard_pictures(SpriteBank& bank);        // J95printstck1, J95msn1, J95getconn1
+void register_win95_disk_tool_sprites(SpriteBank& bank);      // J95defrag1, mebarani1, J95cluster1
+void register_win95_notice_sprites(SpriteBank& bank);         // J95notice, J95hourglass
 void register_dialogs95_welcome_sprites(SpriteBank& bank);    // J95welcome1, J95didu1, mebuttons1, meline1, J95tskbaropen
 void register_dialogs95_system_sprites(SpriteBank& bank);     // J95pcp, J95pcd1, J95pcf1, J95pcf2, J95tskprop1
 void register_win95_desktop_icon_sprites(SpriteBank& bank);   // J95desktopicon1

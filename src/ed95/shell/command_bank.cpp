@@ -9,6 +9,7 @@
 #include "ed95/shell/lifecycle.h"
 #include "ed95/shell/menus.h"
 #include "ed95/windows/content.h"
+#include "ed95/windows/flows/waiting_variants.h"
 #include "platform/rect.h"
 
 namespace rd {
@@ -156,7 +157,10 @@ constexpr StateCommand kStateCommands[] = {
     {.n = 139, .w = kDialogHost, .state = 40, .rect = kWizardMessage},                   // NetMeeting's setup
     {.n = 140, .w = kDialogHost, .state = 41, .rect = kWizardMessage},                   // Internet News
     {.n = 141, .w = kDialogHost, .state = 42, .rect = kWizardMessage},
-    {.n = 142, .w = kDialogHost, .state = 43, .rect = Rect::sized(90,  60,  300, 220)},  // the browser's "Open"
+    {.n = 142, .w = kDialogHost, .state = 43, .rect = Rect::sized(90,  60,  300, 130)},  // the browser's "Open"
+    // The defragmenter's drive choice on its own: command 32 shows it, and
+    // shows it through this row when it had to wait behind another question.
+    {.n = kCommandSelectDrive, .w = kDialogHost, .state = 19, .rect = Rect::sized(129, 100, 222, 139)},
 };
 // clang-format on
 
@@ -164,8 +168,6 @@ constexpr StateCommand kStateCommands[] = {
 constexpr int kDefragmenter = 8;
 constexpr Rect kDefragmenterStart = Rect::sized(52, 117, 283, 117);
 constexpr int kDefragmenterWaiting = -1;
-constexpr int kSelectDriveVariant = 19;
-constexpr Rect kSelectDrive = Rect::sized(129, 100, 222, 139);
 
 constexpr int kCopyingFiles = 21;
 constexpr int kAddPrinterWizard = 20;
@@ -185,21 +187,18 @@ void close_menus(Game& g) {
     g.global._program = 0;
 }
 
-bool is_listed(const Game& g, int w) {
-    for (int i = 0; i < g.JXProgactmax && i < kListCapacity; ++i)
-        if (g.PROGACTIVITY[i] == w) return true;
-    return false;
-}
-
-void set_rect(Game& g, int w, const Rect& r) {
-    g.W31PX[w] = r.x1;
-    g.W31PY[w] = r.y1;
-    g.W31SX[w] = r.w();
-    g.W31SY[w] = r.h();
+template <class Row, size_t N>
+const Row* find_command(const Row (&table)[N], int n) {
+    const auto it = std::find_if(std::begin(table), std::end(table), [n](const Row& r) { return r.n == n; });
+    return it == std::end(table) ? nullptr : &*it;
 }
 
 void open_in_state(Game& g, const StateCommand& c) {
-    set_rect(g, c.w, c.rect);
+    if (c.w == kDialogHost && request_must_wait(g, c.state)) {
+        wait_for_host(g, c.n);
+        return;
+    }
+    set_window_rect(g, c.w, c.rect);
     g.MULTIP[c.w].set(static_cast<double>(c.state));
     J95PROGOPENER(g, c.w);
 }
@@ -237,12 +236,12 @@ void card_options(Game& g) {
 
 // Command 32: the defragmenter waits at 0 % while the drive is chosen.
 void start_defragmenter(Game& g) {
-    set_rect(g, kDefragmenter, kDefragmenterStart);
+    set_window_rect(g, kDefragmenter, kDefragmenterStart);
     g.MULTIP[kDefragmenter].set(static_cast<double>(kDefragmenterWaiting));
     g.MULTIP2[kDefragmenter].set(0.0);
     g.J95Pause = 0;
     J95PROGOPENER(g, kDefragmenter);
-    open_in_state(g, {.n = 32, .w = kDialogHost, .state = kSelectDriveVariant, .rect = kSelectDrive});
+    open_in_state(g, *find_command(kStateCommands, kCommandSelectDrive));
 }
 
 // Command 42: the copy counts its 50 frames again.
@@ -256,9 +255,9 @@ void start_copying(Game& g) {
 // that holds that page.
 void open_connection_wizard(Game& g) {
     const double p = g.MULTIP[kConnectionWizard].num();
-    if (p >= 5) set_rect(g, kConnectionWizard, kConnectionNotice);
-    else if (p >= 3) set_rect(g, kConnectionWizard, kConnectionPrompt);
-    else set_rect(g, kConnectionWizard, kConnectionPages);
+    if (p >= 5) set_window_rect(g, kConnectionWizard, kConnectionNotice);
+    else if (p >= 3) set_window_rect(g, kConnectionWizard, kConnectionPrompt);
+    else set_window_rect(g, kConnectionWizard, kConnectionPages);
     J95PROGOPENER(g, kConnectionWizard);
 }
 
@@ -303,12 +302,6 @@ bool run_special(Game& g, int n) {
     }
 }
 
-template <class Row, size_t N>
-const Row* find_command(const Row (&table)[N], int n) {
-    const auto it = std::find_if(std::begin(table), std::end(table), [n](const Row& r) { return r.n == n; });
-    return it == std::end(table) ? nullptr : &*it;
-}
-
 }  // namespace
 
 void J95MCBANK(Game& g, int n) {
@@ -322,6 +315,25 @@ void J95MCBANK(Game& g, int n) {
         else if (const StateCommand* s = find_command(kStateCommands, n)) open_in_state(g, *s);
     }
     close_menus(g);
+}
+
+void set_window_rect(Game& g, int w, const Rect& r) {
+    g.W31PX[w] = r.x1;
+    g.W31PY[w] = r.y1;
+    g.W31SX[w] = r.w();
+    g.W31SY[w] = r.h();
+    g.W31MX[w] = 0;
+}
+
+void show_waiting_variant(Game& g) {
+    if (is_listed(g, kDialogHost)) return;
+    if (const StateCommand* c = find_command(kStateCommands, take_waiting_request(g))) open_in_state(g, *c);
+}
+
+bool is_listed(const Game& g, int w) {
+    for (int i = 0; i < g.JXProgactmax && i < kListCapacity; ++i)
+        if (g.PROGACTIVITY[i] == w) return true;
+    return false;
 }
 
 int variant_command(int variant) {

@@ -2,6 +2,7 @@
 // icons, Start-menu rows, dialog buttons and timed flows hand on. The NT 4.0
 // desktop's icons and the Vista window menu pass their numbers here too.
 #pragma once
+#include "platform/rect.h"
 
 namespace rd {
 
@@ -43,10 +44,22 @@ inline constexpr int kCommandFindFiles = 80;               // Find: "Files or Fo
 inline constexpr int kCommandTaskbarProperties = 81;       // Settings: "Taskbar..." (62)
 inline constexpr int kCommandActiveMovieControl = 82;      // Multimedia: "ActiveMovie Control" (63)
 inline constexpr int kCommandNewsgroups = 83;              // Internet News: "Newsgroups" (64)
+inline constexpr int kCommandSelectDrive = 143;            // the defragmenter's drive choice (window 3, variant 19)
 
 // The command that opens variant `variant` of the dialog host (window 3) with
 // its rectangle, 0 for a number that is no variant. The variants that no fixed
 // row opens have commands of their own from 114 on, for the flows they belong to.
 int variant_command(int variant);
+
+// Shows the newest request for a dialog-host box that waited behind a flow's
+// question, once the host is closed; run after every press on the desktop.
+void show_waiting_variant(Game& g);
+
+// Gives w the rectangle a flow shows it in. A window maximised from its
+// taskbar menu leaves the maximised state: the new rectangle is what it shows.
+void set_window_rect(Game& g, int w, const Rect& r);
+
+// Whether w is in the open-window list.
+bool is_listed(const Game& g, int w);
 
 }  // namespace rd

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "ed95/setup/fixed_click.h"
 #include "ed95/setup/phase.h"
+#include "ed95/shell/command_bank.h"
 #include "ed95/shell/desktop.h"
 #include "ed95/shell/desktop_click.h"
 #include "ed95/shell/geometry.h"
@@ -57,6 +58,7 @@ const EditionRoles kWin95Roles = {
     .pointer_hidden   = screen_shows_no_pointer_95,
     .fixed_click      = press_95_fixed_screens,
     .desktop_click    = J95GLOBALCLK,
+    .after_desktop_click = show_waiting_variant,
     .right_click      = J95GLOBALRCLK,
     .typed_fields     = kWin95TypedFields,
     .mines            = {.paint_dy = 1},

@@ -9,6 +9,7 @@
 #include "ed95/windows/calculator.h"
 #include "ed95/windows/dialogs/dialogs.h"
 #include "ed95/windows/find_and_movie.h"
+#include "ed95/windows/flows/flows.h"
 #include "ed95/windows/folders/fixed_folder_windows.h"
 #include "ed95/windows/folders/folder_windows.h"
 #include "ed95/windows/ms_dos_prompt.h"
@@ -44,8 +45,8 @@ constexpr ContentRow kFirstLink[] = {
     {.w = 4,  .paint = paint_folder_window},  // Printers
     {.w = 5,  .paint = paint_folder_window},  // Control Panel
     {.w = 6,  .paint = paint_folder_window},  // (C:)
-    {.w = 7,  .paint = unbuilt},              // ScanDisk
-    {.w = 8,  .paint = unbuilt},              // Disk Defragmenter
+    {.w = 7,  .paint = paint_scandisk},       // ScanDisk
+    {.w = 8,  .paint = paint_defragmenter},   // Disk Defragmenter
     {.w = 9,  .paint = paint_run_box},        // Run
     {.w = 10, .paint = unbuilt},              // Display Properties
     {.w = 11, .paint = paint_folder_window},  // HyperTerminal folder
@@ -57,8 +58,8 @@ constexpr ContentRow kFirstLink[] = {
     {.w = 17, .paint = paint_paint},          // Paint
     {.w = 18, .paint = unbuilt},              // Notepad
     {.w = 19, .paint = unbuilt},              // WordPad
-    {.w = 20, .paint = unbuilt},              // Add Printer Wizard
-    {.w = 21, .paint = unbuilt},              // Copying Files
+    {.w = 20, .paint = paint_printer_wizard}, // Add Printer Wizard
+    {.w = 21, .paint = paint_copying_files},  // Copying Files
     {.w = 22, .paint = paint_shut_down},      // Shut Down Windows
     {.w = 23, .paint = paint_exploring_c},    // Exploring - (C:)
     {.w = 24, .paint = unbuilt},              // Internet Explorer
@@ -69,11 +70,11 @@ constexpr ContentRow kFirstLink[] = {
 
 constexpr ContentRow kSecondLink[] = {
     {.w = 26, .paint = paint_recycle_bin},    // Recycle Bin
-    {.w = 27, .paint = unbuilt},              // Inbox Setup Wizard
-    {.w = 28, .paint = unbuilt},              // The Microsoft Network setup
+    {.w = 27, .paint = paint_inbox_setup},    // Inbox Setup Wizard
+    {.w = 28, .paint = paint_network_setup},  // The Microsoft Network setup
     {.w = 29, .paint = paint_folder_window},  // Program Files
     {.w = 30, .paint = paint_windows_folder}, // Windows
-    {.w = 31, .paint = unbuilt},              // Internet Connection Wizard
+    {.w = 31, .paint = paint_internet_wizard}, // Internet Connection Wizard
     {.w = 32, .paint = unbuilt},              // Solitaire
     {.w = 33, .paint = unbuilt},              // Minesweeper
     {.w = 36, .paint = unbuilt},              // Internet News
@@ -130,7 +131,7 @@ void J95CON2(Game& g) {
 
 void J95CON3(Game& g) { paint_branch(kThirdLink, g); }
 
-void J95CONM3(Game& g) { unbuilt(g); }
+void J95CONM3(Game& g) { paint_dialog_host(g); }
 
 void J95CONC(Game&, int) {}
 

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "ed95/windows/calculator.h"
 #include "ed95/windows/dialogs/dialogs.h"
+#include "ed95/windows/flows/flows.h"
 #include "ed95/windows/folders/folder_windows.h"
 #include "ed95/windows/paint.h"
 
@@ -24,13 +25,20 @@ struct PressRow {
 constexpr PressRow kPressBranches[] = {
     {.w = 1,  .run = press_system_properties},  // System Properties: its tab strip
     {.w = 2,  .run = press_folder_window},  // My Computer
+    {.w = 3,  .run = press_dialog_host},    // the dialog host: its box's buttons
     {.w = 4,  .run = press_folder_window},  // Printers
     {.w = 5,  .run = press_folder_window},  // Control Panel
     {.w = 6,  .run = press_folder_window},  // (C:)
+    {.w = 7,  .run = press_scandisk},       // ScanDisk: Start, Close, Cancel
+    {.w = 8,  .run = press_defragmenter},   // Disk Defragmenter
     {.w = 14, .run = press_calculator},     // Calculator: its keys
+    {.w = 20, .run = press_printer_wizard}, // Add Printer Wizard
     {.w = 22, .run = press_shut_down},      // Shut Down Windows: Yes and No
     {.w = 25, .run = press_folder_window},  // Online Services
+    {.w = 27, .run = press_inbox_setup},    // Inbox Setup Wizard
+    {.w = 28, .run = press_network_setup},  // The Microsoft Network setup
     {.w = 29, .run = press_folder_window},  // Program Files
+    {.w = 31, .run = press_internet_wizard}, // Internet Connection Wizard
     {.w = 44, .run = press_folder_window},  // Online Services under Program Files
     {.w = 47, .run = press_folder_window},  // The Microsoft Network
     {.w = 48, .run = press_folder_window},  // its Temp folder

@@ -7,17 +7,12 @@
 #include "core/editions.h"
 #include "desktop95.h"
 #include "ed95/shell/command_bank.h"
+#include "ed95/windows/flows/waiting_variants.h"
 
 namespace rd::test {
 namespace {
 
 using CommandBank = Desktop95;
-
-bool is_listed(const Game& g, int w) {
-    for (int i = 0; i < g.JXProgactmax; ++i)
-        if (g.PROGACTIVITY[i] == w) return true;
-    return false;
-}
 
 void open_every_menu(Game& g) {
     g.global._program = 1;
@@ -105,11 +100,13 @@ constexpr Variant kVariantCommands[] = {
 // clang-format on
 
 // A variant command sets window 3's variant and rectangle and opens it; a
-// later one replaces the variant in place.
+// later one replaces the variant in place (a flow's question is answered
+// first: a request waits behind it).
 TEST_F(CommandBank, VariantCommandsShowTheirDialogInWindowThree) {
     J95MCBANK(g, 36);  // My Computer, so window 3 is not the only one
     for (const Variant& c : kVariantCommands) {
         SCOPED_TRACE("command " + std::to_string(c.n));
+        if (is_flow_question(g.MULTIP[3].inum())) J95PROGCLOSER(g, 3, kClose);
         J95MCBANK(g, c.n);
         EXPECT_TRUE(g.MULTIP[3].equals(c.variant));
         EXPECT_EQ(g.JXPWactive, 3);
@@ -117,6 +114,7 @@ TEST_F(CommandBank, VariantCommandsShowTheirDialogInWindowThree) {
         EXPECT_EQ(g.JXProgactmax, 2);
         EXPECT_EQ(variant_command(c.variant), c.n);
     }
+    J95PROGCLOSER(g, 3, kClose);
     J95MCBANK(g, 100);
     EXPECT_EQ(g.W31PX[3], 228);
     EXPECT_EQ(g.W31PY[3], 186);

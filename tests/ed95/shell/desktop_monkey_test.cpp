@@ -10,6 +10,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "assets/ed95/paint_layout.h"
 #include "core/pointer.h"
@@ -18,6 +19,11 @@
 #include "ed95/shell/desktop.h"
 #include "ed95/shell/desktop_icons.h"
 #include "ed95/shell/descriptor.h"
+#include "ed95/shell/command_bank.h"
+#include "ed95/windows/content.h"
+#include "ed95/windows/flows/flows.h"
+#include "ed95/windows/flows/host_variants.h"
+#include "ed95/windows/flows/waiting_variants.h"
 #include "support/monkey_run.h"
 #include "support/window_invariants.h"
 
@@ -28,6 +34,24 @@ bool in_list(const WinArray<int>& list, int w) {
     for (int i = 0; i < kListCapacity; ++i)
         if (list[i] == w) return true;
     return false;
+}
+
+// No flow leaves a window that cannot be closed: a finished copy has its
+// question up or waiting, the installers waiting for a copy have one, and no
+// request waits while the dialog host is free.
+std::string broken_flow_invariant(const Game& g) {
+    const bool host = is_listed(g, kDialogHost);
+    const bool copy = is_listed(g, kCopyingFiles);
+    if (!host && newest_waiting_request(g) != 0) return "a request waits while the dialog host is closed";
+    if (copy && g.MULTIP[kCopyingFiles].equals(1)) {
+        const int v = g.MULTIP[kDialogHost].inum();
+        const bool asked = host && (v == 7 || v == 8 || v == 9);
+        if (!asked && !request_waiting(g, 103) && !request_waiting(g, 104)) return "a finished copy with no question";
+    }
+    if (is_listed(g, kInboxSetup) && g.MULTIPSRCH[kInboxSetup].equals(1) && !copy) return "Inbox Setup busy with no copy";
+    if (is_listed(g, kInternetWizard) && g.MULTIP[kInternetWizard].equals(4) && !copy)
+        return "the connection wizard waits for no copy";
+    return {};
 }
 
 // The packed lists, and what the 95 shell keeps true on top of them.
@@ -62,7 +86,7 @@ std::string broken_95_invariant(Game& g) {
         });
     };
     if (!in_colour_box(g.pricol) || !in_colour_box(g.secol)) return "a paint colour outside the colour box";
-    return {};
+    return broken_flow_invariant(g);
 }
 
 struct DesktopMonkey {
@@ -99,6 +123,28 @@ struct DesktopMonkey {
         }
     }
 
+    // The flows that copy, install or check: their opening commands and the
+    // dialog host's boxes, and presses on the buttons of the box shown or
+    // anywhere in the flow's window that is active.
+    void flows(Desktop95& d, int a, int roll) {
+        Game& g = d.g;
+        if (roll < 106) {
+            const int starts[] = {31, 32, 41, 42, 45, 46, 49, 100, 101, 102, 113, 116, 117};
+            J95MCBANK(g, starts[below(static_cast<int>(std::size(starts)))]);
+            d.h.frame();
+        } else if (a == kDialogHost && roll < 118) {
+            std::vector<HostButton> shown;
+            for (auto table : {flow_message_buttons(), other_host_buttons()})
+                for (const HostButton& b : table)
+                    if (g.MULTIP[kDialogHost].equals(b.variant)) shown.push_back(b);
+            if (shown.empty()) return;
+            const HostButton& b = shown[static_cast<size_t>(below(static_cast<int>(shown.size())))];
+            d.h.click(g.W31PX[a] + b.x + b.w / 2, g.W31PY[a] + b.y + 8);
+        } else if (a >= 0) {
+            d.h.click(g.W31PX[a] + below(std::max(1, g.W31SX[a])), g.W31PY[a] + 20 + below(std::max(1, g.W31SY[a] - 20)));
+        }
+    }
+
     void act(Desktop95& d) {
         Harness& h = d.h;
         Game& g = d.g;
@@ -107,8 +153,10 @@ struct DesktopMonkey {
             return;
         }
         const int a = g.JXPWactive;
-        const int roll = below(100);
-        if (roll < 15) {
+        const int roll = below(125);
+        if (roll >= 100) {
+            flows(d, a, roll);
+        } else if (roll < 15) {
             const int i = below(static_cast<int>(kDesktopIcons.size()));
             const DesktopIcon& icon = kDesktopIcons[static_cast<size_t>(i)];
             const int x = (icon.x1 + icon.x2) / 2, y = desktop_icon_top(i) + 16;
