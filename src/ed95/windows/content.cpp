@@ -10,6 +10,8 @@
 #include "ed95/windows/find_and_movie.h"
 #include "ed95/windows/folders/fixed_folder_windows.h"
 #include "ed95/windows/folders/folder_windows.h"
+#include "ed95/windows/minesweeper.h"
+#include "ed95/windows/solitaire.h"
 
 namespace rd {
 
@@ -71,8 +73,8 @@ constexpr ContentRow kSecondLink[] = {
     {.w = 29, .paint = paint_folder_window},  // Program Files
     {.w = 30, .paint = paint_windows_folder}, // Windows
     {.w = 31, .paint = unbuilt},              // Internet Connection Wizard
-    {.w = 32, .paint = unbuilt},              // Solitaire
-    {.w = 33, .paint = unbuilt},              // Minesweeper
+    {.w = 32, .paint = paint_solitaire},      // Solitaire
+    {.w = 33, .paint = paint_minesweeper},    // Minesweeper
     {.w = 36, .paint = unbuilt},              // Internet News
     {.w = 39, .paint = unbuilt},              // Install New Modem
     {.w = 41, .paint = paint_folder_window},  // Accessories
@@ -129,6 +131,6 @@ void J95CON3(Game& g) { paint_branch(kThirdLink, g); }
 
 void J95CONM3(Game& g) { unbuilt(g); }
 
-void J95CONC(Game&, int) {}
+void J95CONC(Game& g, int kind) { paint_card_dialog(g, kind); }
 
 }  // namespace rd

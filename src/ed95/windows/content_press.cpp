@@ -6,6 +6,8 @@
 #include "core/game.h"
 #include "ed95/windows/dialogs/dialogs.h"
 #include "ed95/windows/folders/folder_windows.h"
+#include "ed95/windows/minesweeper.h"
+#include "ed95/windows/solitaire.h"
 
 namespace rd {
 
@@ -28,6 +30,8 @@ constexpr PressRow kPressBranches[] = {
     {.w = 22, .run = press_shut_down},      // Shut Down Windows: Yes and No
     {.w = 25, .run = press_folder_window},  // Online Services
     {.w = 29, .run = press_folder_window},  // Program Files
+    {.w = 32, .run = press_solitaire},      // Solitaire: menu bar, cards, dialogs
+    {.w = 33, .run = press_minesweeper},    // Minesweeper: every press to the field
     {.w = 44, .run = press_folder_window},  // Online Services under Program Files
     {.w = 47, .run = press_folder_window},  // The Microsoft Network
     {.w = 48, .run = press_folder_window},  // its Temp folder
