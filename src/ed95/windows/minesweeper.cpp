@@ -35,27 +35,32 @@ constexpr int kLost = 10, kWon = 20;
 constexpr int kNormalFace = 0, kHoldingFace = 1, kLostFace = 2, kWonFace = 3;
 constexpr int kButtonUp = 0, kButtonDown = 1;
 
-// Left and right pieces of one strip of the body, and the band between them.
-void strip(Game& g, int pair_frame, int band_frame, int y, int h, bool corners) {
-    const int x = g.W31PX[g.window], w = g.W31SX[g.window];
-    const int left = x + kBodyLeft, right = x + w - kBodyFromEdge - kPieceW;
-    if (corners) {
-        g.cv.sprite(kCorners, pair_frame, left, y);
-        g.cv.sprite(kCorners, pair_frame + 1, right, y);
-        g.cv.sprite_stretched(kBands, band_frame, left + kPieceW, y, right - left - kPieceW, kPieceH);
-    } else {
-        g.cv.sprite_stretched(kSides, pair_frame, left, y, kPieceW, h);
-        g.cv.sprite_stretched(kSides, pair_frame + 1, right, y, kPieceW, h);
-    }
+// The body's left and right edges, where its pieces stand.
+int left_piece(const Game& g) { return g.W31PX[g.window] + kBodyLeft; }
+int right_piece(const Game& g) { return g.W31PX[g.window] + g.W31SX[g.window] - kBodyFromEdge - kPieceW; }
+
+// A pair of corners (or joints) and the band stretched between them.
+void corner_strip(Game& g, int pair_frame, int band_frame, int y) {
+    const int left = left_piece(g), right = right_piece(g);
+    g.cv.sprite(kCorners, pair_frame, left, y);
+    g.cv.sprite(kCorners, pair_frame + 1, right, y);
+    g.cv.sprite_stretched(kBands, band_frame, left + kPieceW, y, right - left - kPieceW, kPieceH);
+}
+
+// A pair of side bands stretched down from y, h high.
+void side_strip(Game& g, int pair_frame, int y, int h) {
+    g.cv.sprite_stretched(kSides, pair_frame, left_piece(g), y, kPieceW, h);
+    g.cv.sprite_stretched(kSides, pair_frame + 1, right_piece(g), y, kPieceW, h);
 }
 
 void paint_body(Game& g) {
-    const int y = g.W31PY[g.window], bottom = y + g.W31SY[g.window] - kBodyFromEdge - kPieceH;
-    strip(g, kTopCorners, kTopBand, y + kBodyTop, kPieceH, true);
-    strip(g, kPanelSides, 0, y + kBodyTop + kPieceH, kJointTop - kBodyTop - kPieceH, false);
-    strip(g, kJointCorners, kJointBand, y + kJointTop, kPieceH, true);
-    strip(g, kFieldSides, 0, y + kJointTop + kPieceH, bottom - (y + kJointTop + kPieceH), false);
-    strip(g, kBottomCorners, kBottomBand, bottom, kPieceH, true);
+    const int top = g.W31PY[g.window] + kBodyTop, joint = g.W31PY[g.window] + kJointTop;
+    const int bottom = g.W31PY[g.window] + g.W31SY[g.window] - kBodyFromEdge - kPieceH;
+    corner_strip(g, kTopCorners, kTopBand, top);
+    side_strip(g, kPanelSides, top + kPieceH, joint - top - kPieceH);
+    corner_strip(g, kJointCorners, kJointBand, joint);
+    side_strip(g, kFieldSides, joint + kPieceH, bottom - joint - kPieceH);
+    corner_strip(g, kBottomCorners, kBottomBand, bottom);
 }
 
 int face_centre(const Game& g) { return g.W31PX[kMinesweeper] + static_cast<int>(std::lround(g.W31SX[kMinesweeper] / 2.0)); }

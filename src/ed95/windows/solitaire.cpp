@@ -71,7 +71,6 @@ constexpr int kStatusFromRight = 140, kStatusFromBottom = 18, kWinTextX = 14, kW
 constexpr int kWinBonus = 500;
 constexpr int kWinRunFrames = 50;
 constexpr int kPlaying = 0, kWon = 1, kWinRun = 2;
-constexpr int kDialogX = 6, kDialogY = 37;
 
 struct Spot {
     int pile = 0, row = 0;
@@ -353,7 +352,7 @@ void paint_solitaire(Game& g) {
     if (g.MULTIP[kSolitaire].equals(kPlaying) && all_kings_home(g)) g.MULTIP[kSolitaire].set(static_cast<double>(kWon));
     paint_status_bar(g);
     if (g.W31WC[kSolitaire] > 0)
-        J95WCI(g, g.W31WC[kSolitaire], x + kDialogX, y + kDialogY, g.W31WCSX, g.W31WCSY, g.W31WCT);
+        J95WCI(g, g.W31WC[kSolitaire], x + kCardDialogX, y + kCardDialogY, g.W31WCSX, g.W31WCSY, g.W31WCT);
     paint_held(g);
 }
 

@@ -9,6 +9,8 @@ namespace rd {
 struct Game;
 
 inline constexpr int kSolitaire = 32;
+// Where the window draws its dialogs, from its corner.
+inline constexpr int kCardDialogX = 6, kCardDialogY = 37;
 
 // The table, the status bar and the dialog shown; a link of the content chain.
 void paint_solitaire(Game& g);

@@ -17,8 +17,6 @@ namespace {
 using namespace look95;
 
 constexpr int kCardBacks = 1, kOptions = 2;
-// Where the window draws its dialogs, from its corner.
-constexpr int kDialogX = 6, kDialogY = 37;
 constexpr int kButtonW = 55;
 constexpr int kCloseFromRight = 19, kCloseW = 14, kCloseTop = 5, kCloseH = 12;
 
@@ -74,14 +72,14 @@ constexpr OptionControl kOptionControls[] = {
 };
 
 constexpr DialogPiece kOptionFrames[] = {
-    {.kind = Piece::EtchedGroup, .x = kDialogX + 11,  .y = kDialogY + 30, .text = "Draw",    .x2 = kDialogX + 122, .y2 = kDialogY + 88},
-    {.kind = Piece::EtchedGroup, .x = kDialogX + 132, .y = kDialogY + 30, .text = "Scoring", .x2 = kDialogX + 244, .y2 = kDialogY + 88},
-    {.kind = Piece::Button,      .x = kDialogX + kOptionsOk.x1,     .y = kDialogY + kOptionsOk.y1,     .text = "OK",     .w = kButtonW},
-    {.kind = Piece::Button,      .x = kDialogX + kOptionsCancel.x1, .y = kDialogY + kOptionsCancel.y1, .text = "Cancel", .w = kButtonW},
+    {.kind = Piece::EtchedGroup, .x = kCardDialogX + 11,  .y = kCardDialogY + 30, .text = "Draw",    .x2 = kCardDialogX + 122, .y2 = kCardDialogY + 88},
+    {.kind = Piece::EtchedGroup, .x = kCardDialogX + 132, .y = kCardDialogY + 30, .text = "Scoring", .x2 = kCardDialogX + 244, .y2 = kCardDialogY + 88},
+    {.kind = Piece::Button,      .x = kCardDialogX + kOptionsOk.x1,     .y = kCardDialogY + kOptionsOk.y1,     .text = "OK",     .w = kButtonW},
+    {.kind = Piece::Button,      .x = kCardDialogX + kOptionsCancel.x1, .y = kCardDialogY + kOptionsCancel.y1, .text = "Cancel", .w = kButtonW},
 };
 constexpr DialogPiece kBackButtons[] = {
-    {.kind = Piece::Button, .x = kDialogX + kBacksOk.x1,     .y = kDialogY + kBacksOk.y1,     .text = "OK",     .w = kButtonW},
-    {.kind = Piece::Button, .x = kDialogX + kBacksCancel.x1, .y = kDialogY + kBacksCancel.y1, .text = "Cancel", .w = kButtonW},
+    {.kind = Piece::Button, .x = kCardDialogX + kBacksOk.x1,     .y = kCardDialogY + kBacksOk.y1,     .text = "OK",     .w = kButtonW},
+    {.kind = Piece::Button, .x = kCardDialogX + kBacksCancel.x1, .y = kCardDialogY + kBacksCancel.y1, .text = "Cancel", .w = kButtonW},
 };
 // clang-format on
 
@@ -178,7 +176,7 @@ void paint_options(Game& g) {
 // ---------------------------------------------------------------- presses
 
 bool on(const Game& g, const Rect& box) {
-    return hit_drawn(g, box.moved(g.W31PX[kSolitaire] + kDialogX, g.W31PY[kSolitaire] + kDialogY));
+    return hit_drawn(g, box.moved(g.W31PX[kSolitaire] + kCardDialogX, g.W31PY[kSolitaire] + kCardDialogY));
 }
 
 bool on_close_box(const Game& g) {
