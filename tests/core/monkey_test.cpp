@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/editions.h"
+#include "core/engines/card_board.h"
 #include "ed95/shell/lifecycle.h"
 #include "support/harness.h"
 #include "support/monkey_run.h"
@@ -90,6 +91,45 @@ struct Monkey {
         }
     }
 
+    // Solitaire and Minesweeper opened and played: presses on the piles and
+    // the cells, the face, the Game label and its rows (the dialogs, Deal,
+    // Exit), presses on the dialogs' controls, right presses for the
+    // auto-play and the flags, and now and then a table one card from a win.
+    void play_95_games(test::Harness& h) {
+        Game& g = h.g;
+        g.global.showkb = 0;
+        g.global.showmouse = 0;
+        g.global.pause = 0;
+        const int w = below(2) == 0 ? 32 : 33;
+        if (g.JXPWactive != w) J95PROGOPENER(g, w);
+        if (w == 32 && below(30) == 0) {
+            test::clear_board(g);
+            for (int rank = 1; rank <= 13; ++rank)
+                for (int suit = 1; suit <= 4; ++suit) test::put(g, 13 + suit, rank, rank, suit);
+            g.JXPSOLF[17][13] = g.JXPSOLFT[17][13] = g.JXPSOLFT2[17][13] = 0;  // the King of diamonds
+            test::put(g, 7, 1, 13, test::Diamonds);
+        }
+        for (int i = 0, n = 1 + below(12); i < n; ++i) {
+            const int x = g.W31PX[w], y = g.W31PY[w], sx = g.W31SX[w], sy = g.W31SY[w];
+            const int roll = below(10);
+            if (w == 33) {
+                const int cx = 16 * (1 + below(9)) + 5, cy = 86 + 16 * (1 + below(9));
+                if (roll < 6) h.click(x + cx, y + cy);
+                else if (roll < 9) h.right(x + cx, y + cy - 7);
+                else h.click(x + (sx + 1) / 2, y + 66);
+            } else if (roll < 6) {
+                h.click(x + 6 + below(std::max(1, sx - 12)), y + 37 + below(std::max(1, sy - 40)));
+            } else if (roll < 7) {
+                h.right(x + below(std::max(1, sx)), y + below(std::max(1, sy)));
+            } else if (roll < 8) {
+                h.click(x + 21, y + 28);  // "Game"
+            } else {
+                constexpr int kGameRows[] = {45, 84, 101, 121};  // Deal, Deck..., Options..., Exit
+                h.click(x + 30, y + kGameRows[below(static_cast<int>(std::size(kGameRows)))]);
+            }
+        }
+    }
+
     std::string random_text() {
         std::string s;
         const int n = below(12);
@@ -143,9 +183,13 @@ TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
         int deepest_menu_seen = 0;  // 1 the Start menu, 2-4 with one to three levels open
         for (long f = 0; f < per_target; ++f) {
             if (menus_95 && monkey.below(20) == 0) monkey.walk_95_menus(h);
+            else if (menus_95 && t.mode == StartMode::Boot && monkey.below(10) == 0) monkey.play_95_games(h);
             else monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
             const std::string broken = test::broken_window_lists(h.g);
             ASSERT_TRUE(broken.empty()) << broken << " after frame " << f;
+            if (menus_95 && t.mode == StartMode::Boot) {
+                ASSERT_TRUE(test::census_ok(h.g)) << "after frame " << f;
+            }
             if (h.g.global._program == 1)
                 deepest_menu_seen = std::max({deepest_menu_seen, 1, h.g.JXPOPENMENU > 0 ? 2 : 0,
                                               h.g.JXPOPENMENU2 > 0 ? 3 : 0, h.g.JXPOPENMENU3 > 0 ? 4 : 0});

@@ -12,8 +12,10 @@
 #include "ed95/windows/flows/flows.h"
 #include "ed95/windows/folders/fixed_folder_windows.h"
 #include "ed95/windows/folders/folder_windows.h"
+#include "ed95/windows/minesweeper.h"
 #include "ed95/windows/ms_dos_prompt.h"
 #include "ed95/windows/paint.h"
+#include "ed95/windows/solitaire.h"
 
 namespace rd {
 
@@ -75,8 +77,8 @@ constexpr ContentRow kSecondLink[] = {
     {.w = 29, .paint = paint_folder_window},  // Program Files
     {.w = 30, .paint = paint_windows_folder}, // Windows
     {.w = 31, .paint = paint_internet_wizard}, // Internet Connection Wizard
-    {.w = 32, .paint = unbuilt},              // Solitaire
-    {.w = 33, .paint = unbuilt},              // Minesweeper
+    {.w = 32, .paint = paint_solitaire},      // Solitaire
+    {.w = 33, .paint = paint_minesweeper},    // Minesweeper
     {.w = 36, .paint = unbuilt},              // Internet News
     {.w = 39, .paint = unbuilt},              // Install New Modem
     {.w = 41, .paint = paint_folder_window},  // Accessories
@@ -133,6 +135,6 @@ void J95CON3(Game& g) { paint_branch(kThirdLink, g); }
 
 void J95CONM3(Game& g) { paint_dialog_host(g); }
 
-void J95CONC(Game&, int) {}
+void J95CONC(Game& g, int kind) { paint_card_dialog(g, kind); }
 
 }  // namespace rd

@@ -8,7 +8,9 @@
 #include "ed95/windows/dialogs/dialogs.h"
 #include "ed95/windows/flows/flows.h"
 #include "ed95/windows/folders/folder_windows.h"
+#include "ed95/windows/minesweeper.h"
 #include "ed95/windows/paint.h"
+#include "ed95/windows/solitaire.h"
 
 namespace rd {
 
@@ -39,6 +41,8 @@ constexpr PressRow kPressBranches[] = {
     {.w = 28, .run = press_network_setup},  // The Microsoft Network setup
     {.w = 29, .run = press_folder_window},  // Program Files
     {.w = 31, .run = press_internet_wizard}, // Internet Connection Wizard
+    {.w = 32, .run = press_solitaire},      // Solitaire: menu bar, cards, dialogs
+    {.w = 33, .run = press_minesweeper},    // Minesweeper: every press to the field
     {.w = 44, .run = press_folder_window},  // Online Services under Program Files
     {.w = 47, .run = press_folder_window},  // The Microsoft Network
     {.w = 48, .run = press_folder_window},  // its Temp folder

@@ -1,0 +1,229 @@
+// Solitaire's two dialogs, drawn inside its window: "Select Card Back" with
+// the twelve backs, and "Options" with the draw mode, the scoring and four
+// check boxes. Choices wait in the engine's pending values until OK; Cancel
+// and the close box leave them pending.
+#include "core/engines/engines.h"
+#include "core/game.h"
+#include "core/hit_test.h"
+#include "ed95/look/dialog_parts.h"
+#include "ed95/look/look95.h"
+#include "ed95/look/widgets.h"
+#include "ed95/windows/solitaire.h"
+
+namespace rd {
+
+namespace {
+
+using namespace look95;
+
+constexpr int kCardBacks = 1, kOptions = 2;
+constexpr int kButtonW = 55;
+constexpr int kCloseFromRight = 19, kCloseW = 14, kCloseTop = 5, kCloseH = 12;
+
+constexpr const char* kCardSet = "J95solcardset1";
+constexpr const char* kOptionMark = "J95chkbox1";
+constexpr const char* kCheckMark = "J95chkbox2";
+constexpr int kMarkGreyed = 2;
+constexpr int kChosenBand = 1;  // J31windows_1: navy round the back chosen
+
+// Offsets from the dialog's corner.
+// clang-format off
+constexpr Rect kBacksOk       = Rect::sized(135, 165, kButtonW, kDialogButtonHeight);
+constexpr Rect kBacksCancel   = Rect::sized(196, 165, kButtonW, kDialogButtonHeight);
+constexpr Rect kOptionsOk     = Rect::sized(128, 133, kButtonW, kDialogButtonHeight);
+constexpr Rect kOptionsCancel = Rect::sized(189, 133, kButtonW, kDialogButtonHeight);
+// clang-format on
+
+// The backs, six to a row: back n of row 1 is 3..8, of row 2 9..14.
+constexpr int kFirstBack = 3, kBacksPerRow = 6;
+constexpr int kBackFrameX = 11, kBackStep = 40, kBackFrameW = 39, kBackFrameH = 64;
+constexpr int kBackRowTops[] = {26, 92};
+constexpr int kBackInset = 2, kBackW = 35, kBackH = 60;
+
+Rect back_frame(int n) {
+    const int i = (n - kFirstBack) % kBacksPerRow, row = (n - kFirstBack) / kBacksPerRow;
+    return Rect::sized(kBackFrameX + kBackStep * i, kBackRowTops[row], kBackFrameW, kBackFrameH);
+}
+
+// ---------------------------------------------------------------- options
+
+enum class Control { DrawOne, DrawThree, Standard, Vegas, NoScore, Timed, StatusBar, Outline, KeepScore };
+
+struct OptionControl {
+    Control control;
+    const char* label;
+    bool round;     // an option button, else a check box
+    int mark_x, mark_y;
+    int label_x, label_y;
+    Rect box;       // the press box, from the dialog's corner
+};
+
+// clang-format off
+constexpr OptionControl kOptionControls[] = {
+    {.control = Control::DrawOne,   .label = "Draw One",         .round = true,  .mark_x = 25,  .mark_y = 45,  .label_x = 41,  .label_y = 46,  .box = {.x1 = 24,  .y1 = 45, .x2 = 88,  .y2 = 58}},
+    {.control = Control::DrawThree, .label = "Draw Three",       .round = true,  .mark_x = 25,  .mark_y = 66,  .label_x = 41,  .label_y = 67,  .box = {.x1 = 24,  .y1 = 65, .x2 = 88,  .y2 = 79}},
+    {.control = Control::Standard,  .label = "Standard",         .round = true,  .mark_x = 147, .mark_y = 41,  .label_x = 163, .label_y = 42,  .box = {.x1 = 146, .y1 = 40, .x2 = 199, .y2 = 54}},
+    {.control = Control::Vegas,     .label = "Vegas",            .round = true,  .mark_x = 147, .mark_y = 57,  .label_x = 163, .label_y = 58,  .box = {.x1 = 146, .y1 = 57, .x2 = 199, .y2 = 69}},
+    {.control = Control::NoScore,   .label = "None",             .round = true,  .mark_x = 147, .mark_y = 73,  .label_x = 163, .label_y = 74,  .box = {.x1 = 146, .y1 = 72, .x2 = 199, .y2 = 86}},
+    {.control = Control::Timed,     .label = "Timed game",       .round = false, .mark_x = 11,  .mark_y = 97,  .label_x = 27,  .label_y = 98,  .box = {.x1 = 10,  .y1 = 96, .x2 = 78,  .y2 = 111}},
+    {.control = Control::StatusBar, .label = "Status bar",       .round = false, .mark_x = 11,  .mark_y = 112, .label_x = 27,  .label_y = 113, .box = {.x1 = 10,  .y1 = 112, .x2 = 78, .y2 = 125}},
+    {.control = Control::Outline,   .label = "Outline dragging", .round = false, .mark_x = 132, .mark_y = 97,  .label_x = 148, .label_y = 98,  .box = {.x1 = 131, .y1 = 97, .x2 = 214, .y2 = 110}},
+    {.control = Control::KeepScore, .label = "Keep Score",       .round = false, .mark_x = 132, .mark_y = 112, .label_x = 148, .label_y = 113, .box = {.x1 = 131, .y1 = 112, .x2 = 214, .y2 = 125}},
+};
+
+constexpr DialogPiece kOptionFrames[] = {
+    {.kind = Piece::EtchedGroup, .x = kCardDialogX + 11,  .y = kCardDialogY + 30, .text = "Draw",    .x2 = kCardDialogX + 122, .y2 = kCardDialogY + 88},
+    {.kind = Piece::EtchedGroup, .x = kCardDialogX + 132, .y = kCardDialogY + 30, .text = "Scoring", .x2 = kCardDialogX + 244, .y2 = kCardDialogY + 88},
+    {.kind = Piece::Button,      .x = kCardDialogX + kOptionsOk.x1,     .y = kCardDialogY + kOptionsOk.y1,     .text = "OK",     .w = kButtonW},
+    {.kind = Piece::Button,      .x = kCardDialogX + kOptionsCancel.x1, .y = kCardDialogY + kOptionsCancel.y1, .text = "Cancel", .w = kButtonW},
+};
+constexpr DialogPiece kBackButtons[] = {
+    {.kind = Piece::Button, .x = kCardDialogX + kBacksOk.x1,     .y = kCardDialogY + kBacksOk.y1,     .text = "OK",     .w = kButtonW},
+    {.kind = Piece::Button, .x = kCardDialogX + kBacksCancel.x1, .y = kCardDialogY + kBacksCancel.y1, .text = "Cancel", .w = kButtonW},
+};
+// clang-format on
+
+int pending_or(int pending, int option) { return pending != -1 ? pending : option; }
+int shown_draw(const Game& g) { return pending_or(g.JXPSOLTMPDCKMO, g.JXPSOLDCKMO); }
+int shown_scoring(const Game& g) { return pending_or(g.JXPSOLTMPSCOREMO, g.JXPSOLSCOREMO); }
+bool is_vegas(int scoring) { return scoring == 2 || scoring == 3; }
+
+bool shown_set(const Game& g, Control c) {
+    switch (c) {
+        case Control::DrawOne: return shown_draw(g) == 1;
+        case Control::DrawThree: return shown_draw(g) == 0;
+        case Control::Standard: return shown_scoring(g) == 1;
+        case Control::Vegas: return is_vegas(shown_scoring(g));
+        case Control::NoScore: return shown_scoring(g) == 0;
+        case Control::Timed: return pending_or(g.JXPSOLTMPTIMEMO, g.JXPSOLTIMEMO) == 1;
+        case Control::StatusBar: return pending_or(g.JXPSOLTMPSTATUSB, g.JXPSOLSTATUSB) == 1;
+        case Control::Outline: return pending_or(g.JXPSOLTMPOUTDRAG, g.JXPSOLOUTDRAG) == 1;
+        case Control::KeepScore: return shown_scoring(g) == 3;
+    }
+    return false;
+}
+
+// Keeping the score only means something with Vegas scoring.
+bool keep_score_greyed(const Game& g) { return !is_vegas(g.JXPSOLSCOREMO) && !is_vegas(g.JXPSOLTMPSCOREMO); }
+
+void toggle(int& pending, int option) { pending = 1 - pending_or(pending, option); }
+
+void choose(Game& g, Control c) {
+    switch (c) {
+        case Control::DrawOne: g.JXPSOLTMPDCKMO = 1; break;
+        case Control::DrawThree: g.JXPSOLTMPDCKMO = 0; break;
+        case Control::Standard: g.JXPSOLTMPSCOREMO = 1; break;
+        case Control::Vegas: g.JXPSOLTMPSCOREMO = 2; break;
+        case Control::NoScore: g.JXPSOLTMPSCOREMO = 0; break;
+        case Control::Timed: toggle(g.JXPSOLTMPTIMEMO, g.JXPSOLTIMEMO); break;
+        case Control::StatusBar: toggle(g.JXPSOLTMPSTATUSB, g.JXPSOLSTATUSB); break;
+        case Control::Outline: toggle(g.JXPSOLTMPOUTDRAG, g.JXPSOLOUTDRAG); break;
+        case Control::KeepScore: {
+            const int s = shown_scoring(g);
+            if (is_vegas(s)) g.JXPSOLTMPSCOREMO = s == 2 ? 3 : 2;
+            break;
+        }
+    }
+}
+
+// A pending value takes effect and is cleared; the options that change the
+// game deal anew first, so that deal is made under the old value.
+void apply(Game& g, int& pending, int& option, bool deals) {
+    if (pending == -1) return;
+    if (deals && pending != option) JXPNGSOL(g);
+    option = pending;
+    pending = -1;
+}
+
+void apply_options(Game& g) {
+    apply(g, g.JXPSOLTMPDCKMO, g.JXPSOLDCKMO, true);
+    apply(g, g.JXPSOLTMPSTATUSB, g.JXPSOLSTATUSB, false);
+    apply(g, g.JXPSOLTMPTIMEMO, g.JXPSOLTIMEMO, true);
+    apply(g, g.JXPSOLTMPOUTDRAG, g.JXPSOLOUTDRAG, false);
+    apply(g, g.JXPSOLTMPSCOREMO, g.JXPSOLSCOREMO, true);
+}
+
+// ---------------------------------------------------------------- drawing
+
+void paint_card_backs(Game& g) {
+    const int x = g.winchildX, y = g.winchildY;
+    const int chosen = g.JXPSOLTMPBCK > 0 ? g.JXPSOLTMPBCK : g.JXPSOLBCK;
+    for (int n = kFirstBack; n < kFirstBack + 2 * kBacksPerRow; ++n) {
+        const Rect f = back_frame(n).moved(x, y);
+        swatch(g, n == chosen ? kChosenBand : kLightEdge, f.x1, f.y1, f.w(), f.h());
+        g.cv.sprite_stretched(kCardSet, n, f.x1 + kBackInset, f.y1 + kBackInset, kBackW, kBackH);
+    }
+    paint_pieces(g, kBackButtons);
+}
+
+void paint_options(Game& g) {
+    const int x = g.winchildX, y = g.winchildY;
+    paint_pieces(g, kOptionFrames);
+    g.cv.set_font(kLook95.body_font);
+    for (const OptionControl& c : kOptionControls) {
+        const bool greyed = c.control == Control::KeepScore && keep_score_greyed(g);
+        const int frame = greyed ? kMarkGreyed : shown_set(g, c.control) ? 1 : 0;
+        g.cv.sprite(c.round ? kOptionMark : kCheckMark, frame, x + c.mark_x, y + c.mark_y);
+        if (greyed) {
+            embossed_text(g, x + c.label_x, y + c.label_y, c.label);
+        } else {
+            g.cv.set_colour(kBlack);
+            g.cv.text(x + c.label_x, y + c.label_y, c.label);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- presses
+
+bool on(const Game& g, const Rect& box) {
+    return hit_drawn(g, box.moved(g.W31PX[kSolitaire] + kCardDialogX, g.W31PY[kSolitaire] + kCardDialogY));
+}
+
+bool on_close_box(const Game& g) {
+    return on(g, Rect::sized(g.W31WCSX - kCloseFromRight, kCloseTop, kCloseW, kCloseH));
+}
+
+void close_dialog(Game& g) { g.W31WC[kSolitaire] = 0; }
+
+void press_card_backs(Game& g) {
+    if (on_close_box(g)) {
+        close_dialog(g);
+    } else {
+        for (int n = kFirstBack; n < kFirstBack + 2 * kBacksPerRow; ++n)
+            if (on(g, back_frame(n))) g.JXPSOLTMPBCK = n;
+    }
+    if (on(g, kBacksOk)) {
+        if (g.JXPSOLTMPBCK > 0) {
+            g.JXPSOLBCK = g.JXPSOLTMPBCK;
+            g.JXPSOLTMPBCK = 0;
+        }
+        close_dialog(g);
+    } else if (on(g, kBacksCancel)) {
+        close_dialog(g);
+    }
+}
+
+void press_options(Game& g) {
+    for (const OptionControl& c : kOptionControls)
+        if (on(g, c.box)) choose(g, c.control);
+    if (on(g, kOptionsOk)) {
+        apply_options(g);
+        close_dialog(g);
+    } else if (on(g, kOptionsCancel) || on_close_box(g)) {
+        close_dialog(g);
+    }
+}
+
+}  // namespace
+
+void paint_card_dialog(Game& g, int kind) {
+    if (kind == kCardBacks) paint_card_backs(g);
+    else if (kind == kOptions) paint_options(g);
+}
+
+void press_card_dialog(Game& g, int) {
+    if (g.W31WC[kSolitaire] == kCardBacks) press_card_backs(g);
+    else if (g.W31WC[kSolitaire] == kOptions) press_options(g);
+}
+
+}  // namespace rd
