@@ -178,13 +178,20 @@ void JNT4GLOBALCLK(Game& g) {
     g.JXPIGNORE = 0;
     caption_buttons(g);
     taskbar_band(g);
+    const bool taken = g.JXPIGNORE == kTaken;
     const bool guard = modal(g);
-    if (guard || g.JXPIGNORE == kTaken) g.JXPIGNORE = 0;
+    if (guard || taken) g.JXPIGNORE = 0;
     else activate_and_drag(g);
-    if (g.JXPWactive == -1) desktop_icons(g);
+    const int active = g.JXPWactive;
+    if (active == -1) desktop_icons(g);
     if (g.JXPIGNORE == kInsideWindow) window_press(g);
     menu_pass(g);
-    if (guard) g.JXPIGNORE = 0;
+    // A window that a caption button, the taskbar, an icon, a window's own
+    // button or a menu row made active with this very press stays active,
+    // wherever the press lay; only a press that left the focus where it was
+    // deactivates by landing beside every window.
+    const bool focus_moved = taken || g.JXPWactive != active;
+    if (guard || focus_moved) g.JXPIGNORE = 0;
     else deactivate(g);
 }
 
