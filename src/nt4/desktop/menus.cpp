@@ -114,8 +114,8 @@ void JNT4MM(Game& g, int count, int x, int y, int width, int selector, int table
 void JNT4MCLK(Game& g, int id, int) { resolve_menu_press(g, set_of(id), id); }
 
 bool pointer_on_open_menu_nt4(Game& g) {
-    // Each level is tested with its own row height; the engine tests all
-    // open levels with the set it is given, so the test runs once per height.
+    // The engine tests every open level with the one style it is given: a
+    // pointer on a level laid out at either row height counts.
     return pointer_on_open_menu(g, kMenus) || pointer_on_open_menu(g, kStartMenus);
 }
 

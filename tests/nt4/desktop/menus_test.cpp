@@ -161,5 +161,17 @@ TEST_F(MenusNt4, TheRightPressOnTheDesktopOpensItsMenuAtThePointer) {
     EXPECT_EQ(g.JXPMWinY, 300);
 }
 
+TEST_F(MenusNt4, TheRightPressOnATaskbarButtonOpensItsWindowMenu) {
+    open(kCalculator);
+    h.right(100, 580);
+    h.frame();
+    ASSERT_EQ(g.JXPOPENMENU, 1000);
+    EXPECT_EQ(g.JXPMWin, kCalculator);
+    // "Minimize", the fourth row (r = 50), answers from 49 to 63 below the top.
+    h.press(g.JXPMWinX + 40, g.JXPMWinY + 56);
+    EXPECT_EQ(g.W31MZ[kCalculator], 1);
+    EXPECT_EQ(g.JXPOPENMENU, 0);
+}
+
 }  // namespace
 }  // namespace rd::test
