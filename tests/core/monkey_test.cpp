@@ -80,6 +80,39 @@ struct Monkey {
         }
     }
 
+    // The NT 4.0 desktop walked the same way on its 800x600 screen: the Start
+    // button, its rows (Programs most often), the deepest open menu's rows
+    // (22 px in the Start cascades), and now and then an icon or a taskbar
+    // button, pressed twice to open or bring back what it stands for.
+    void walk_nt4_desktop(test::Harness& h) {
+        Game& g = h.g;
+        g.global.showkb = 0;
+        g.global.showmouse = 0;
+        g.global.pause = 0;
+        for (int step = 0, steps = 2 + below(7); step < steps; ++step) {
+            int x = 28, y = 580;  // the Start button
+            bool press = g.global._program == 0;
+            if (press && below(3) == 0) {
+                // An icon of the left column or the taskbar's buttons.
+                x = below(2) == 0 ? 37 : 62 + below(660);
+                y = x == 37 ? 10 + below(6) * 70 : 580;
+                h.press(x, y);
+            } else if (!press && g.JXPOPENMENU == 0) {
+                x = 30 + below(130);
+                y = below(2) == 0 ? 348 : 334 + below(228);
+                press = below(8) == 0;
+            } else if (!press) {
+                const int height = g.mposx >= 160 && g.mposy >= 240 && g.mweight != 110 ? 22 : 17;
+                const int row = below(2) == 0 ? 0 : below(std::max(1, g.mlimit));
+                x = g.mposx + 2 + below(std::max(1, g.mweight - 4));
+                y = g.mposy + 5 + height * row;
+                press = below(6) == 0;
+            }
+            if (press) h.press(x, y);
+            else h.move(x, y);
+        }
+    }
+
     // Opens a few of the 95 folder windows, so that presses reach their
     // contents, with list pages, scroll places and tabs in and out of range.
     void open_95_folders(test::Harness& h) {
@@ -177,6 +210,7 @@ TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
         if (monkey.below(4) == 0) h.g.global.showkb = 1;
         if (monkey.below(3) == 0) h.g.global.showmouse = 1;
         const bool menus_95 = t.name == "95";
+        const bool desktop_nt4 = t.name == "nt4" && t.mode == StartMode::Boot;
         if (menus_95 && t.mode == StartMode::Boot) monkey.open_95_folders(h);
         if (menus_95 && t.mode == StartMode::Boot && monkey.below(2) == 0)
             J95PROGOPENER(h.g, kToolWindows95[monkey.below(static_cast<int>(std::size(kToolWindows95)))]);
@@ -184,6 +218,7 @@ TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
         for (long f = 0; f < per_target; ++f) {
             if (menus_95 && monkey.below(20) == 0) monkey.walk_95_menus(h);
             else if (menus_95 && t.mode == StartMode::Boot && monkey.below(10) == 0) monkey.play_95_games(h);
+            else if (desktop_nt4 && monkey.below(20) == 0) monkey.walk_nt4_desktop(h);
             else monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
             const std::string broken = test::broken_window_lists(h.g);
             ASSERT_TRUE(broken.empty()) << broken << " after frame " << f;
@@ -196,7 +231,7 @@ TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
         }
         // Long enough a run on the booted desktop opens the Start menu and
         // cascades down to the third level.
-        if (menus_95 && t.mode == StartMode::Boot && per_target >= 2000) {
+        if (((menus_95 && t.mode == StartMode::Boot) || desktop_nt4) && per_target >= 2000) {
             EXPECT_EQ(deepest_menu_seen, 4);
         }
     }

@@ -2,8 +2,13 @@
 
 #include "core/game.h"
 #include "nt4/desktop/desktop.h"
+#include "nt4/desktop/desktop_click.h"
 #include "nt4/desktop/geometry.h"
 #include "nt4/desktop/lifecycle.h"
+#include "nt4/desktop/menus.h"
+#include "nt4/desktop/right_click.h"
+#include "nt4/desktop/start_menu.h"
+#include "nt4/desktop/taskbar_button.h"
 #include "nt4/desktop/window_frame.h"
 
 namespace rd {
@@ -49,7 +54,14 @@ const EditionRoles kNt4Roles = {
     .desktop_phase    = desktop_phase_nt4,
     .paint_screen     = paint_nt4_screen,
     .frame_painter    = JNT4WC,
+    .paint_taskbar    = paint_nt4_taskbar,
+    .taskbar_button   = JNT4DRWBAR,
+    .taskbar          = kTaskbarNt4,
+    .paint_start_menu = paint_nt4_start_menu,
+    .menu_placement   = JNT4MO,
     .window_closer    = JNT4PROGCLOSER,
+    .desktop_click    = JNT4GLOBALCLK,
+    .right_click      = JNT4GLOBALRCLK,
     .tab_focus        = true,
     .typed_fields     = kNt4TypedFields,
     .sounds           = {{nullptr, nullptr, "snd_JXPclick", "snd_JXPcritical", "snd_JXPerror"}},

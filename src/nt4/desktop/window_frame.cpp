@@ -7,6 +7,7 @@
 #include "look/pieces.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/menu_bar.h"
+#include "nt4/desktop/run_box.h"
 #include "nt4/look/look_nt4.h"
 
 namespace rd {
@@ -82,6 +83,7 @@ void JNT4WC(Game& g, int w) {
     title_bar(g.cv, look, px, py, sx, g.XPWNAME, g.JXPWactive == w, g.XPICOP >= 0);
     caption_buttons(g, w);
     JNT4WM(g);
+    paint_run_windows(g, w);
     // The client area is drawn here by the windows' own painters, which may
     // draw a box over it through JNT4WC: `window` and the descriptor are then
     // the box's, and the icon below goes where they say.

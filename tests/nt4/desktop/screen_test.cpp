@@ -19,7 +19,7 @@ TEST_F(ScreenNt4, TheViewIsTheScreenWithTheBandBelowIt) {
     const Bitmap& s = g.cv.screen();
     ASSERT_EQ(s.width(), 800);
     ASSERT_EQ(s.height(), 700);
-    EXPECT_EQ(colour(799, 599), look_nt4::kDesktop);
+    EXPECT_EQ(colour(799, kTaskbarTopNt4 - 1), look_nt4::kDesktop);
     int lit_in_band = 0;
     for (int y = 600; y < 700; ++y)
         for (int x = 0; x < 800; ++x) lit_in_band += colour(x, y) != 0;
@@ -32,7 +32,8 @@ TEST_F(ScreenNt4, TheSettingsButtonStaysInTheBand) {
     int lit_in_band = 0, lit_in_corner = 0;
     for (int y = 600; y < 700; ++y)
         for (int x = 700; x < 800; ++x) lit_in_band += colour(x, y) != 0;
-    for (int y = 560; y < 600; ++y)
+    // The corner above the taskbar shows the desktop alone.
+    for (int y = kTaskbarTopNt4 - 40; y < kTaskbarTopNt4; ++y)
         for (int x = 700; x < 800; ++x) lit_in_corner += colour(x, y) != look_nt4::kDesktop;
     EXPECT_GT(lit_in_band, 0);
     EXPECT_EQ(lit_in_corner, 0);

@@ -1,0 +1,133 @@
+#include "nt4/desktop/command_bank.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/engines/engines.h"
+#include "core/game.h"
+#include "core/menu_layout.h"
+#include "nt4/desktop/lifecycle.h"
+
+namespace rd {
+
+namespace {
+
+// Commands that open one window where and as it was left.
+struct OpenCommand {
+    int n;
+    int w;
+};
+
+// clang-format off
+constexpr OpenCommand kOpenCommands[] = {
+    {.n = 21, .w = 13},  // Games: "Pinball"
+    {.n = 23, .w = 9},   // Programs: "Books Online"
+    {.n = 24, .w = 14},  // Accessories: "Calculator"; Run: "calc"
+    {.n = 25, .w = 8},   // Start menu: Help
+    {.n = 26, .w = 15},  // Accessories: "Chat"
+    {.n = 27, .w = 16},  // "Character Map"
+    {.n = 28, .w = 17},  // "Dial-Up Networking"; desktop: Network Neighborhood
+    {.n = 29, .w = 18},  // "Clipboard Viewer"
+    {.n = 30, .w = 19},  // "Imaging"
+    {.n = 31, .w = 20},  // "Notepad"
+    {.n = 32, .w = 21},  // "Object Packager"
+    {.n = 33, .w = 22},  // "Paint"; Run: "mspaint"
+    {.n = 34, .w = 23},  // "Phone Dialer"
+    {.n = 35, .w = 24},  // "Telnet"
+    {.n = 36, .w = 25},  // "WordPad"
+    {.n = 37, .w = 26},  // Games: "FreeCell"
+    {.n = 38, .w = 27},  // Multimedia: "CD Player"
+    {.n = 39, .w = 28},  // Multimedia: "Media Player"
+    {.n = 40, .w = 10},  // Start menu: Run; the run-error box handing back
+    {.n = 41, .w = 12},  // Accessories: "Clock"
+    {.n = 42, .w = 29},  // Multimedia: "Sound Recorder"
+    {.n = 43, .w = 30},  // Multimedia: "Volume Control"
+    {.n = 44, .w = 31},  // Run: a word that names no program; desktop icons of missing programs
+    {.n = 51, .w = 11},  // Games: "Solitaire"; Run: "sol"
+    {.n = 52, .w = 7},   // Games: "Minesweeper"; Run: "winmine"
+};
+// clang-format on
+
+constexpr int kCardGame = 11;
+constexpr int kMessageBox = 1;
+constexpr int kSoundDeviceNotice = 38;
+// The notice's text starts at (64, 32) and its "OK" ends at (269, 105).
+constexpr Rect kSoundDeviceBox = Rect::sized(250, 230, 300, 140);
+
+// The card game's child dialogs, drawn from (297, 205) and (296, 205).
+constexpr int kCardBacks = 1, kCardOptions = 2;
+constexpr int kCardBacksW = 263, kCardBacksH = 190;
+constexpr int kCardOptionsW = 256, kCardOptionsH = 158;
+
+bool opens_level_two(int n) { return n >= 900 && n <= 903; }
+bool opens_level_three(int n) { return n >= 904 && n <= 906; }
+
+void card_dialog(Game& g, int kind, int width, int height, const char* title) {
+    g.W31WC[kCardGame] = kind;
+    g.W31WCSX = width;
+    g.W31WCSY = height;
+    g.W31WCT = title;
+}
+
+void sound_device_notice(Game& g) {
+    g.W31PX[kMessageBox] = kSoundDeviceBox.x1;
+    g.W31PY[kMessageBox] = kSoundDeviceBox.y1;
+    g.W31SX[kMessageBox] = kSoundDeviceBox.w();
+    g.W31SY[kMessageBox] = kSoundDeviceBox.h();
+    g.MULTIP[kMessageBox].set(static_cast<double>(kSoundDeviceNotice));
+    JNT4PROGOPENER(g, kMessageBox);
+}
+
+// Commands 1000 to 1004 act on the window the window menu was opened for;
+// a window closed meanwhile is left closed.
+void window_menu_action(Game& g, int mode) {
+    const int w = g.JXPMWin;
+    if (w < 0 || w >= kWindows) return;
+    bool listed = false;
+    for (int i = 0; i < std::clamp(g.JXProgactmax, 0, kListCapacity); ++i) listed = listed || g.PROGACTIVITY[i] == w;
+    if (listed) JNT4PROGCLOSER(g, w, mode);
+}
+
+bool run_special(Game& g, int n) {
+    switch (n) {
+        case 1: JXPNGSOL(g); return true;
+        case 2: card_dialog(g, kCardBacks, kCardBacksW, kCardBacksH, "Select Card Back"); return true;
+        case 3: card_dialog(g, kCardOptions, kCardOptionsW, kCardOptionsH, "Options"); return true;
+        case 4: JNT4PROGCLOSER(g, kCardGame, kClose); return true;
+        case 6: g.J31clockm = 0; return true;
+        case 7: g.J31clockss = g.J31clockss == 1 ? 0 : 1; return true;
+        case 8: g.J31clocksd = g.J31clocksd == 1 ? 0 : 1; return true;
+        case 9: g.J31clockm = 1; return true;
+        case 100: sound_device_notice(g); return true;
+        case 1000: window_menu_action(g, kRestore); return true;
+        case 1001: window_menu_action(g, kMinimise); return true;
+        case 1002: window_menu_action(g, kMaximise); return true;
+        case 1003: window_menu_action(g, kClose); return true;
+        case 1004: window_menu_action(g, kUnmaximise); return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void JNT4MCBANK(Game& g, int n) {
+    if (n <= 0) return;
+    if (opens_level_two(n)) {
+        g.JXPOPENMENU2 = n;
+        g.JXPOPENMENU2P = 1;
+        return;
+    }
+    if (opens_level_three(n)) {
+        g.JXPOPENMENU3 = n;
+        g.JXPOPENMENU3P = 2;
+        return;
+    }
+    if (!run_special(g, n)) {
+        const auto it = std::find_if(std::begin(kOpenCommands), std::end(kOpenCommands), [n](const OpenCommand& c) { return c.n == n; });
+        if (it != std::end(kOpenCommands)) JNT4PROGOPENER(g, it->w);
+    }
+    close_menu_levels(g);
+    g.global._program = 0;
+}
+
+}  // namespace rd

@@ -1,0 +1,42 @@
+#include "nt4/desktop/right_click.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/hit_test.h"
+#include "core/menu_layout.h"
+#include "nt4/desktop/desktop.h"
+
+namespace rd {
+
+namespace {
+
+constexpr int kDesktopContextMenu = 1;
+constexpr int kRightPress = 2;
+
+bool on_any_window(const Game& g) {
+    for (int i = 0; i < std::min(g.JXProgactmax, kListCapacity); ++i) {
+        const int w = g.PROGACTIVITY[i];
+        if (w >= 0 && w < kWindows && g.W31MZ[w] == 0 &&
+            hit_drawn(g, g.W31PX[w], g.W31PY[w], g.W31PX[w] + g.W31SX[w], g.W31PY[w] + g.W31SY[w]))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void JNT4GLOBALRCLK(Game& g) {
+    if (hit_raw(g, kTaskbarBandNt4)) {
+        if (g.J31pmain[0] >= 0) g.JXPClicktskb = kRightPress;
+        return;
+    }
+    if (g.global._posY + kRawControlDrop >= kTaskbarTopNt4 || on_any_window(g)) return;
+    g.global._program = 0;
+    close_menu_levels(g);
+    g.JXPOPENMENU = kDesktopContextMenu;
+    g.JXPMWinX = g.global._posX;
+    g.JXPMWinY = g.global._posY;
+}
+
+}  // namespace rd

@@ -1,0 +1,25 @@
+// The Run box (window 10) and the run-error box (window 31): their contents,
+// their press handlers and the parser that knows four program names. The text
+// typed into the Run box only ever names one of those programs or is shown
+// back; nothing typed runs or opens anything else.
+#pragma once
+#include <string_view>
+
+namespace rd {
+
+struct Game;
+
+// Opens the program the text names ("calc", "mspaint", "sol", "winmine",
+// each also with ".exe", in any case) with the click sound, or the run-error
+// box with the critical stop; then closes the Run box.
+void JNT4RUNP(Game& g, std::string_view text);
+
+// The contents of windows 10 and 31, drawn from their corner; other windows
+// draw nothing here.
+void paint_run_windows(Game& g, int w);
+
+// The presses the desktop dispatcher hands the active Run box or run-error box.
+void press_run_box(Game& g);
+void press_run_error_box(Game& g);
+
+}  // namespace rd
