@@ -29,6 +29,9 @@ void register_nt4_small_icon_sprites(SpriteBank& bank);        // JNT4minicon1
 void register_nt4_setup_title_bar_sprites(SpriteBank& bank);   // J2000titlebar1
 void register_nt4_caret_sprites(SpriteBank& bank);             // xpcursortext
 
+// The XP edition (xp/).
+void register_xp_desktop_sprites(SpriteBank& bank);            // JXPdesktop1, JXPrecycle1, JXPtaskbar1, JXPstart1
+
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer
 void register_firmware_sprites(SpriteBank& bank);              // firmware_logo

@@ -1,6 +1,9 @@
 #include "xp/roles.h"
 
 #include "core/game.h"
+#include "xp/shell/desktop.h"
+#include "xp/shell/geometry.h"
+#include "xp/shell/lifecycle.h"
 
 namespace rd {
 
@@ -27,10 +30,19 @@ bool welcome_ends_fade_in(const Game& g) {
 
 // clang-format off
 const EditionRoles kXpRoles = {
-    .ends_fade_in = welcome_ends_fade_in,
-    .typed_fields = kXpTypedFields,
-    .sounds       = {{"snd_JXPstart", "snd_JXPturnoff", "snd_JXPclick", "snd_JXPcritical", nullptr}},
-    .mines        = {.paint_dy = 1},
+    .install          = {.level = 7, .built = false},
+    .boot             = {.level = kDesktopLevelXp, .first_step = enter_xp_desktop},
+    .default_geometry = JXPROGRAMS,
+    .desktop_phase    = desktop_phase_xp,
+    .ends_fade_in     = welcome_ends_fade_in,
+    .paint_screen     = paint_xp_screen,
+    .paint_taskbar    = paint_xp_taskbar,
+    .window_closer    = [](Game& g, int w, int mode) { JXPPROGCLOSER(g, w, mode); },
+    .typed_fields     = kXpTypedFields,
+    // The click and the critical stop play as in every edition; the error
+    // code has no XP sound.
+    .sounds           = {{"snd_JXPstart", "snd_JXPturnoff", "snd_JXPclick", "snd_JXPcritical", nullptr}},
+    .mines            = {.paint_dy = 1},
 };
 // clang-format on
 
