@@ -27,6 +27,8 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_nt4_setup_title_bar_sprites,
     register_nt4_caret_sprites,
     register_xp_desktop_sprites,
+    register_xp_window_frame_sprites,
+    register_xp_small_icon_sprites,
     register_menu_glyph_sprites,
     register_pointer_sprites,
     register_firmware_sprites,

@@ -4,6 +4,7 @@
 #include "xp/shell/desktop.h"
 #include "xp/shell/geometry.h"
 #include "xp/shell/lifecycle.h"
+#include "xp/shell/window_frame.h"
 
 namespace rd {
 
@@ -36,6 +37,7 @@ const EditionRoles kXpRoles = {
     .desktop_phase    = desktop_phase_xp,
     .ends_fade_in     = welcome_ends_fade_in,
     .paint_screen     = paint_xp_screen,
+    .frame_painter    = JXPWC,
     .paint_taskbar    = paint_xp_taskbar,
     .window_closer    = [](Game& g, int w, int mode) { JXPPROGCLOSER(g, w, mode); },
     .typed_fields     = kXpTypedFields,
