@@ -33,6 +33,7 @@ void register_nt4_caret_sprites(SpriteBank& bank);             // xpcursortext
 void register_xp_desktop_sprites(SpriteBank& bank);            // JXPdesktop1, JXPrecycle1, JXPtaskbar1, JXPstart1
 void register_xp_window_frame_sprites(SpriteBank& bank);       // JXPwindow_bar1, JXPwindow_barbody1, JXPwindow_border1, JXPwindow_bottom1, JXPwindow_button1, JXPwindow_body1
 void register_xp_small_icon_sprites(SpriteBank& bank);         // JXPwindow_baricon1
+void register_xp_taskbar_button_sprites(SpriteBank& bank);     // JXPstatusbarapp1
 
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer

@@ -4,6 +4,7 @@
 #include "xp/shell/desktop.h"
 #include "xp/shell/geometry.h"
 #include "xp/shell/lifecycle.h"
+#include "xp/shell/taskbar_button.h"
 #include "xp/shell/window_frame.h"
 
 namespace rd {
@@ -39,6 +40,9 @@ const EditionRoles kXpRoles = {
     .paint_screen     = paint_xp_screen,
     .frame_painter    = JXPWC,
     .paint_taskbar    = paint_xp_taskbar,
+    .taskbar_button   = JXPDRWBAR1,
+    .taskbar          = kTaskbarXp,
+    .tooltip          = true,
     .window_closer    = [](Game& g, int w, int mode) { JXPPROGCLOSER(g, w, mode); },
     .typed_fields     = kXpTypedFields,
     // The click and the critical stop play as in every edition; the error

@@ -26,7 +26,7 @@ void enter_xp_desktop(Game& g);
 // Where the taskbar buttons go: inside the band the desktop dispatcher tests
 // (62 < x < 402), each drawn on the box it is hit in.
 // clang-format off
-inline constexpr TaskbarLayout kTaskbarXp = {.x = 64, .y = 338, .height = 22, .room = 336, .gap = 2};
+inline constexpr TaskbarLayout kTaskbarXp = {.x = 64, .y = 338, .height = 20, .room = 336, .gap = 2};
 // clang-format on
 
 }  // namespace rd
