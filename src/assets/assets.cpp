@@ -30,6 +30,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_xp_window_frame_sprites,
     register_xp_small_icon_sprites,
     register_xp_taskbar_button_sprites,
+    register_xp_push_button_sprites,
     register_menu_glyph_sprites,
     register_pointer_sprites,
     register_firmware_sprites,

@@ -34,6 +34,7 @@ void register_xp_desktop_sprites(SpriteBank& bank);            // JXPdesktop1, J
 void register_xp_window_frame_sprites(SpriteBank& bank);       // JXPwindow_bar1, JXPwindow_barbody1, JXPwindow_border1, JXPwindow_bottom1, JXPwindow_button1, JXPwindow_body1
 void register_xp_small_icon_sprites(SpriteBank& bank);         // JXPwindow_baricon1
 void register_xp_taskbar_button_sprites(SpriteBank& bank);     // JXPstatusbarapp1
+void register_xp_push_button_sprites(SpriteBank& bank);        // JXPbutton1, JXPbutton2
 
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer
