@@ -93,15 +93,18 @@ struct Monkey {
     }
 
     // The XP desktop's windows, which no press reaches yet: commands of the
-    // bank, the closer's modes on any window (the shared dialog's codes too)
-    // and presses left pending in the taskbar band for the buttons to take.
+    // bank, the closer's modes on an open window as its caption buttons and
+    // window menu pass them (the shared dialog's codes too), and presses left
+    // pending in the taskbar band for the buttons to take.
     void drive_xp_windows(test::Harness& h) {
         constexpr double kSharedDialogCodes[] = {14.01, 14.06, 14.11, 14.12, 14.13};
         Game& g = h.g;
+        const int open = g.JXProgactmax > 0 ? g.PROGACTIVITY[below(g.JXProgactmax)] : -1;
         const int roll = below(4);
         if (roll == 0) JXPMCBANK(g, below(4) == 0 ? below(1010) : 1 + below(90));
-        else if (roll == 1) JXPPROGCLOSER(g, below(6) == 0 ? kSharedDialogCodes[below(5)] : below(34), below(5));
-        else if (roll == 2) g.JXPMWin = below(35) - 1;
+        else if (roll == 1 && open == 14) JXPPROGCLOSER(g, kSharedDialogCodes[below(5)], 0);
+        else if (roll == 1 && open >= 0) JXPPROGCLOSER(g, open, below(5));
+        else if (roll == 2) g.JXPMWin = open;
         else if (g.J31pmain[0] != -1) g.JXPClicktskb = 1 + below(2);
         h.frame();
     }

@@ -4,6 +4,7 @@
 #include "xp/shell/command_bank.h"
 
 #include "xp/shell/descriptor.h"
+#include "xp/shell/desktop.h"
 #include "xp/shell/desktop_xp.h"
 
 namespace rd::test {
@@ -124,6 +125,57 @@ TEST_F(XpCommandBank, TheDriveContentsToggleAndTheRunTextStays) {
     EXPECT_TRUE(g.MULTIP[kRunBoxXp].equals(std::string("hello")));
     JXPWEXT(g, kRunErrorBoxXp);
     EXPECT_EQ(g.XPWNAME, "hello");
+}
+
+// Every window command, through the frame: the window drawn with its frame,
+// its taskbar button when it has one, and the closer's modes on it.
+TEST_F(XpCommandBank, EveryWindowCommandOpensItsWindowWithFrameAndButtonThroughTheModes) {
+    // clang-format off
+    const std::pair<int, int> commands[] = {
+        {2, 14}, {5, 8}, {7, 14}, {9, 14}, {10, 0}, {11, 1}, {12, 2}, {13, 3}, {14, 4}, {16, 6}, {18, 16},
+        {20, 26}, {21, 28}, {22, 30}, {24, 33}, {31, 31}, {70, 7}, {72, 9}, {73, 11}, {74, 12}, {75, 13},
+        {77, 17}, {78, 18}, {79, 19}, {80, 20}, {81, 21}, {82, 22}, {84, 24}, {85, 27}, {86, 28}, {87, 29},
+        {88, 10}, {89, 32}, {90, 1},
+    };
+    // clang-format on
+    for (const auto& [n, w] : commands) {
+        Harness fresh;
+        ASSERT_TRUE(fresh.start("xp", StartMode::Boot));
+        Game& f = fresh.g;
+        fresh.move(300, 330);
+        JXPMCBANK(f, n);
+        fresh.frame();
+        // The left border of the active frame (the title may start over the cap).
+        EXPECT_TRUE(sprite_shows(f, "JXPwindow_border1", 0, f.W31PX[w], f.W31PY[w] + 30)) << n;
+        JXPWEXT(f, w);
+        const bool button = f.XPTOBAR == 1;
+        // The active window's button, its right end past the caption.
+        const Bitmap* look = f.sprites.frame("JXPstatusbarapp1", 0, f.fonts);
+        EXPECT_EQ(colour_at(f.cv.screen(), kTaskbarXp.x + 110, kTaskbarXp.y + 10) == colour_at(*look, 110, 10), button) << n;
+        EXPECT_EQ(f.J31pmain[0] == w, button) << n;
+
+        // The shared dialog and the run-error box close in every mode; the
+        // others go through them all.
+        if (w != kSharedDialogXp && w != kRunErrorBoxXp) {
+            JXPPROGCLOSER(f, w, kMaximise);
+            fresh.frame();
+            EXPECT_EQ(f.W31MX[w], 1) << n;
+            JXPPROGCLOSER(f, w, kUnmaximise);
+            JXPPROGCLOSER(f, w, kMinimise);
+            fresh.frame();
+            EXPECT_FALSE(sprite_shows(f, "JXPwindow_border1", 0, f.W31PX[w], f.W31PY[w] + 30)) << n;
+            JXPPROGCLOSER(f, w, kRestore);
+            fresh.frame();
+            EXPECT_TRUE(sprite_shows(f, "JXPwindow_border1", 0, f.W31PX[w], f.W31PY[w] + 30)) << n;
+        }
+        JXPPROGCLOSER(f, w, kClose);
+        fresh.frame();
+        EXPECT_EQ(f.W31MZ[w], 1) << n;
+        // The run-error box keeps its hidden entry and hands back to the Run box.
+        if (w != kRunErrorBoxXp) {
+            EXPECT_EQ(f.JXProgactmax, 0) << n;
+        }
+    }
 }
 
 }  // namespace
