@@ -1,4 +1,4 @@
-// What XP's roles give the controller's shared code: its sounds.
+// What XP's roles give the controller: its ways in and its sounds.
 #include "xp/shell/desktop_xp.h"
 
 namespace rd::test {
@@ -20,6 +20,14 @@ TEST_F(XpRoles, TheErrorSoundIsSilentAndTheOthersPlay) {
             EXPECT_TRUE(played.empty()) << c.code;
         }
     }
+}
+
+TEST_F(XpRoles, XpStartsAsInstalledButItsSetupIsNotOffered) {
+    const EditionCatalogue editions = edition_catalogue();
+    const int xp = edition_index(editions, "xp");
+    EXPECT_TRUE(edition_startable(editions, xp, StartMode::Boot));
+    EXPECT_FALSE(edition_startable(editions, xp, StartMode::Install));
+    EXPECT_FALSE(edition_start_error(editions, "xp", StartMode::Install).empty());
 }
 
 }  // namespace
