@@ -50,7 +50,7 @@ void JXPPROGCLOSER(Game& g, double w, int mode) {
         JXPWEXT(g, w);
         window = kSharedDialogXp;
         mode = kClose;
-    } else if (window != w) {
+    } else if (window != w || window < 0 || window > kLastWindowXp) {
         return;  // no window has that number
     }
     close_window(g, kLifecycleXp, window, mode);

@@ -162,5 +162,14 @@ TEST_F(XpLifecycle, AWindowTheFullListsCannotTakeIsRefusedCompletely) {
     EXPECT_EQ(g.JXProgactmax, 20);
 }
 
+TEST_F(XpLifecycle, ANumberNoWindowHasChangesNothing) {
+    JXPPROGOPENER(g, kCalculator);
+    for (double w : {-1.0, 34.0, 9.5}) {
+        JXPPROGCLOSER(g, w, kClose);
+        EXPECT_EQ(listed(), (List{kCalculator})) << w;
+        EXPECT_EQ(g.JXPWactive, kCalculator) << w;
+    }
+}
+
 }  // namespace
 }  // namespace rd::test
