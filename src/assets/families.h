@@ -33,6 +33,13 @@ void register_nt4_setup_title_bar_sprites(SpriteBank& bank);   // J2000titlebar1
 void register_nt4_caret_sprites(SpriteBank& bank);             // xpcursortext
 void register_nt4_desktop_sprites(SpriteBank& bank);           // JNT4desktopicon1, JNT4startbanner1, J95notice
 
+// The XP edition (xp/).
+void register_xp_desktop_sprites(SpriteBank& bank);            // JXPdesktop1, JXPrecycle1, JXPtaskbar1, JXPstart1
+void register_xp_window_frame_sprites(SpriteBank& bank);       // JXPwindow_bar1, JXPwindow_barbody1, JXPwindow_border1, JXPwindow_bottom1, JXPwindow_button1, JXPwindow_body1
+void register_xp_small_icon_sprites(SpriteBank& bank);         // JXPwindow_baricon1
+void register_xp_taskbar_button_sprites(SpriteBank& bank);     // JXPstatusbarapp1
+void register_xp_push_button_sprites(SpriteBank& bank);        // JXPbutton1, JXPbutton2
+
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer
 void register_firmware_sprites(SpriteBank& bank);              // firmware_logo

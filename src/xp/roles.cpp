@@ -1,6 +1,11 @@
 #include "xp/roles.h"
 
 #include "core/game.h"
+#include "xp/shell/desktop.h"
+#include "xp/shell/geometry.h"
+#include "xp/shell/lifecycle.h"
+#include "xp/shell/taskbar_button.h"
+#include "xp/shell/window_frame.h"
 
 namespace rd {
 
@@ -27,10 +32,23 @@ bool welcome_ends_fade_in(const Game& g) {
 
 // clang-format off
 const EditionRoles kXpRoles = {
-    .ends_fade_in = welcome_ends_fade_in,
-    .typed_fields = kXpTypedFields,
-    .sounds       = {{"snd_JXPstart", "snd_JXPturnoff", "snd_JXPclick", "snd_JXPcritical", nullptr}},
-    .mines        = {.paint_dy = 1},
+    .install          = {.level = 7, .built = false},
+    .boot             = {.level = kDesktopLevelXp, .first_step = enter_xp_desktop},
+    .default_geometry = JXPROGRAMS,
+    .desktop_phase    = desktop_phase_xp,
+    .ends_fade_in     = welcome_ends_fade_in,
+    .paint_screen     = paint_xp_screen,
+    .frame_painter    = JXPWC,
+    .paint_taskbar    = paint_xp_taskbar,
+    .taskbar_button   = JXPDRWBAR1,
+    .taskbar          = kTaskbarXp,
+    .tooltip          = true,
+    .window_closer    = [](Game& g, int w, int mode) { JXPPROGCLOSER(g, w, mode); },
+    .typed_fields     = kXpTypedFields,
+    // The click and the critical stop play as in every edition; the error
+    // code has no XP sound.
+    .sounds           = {{"snd_JXPstart", "snd_JXPturnoff", "snd_JXPclick", "snd_JXPcritical", nullptr}},
+    .mines            = {.paint_dy = 1},
 };
 // clang-format on
 

@@ -1,7 +1,8 @@
-// XP as the controller will see it. The edition is not built yet, so its
-// slot in the catalogue holds no roles; what its roles hold so far is what the
-// controller's shared code reads of it: when its welcome ends the start-up
-// fade-in, its typed fields, sounds and mine field.
+// XP as the controller sees it: the 480x360 desktop, its window system (frame
+// painter, descriptor table, default geometry, opener and closer, taskbar
+// buttons) and the data the controller's shared code reads of it (when its
+// welcome ends the start-up fade-in, typed fields, sounds, mine field). Its
+// setup is not built yet, so it starts only as installed.
 #pragma once
 #include "core/editions.h"
 

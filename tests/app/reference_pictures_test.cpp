@@ -14,6 +14,7 @@
 #include "app/headless.h"
 #include "core/frame.h"
 #include "nt4/desktop/lifecycle.h"
+#include "xp/shell/lifecycle.h"
 #include "platform/png.h"
 #include "support/harness.h"
 
@@ -86,6 +87,15 @@ void stage_maximised_nt4(test::Harness& h) {
     h.move(400, 300);
 }
 
+// XP's windows by number on its desktop, with their taskbar buttons; the
+// calculator in front, the pointer's tip on its close box.
+void stage_windows_xp(test::Harness& h) {
+    for (int w : {11, 12, 0, 9}) JXPPROGOPENER(h.g, w);
+    h.frame();
+    const int close_x = h.g.W31PX[9] + h.g.W31SX[9] - 20 + 8, close_y = h.g.W31PY[9] + 3 + 8;
+    h.move(close_x, close_y - 7);
+}
+
 class ReferencePicture : public testing::TestWithParam<Scene> {};
 
 TEST_P(ReferencePicture, ScreenMatchesTheReviewedPicture) {
@@ -120,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"windows_nt4", stage_windows_nt4},
                                          Scene{"setup_look_nt4", stage_setup_look_nt4},
                                          Scene{"maximised_nt4", stage_maximised_nt4},
-                                         Scene{"start_menu_nt4"}),
+                                         Scene{"start_menu_nt4"}, Scene{"windows_xp", stage_windows_xp}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

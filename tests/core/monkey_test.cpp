@@ -18,6 +18,8 @@
 #include "support/harness.h"
 #include "support/monkey_run.h"
 #include "support/window_invariants.h"
+#include "xp/shell/command_bank.h"
+#include "xp/shell/lifecycle.h"
 
 namespace rd {
 namespace {
@@ -163,6 +165,23 @@ struct Monkey {
         }
     }
 
+    // The XP desktop's windows, which no press reaches yet: commands of the
+    // bank, the closer's modes on an open window as its caption buttons and
+    // window menu pass them (the shared dialog's codes too), and presses left
+    // pending in the taskbar band for the buttons to take.
+    void drive_xp_windows(test::Harness& h) {
+        constexpr double kSharedDialogCodes[] = {14.01, 14.06, 14.11, 14.12, 14.13};
+        Game& g = h.g;
+        const int open = g.JXProgactmax > 0 ? g.PROGACTIVITY[below(g.JXProgactmax)] : -1;
+        const int roll = below(4);
+        if (roll == 0) JXPMCBANK(g, below(4) == 0 ? below(1010) : 1 + below(90));
+        else if (roll == 1 && open == 14) JXPPROGCLOSER(g, kSharedDialogCodes[below(5)], 0);
+        else if (roll == 1 && open >= 0) JXPPROGCLOSER(g, open, below(5));
+        else if (roll == 2) g.JXPMWin = open;
+        else if (g.J31pmain[0] != -1) g.JXPClicktskb = 1 + below(2);
+        h.frame();
+    }
+
     std::string random_text() {
         std::string s;
         const int n = below(12);
@@ -219,6 +238,7 @@ TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
             if (menus_95 && monkey.below(20) == 0) monkey.walk_95_menus(h);
             else if (menus_95 && t.mode == StartMode::Boot && monkey.below(10) == 0) monkey.play_95_games(h);
             else if (desktop_nt4 && monkey.below(20) == 0) monkey.walk_nt4_desktop(h);
+            else if (t.name == "xp" && monkey.below(5) == 0) monkey.drive_xp_windows(h);
             else monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
             const std::string broken = test::broken_window_lists(h.g);
             ASSERT_TRUE(broken.empty()) << broken << " after frame " << f;

@@ -1,0 +1,174 @@
+// The XP small icons (16 x 16) of title bars and taskbar buttons:
+// JXPwindow_baricon1. Each window's frame shows what the window is: yellow
+// folders (with a note, a picture or a document on them for the special
+// folders), the computer, the bin, the control panel, the programs as small
+// windows in their own colours, the drive, the printer, the network. Frames
+// that no window names show a plain program window.
+#include <array>
+#include <string_view>
+
+#include "assets/families.h"
+#include "assets/pixel_art.h"
+
+namespace rd {
+
+namespace {
+
+using namespace art;
+
+constexpr int kIconSize = 16;
+constexpr int kFrames = 92;
+
+enum class Kind { Window, Folder, Computer, Bin, Desktop, ControlPanel, Mines, Cards, Calculator, Console, Disk, Printer, Network, Search, Tree };
+
+struct Icon {
+    int frame;
+    Kind kind;
+    int accent = -1;  // the folder's emblem, the window's title bar
+};
+
+// clang-format off
+constexpr int kYellow  = make_colour(250, 212, 90);
+constexpr int kFolderEdge = make_colour(190, 150, 40);
+constexpr int kBlue    = make_colour(0, 84, 227);
+constexpr int kGreen   = make_colour(60, 170, 60);
+constexpr int kRed     = make_colour(220, 60, 40);
+constexpr int kPurple  = make_colour(130, 70, 180);
+constexpr int kOrange  = make_colour(240, 150, 30);
+constexpr int kGrey    = make_colour(150, 150, 150);
+constexpr int kDark    = make_colour(60, 60, 60);
+constexpr int kPale    = make_colour(240, 240, 240);
+constexpr int kScreen  = make_colour(70, 140, 230);
+
+constexpr Icon kIcons[] = {
+    {.frame = 0,  .kind = Kind::Computer},
+    {.frame = 1,  .kind = Kind::Folder,       .accent = kPale},    // My Documents: a page
+    {.frame = 2,  .kind = Kind::Calculator},
+    {.frame = 3,  .kind = Kind::Folder,       .accent = kBlue},    // My Music: a note
+    {.frame = 4,  .kind = Kind::Folder,       .accent = kGreen},   // My Pictures: a picture
+    {.frame = 5,  .kind = Kind::Folder,       .accent = -1},
+    {.frame = 6,  .kind = Kind::Bin},
+    {.frame = 7,  .kind = Kind::Desktop},
+    {.frame = 8,  .kind = Kind::ControlPanel},
+    {.frame = 9,  .kind = Kind::Mines},
+    {.frame = 10, .kind = Kind::Cards},
+    {.frame = 11, .kind = Kind::Window,       .accent = kBlue},    // Notepad
+    {.frame = 12, .kind = Kind::Window,       .accent = kGreen},   // Messenger
+    {.frame = 13, .kind = Kind::Window,       .accent = kOrange},  // Paint
+    {.frame = 14, .kind = Kind::Window,       .accent = kRed},     // DirectX
+    {.frame = 15, .kind = Kind::Window,       .accent = kGrey},    // System Configuration
+    {.frame = 16, .kind = Kind::Window,       .accent = kPurple},  // Registry Editor
+    {.frame = 17, .kind = Kind::Console},
+    {.frame = 18, .kind = Kind::Window,       .accent = kOrange},  // Media Player
+    {.frame = 19, .kind = Kind::Printer,      .accent = kGreen},   // scanners and cameras
+    {.frame = 20, .kind = Kind::Printer,      .accent = kPale},    // printers and faxes
+    {.frame = 21, .kind = Kind::Window,       .accent = kGreen},   // the tour
+    {.frame = 22, .kind = Kind::Network},
+    {.frame = 23, .kind = Kind::Search},
+    {.frame = 24, .kind = Kind::Window,       .accent = kBlue},    // WordPad
+    {.frame = 25, .kind = Kind::Disk},
+    {.frame = 42, .kind = Kind::Network},
+    {.frame = 91, .kind = Kind::Tree},
+};
+// clang-format on
+
+void folder(Canvas& c, int emblem) {
+    box(c, 1, 3, 6, 2, kFolderEdge);
+    outlined(c, 1, 4, 14, 10, kYellow);
+    box(c, 2, 5, 12, 1, make_colour(255, 236, 160));
+    if (emblem >= 0) outlined(c, 8, 7, 6, 6, emblem);
+}
+
+void window_icon(Canvas& c, int title) {
+    outlined(c, 1, 2, 14, 12, kPale);
+    box(c, 2, 3, 12, 3, title);
+}
+
+void paint_icon(Canvas& c, int frame) {
+    const Icon* icon = nullptr;
+    for (const Icon& i : kIcons)
+        if (i.frame == frame) icon = &i;
+    if (!icon) {
+        window_icon(c, kBlue);
+        return;
+    }
+    switch (icon->kind) {
+        case Kind::Window: window_icon(c, icon->accent); break;
+        case Kind::Folder: folder(c, icon->accent); break;
+        case Kind::Tree:
+            folder(c, -1);
+            box(c, 4, 8, 1, 5, kDark);
+            box(c, 4, 12, 6, 1, kDark);
+            break;
+        case Kind::Computer:
+            outlined(c, 2, 1, 12, 10, kScreen);
+            box(c, 5, 11, 6, 2, kGrey);
+            outlined(c, 3, 13, 10, 3, kPale);
+            break;
+        case Kind::Bin:
+            outlined(c, 3, 2, 10, 2, kPale);
+            outlined(c, 4, 4, 8, 11, make_colour(210, 225, 235));
+            box(c, 6, 7, 4, 4, kGreen);
+            break;
+        case Kind::Desktop:
+            outlined(c, 1, 2, 14, 11, kScreen);
+            box(c, 2, 9, 12, 3, kGreen);
+            break;
+        case Kind::ControlPanel:
+            outlined(c, 1, 2, 14, 12, kPale);
+            disc(c, 5, 6, 2.5, kRed);
+            disc(c, 11, 6, 2.5, kGreen);
+            disc(c, 8, 11, 2.5, kBlue);
+            break;
+        case Kind::Mines:
+            disc(c, 8, 8, 5, kDark);
+            box(c, 7, 1, 2, 14, kDark);
+            box(c, 1, 7, 14, 2, kDark);
+            box(c, 6, 6, 2, 2, kPale);
+            break;
+        case Kind::Cards:
+            outlined(c, 2, 2, 8, 11, kPale);
+            outlined(c, 6, 4, 8, 11, kPale);
+            box(c, 9, 8, 2, 3, kRed);
+            break;
+        case Kind::Calculator:
+            outlined(c, 3, 1, 10, 14, kGrey);
+            box(c, 4, 2, 8, 3, make_colour(200, 230, 200));
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 3; ++k) box(c, 4 + 3 * k, 6 + 3 * r, 2, 2, kPale);
+            break;
+        case Kind::Console:
+            outlined(c, 1, 2, 14, 12, kDark);
+            box(c, 2, 3, 12, 2, kBlue);
+            box(c, 3, 7, 3, 1, kPale);
+            break;
+        case Kind::Disk:
+            outlined(c, 1, 5, 14, 7, kGrey);
+            box(c, 11, 9, 2, 1, kGreen);
+            break;
+        case Kind::Printer:
+            outlined(c, 4, 1, 8, 5, icon->accent);
+            outlined(c, 1, 6, 14, 7, kGrey);
+            outlined(c, 4, 11, 8, 4, kPale);
+            break;
+        case Kind::Network:
+            disc(c, 8, 8, 6, kScreen);
+            box(c, 2, 8, 12, 1, kPale);
+            box(c, 8, 2, 1, 12, kPale);
+            break;
+        case Kind::Search:
+            disc(c, 6, 6, 4.5, kDark);
+            disc(c, 6, 6, 3, make_colour(190, 220, 250));
+            box(c, 9, 10, 2, 2, kDark);
+            box(c, 11, 12, 3, 3, kDark);
+            break;
+    }
+}
+
+}  // namespace
+
+void register_xp_small_icon_sprites(SpriteBank& bank) {
+    bank.add({.name = "JXPwindow_baricon1", .frames = kFrames, .w = kIconSize, .h = kIconSize, .paint = paint_icon});
+}
+
+}  // namespace rd

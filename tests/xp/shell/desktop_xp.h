@@ -1,0 +1,38 @@
+// A booted XP driven through the frame function, on its desktop, with
+// helpers to open windows by number, aim at their controls and read what was
+// drawn.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "support/harness.h"
+#include "support/pixels.h"
+#include "support/screen_checks.h"
+#include "xp/shell/lifecycle.h"
+
+namespace rd::test {
+
+struct DesktopXp : ::testing::Test {
+    Harness h;
+    Game& g = h.g;
+
+    void SetUp() override {
+        ASSERT_TRUE(h.start("xp", StartMode::Boot));
+        h.frame();
+    }
+
+    // Opens w as a command would, then draws one frame.
+    void open(int w) {
+        JXPPROGOPENER(g, w);
+        h.frame();
+    }
+
+    std::vector<int> listed() const { return listed_windows(g.PROGACTIVITY); }
+    std::vector<int> slots() const { return listed_windows(g.J31pmain); }
+    int colour(int x, int y) const { return colour_at(g.cv.screen(), x, y); }
+    bool shows(std::string_view sprite, int frame, int x, int y) { return sprite_shows(g, sprite, frame, x, y); }
+};
+
+}  // namespace rd::test
