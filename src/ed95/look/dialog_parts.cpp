@@ -12,7 +12,7 @@ namespace {
 
 using namespace look95;
 
-constexpr int kWhiteFill = 1;
+constexpr int kGreyFill = 0, kWhiteFill = 1;
 constexpr int kCaptionDy = 4;
 constexpr int kTabsTop = 22;
 // A group box's caption sits on the top edge, a little in from the left.
@@ -48,7 +48,18 @@ void paint_piece(Game& g, const DialogPiece& p) {
         case Piece::Button: button(g, x, y, p.w, p.text, 1); break;
         case Piece::GreyedButton: button(g, x, y, p.w, p.text, 0); break;
         case Piece::WhiteField: J95TXTAREA(g, x, y, p.w, p.h, kWhiteFill); break;
+        case Piece::GreyField: J95TXTAREA(g, x, y, p.w, p.h, kGreyFill); break;
         case Piece::EtchedGroup: etched_group(g, x, y, ox + p.x2, oy + p.y2, p.text); break;
+        case Piece::GreyedText:
+            g.cv.set_font(kLook95.body_font);
+            embossed_text(g, x, y, p.text);
+            break;
+        case Piece::GreyText:
+            g.cv.set_font(kLook95.body_font);
+            g.cv.set_colour(kGrey);
+            g.cv.text(x, y, p.text);
+            break;
+        case Piece::Separator: etched_line(g.cv, kLook95, x, y, ox + p.x2, y); break;
     }
 }
 

@@ -19,7 +19,11 @@ enum class Piece {
     Button,        // push button w wide captioned `text`
     GreyedButton,  // the same drawn disabled
     WhiteField,    // sunken white field w x h
+    GreyField,     // the same filled grey: a field that takes no input now
     EtchedGroup,   // group box from (x, y) to (x2, y2) captioned `text`
+    GreyedText,    // text embossed as the 95 look greys it
+    GreyText,      // text in grey, flat: a field's greyed contents
+    Separator,     // etched line from (x, y) to (x2, y): shadow over highlight
 };
 
 struct DialogPiece {

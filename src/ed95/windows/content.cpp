@@ -10,6 +10,7 @@
 #include "ed95/windows/find_and_movie.h"
 #include "ed95/windows/folders/fixed_folder_windows.h"
 #include "ed95/windows/folders/folder_windows.h"
+#include "ed95/windows/program_windows.h"
 
 namespace rd {
 
@@ -60,7 +61,7 @@ constexpr ContentRow kFirstLink[] = {
     {.w = 23, .paint = paint_exploring_c},    // Exploring - (C:)
     {.w = 24, .paint = unbuilt},              // Internet Explorer
     {.w = 25, .paint = paint_folder_window},  // Online Services
-    {.w = 34, .paint = unbuilt},              // mail, news and conferencing configuration
+    {.w = 34, .paint = paint_configuration_wizard}, // mail, news and conferencing configuration
     {.w = 35, .paint = unbuilt},              // Internet Mail
 };
 
@@ -74,7 +75,7 @@ constexpr ContentRow kSecondLink[] = {
     {.w = 32, .paint = unbuilt},              // Solitaire
     {.w = 33, .paint = unbuilt},              // Minesweeper
     {.w = 36, .paint = unbuilt},              // Internet News
-    {.w = 39, .paint = unbuilt},              // Install New Modem
+    {.w = 39, .paint = paint_modem_wizard},   // Install New Modem
     {.w = 41, .paint = paint_folder_window},  // Accessories
     {.w = 42, .paint = paint_folder_window},  // Internet Explorer folder
     {.w = 43, .paint = paint_folder_window},  // Received Files (empty)

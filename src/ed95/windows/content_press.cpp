@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "ed95/windows/dialogs/dialogs.h"
 #include "ed95/windows/folders/folder_windows.h"
+#include "ed95/windows/program_windows.h"
 
 namespace rd {
 
@@ -26,6 +27,8 @@ constexpr PressRow kPressBranches[] = {
     {.w = 5,  .run = press_folder_window},  // Control Panel
     {.w = 6,  .run = press_folder_window},  // (C:)
     {.w = 22, .run = press_shut_down},      // Shut Down Windows: Yes and No
+    {.w = 34, .run = press_configuration_wizard},  // the configuration wizards' buttons
+    {.w = 39, .run = press_modem_wizard},   // Install New Modem's buttons and ports
     {.w = 25, .run = press_folder_window},  // Online Services
     {.w = 29, .run = press_folder_window},  // Program Files
     {.w = 44, .run = press_folder_window},  // Online Services under Program Files
