@@ -45,7 +45,7 @@ constexpr ContentRow kFirstLink[] = {
     {.w = 7,  .paint = unbuilt},              // ScanDisk
     {.w = 8,  .paint = unbuilt},              // Disk Defragmenter
     {.w = 9,  .paint = paint_run_box},        // Run
-    {.w = 10, .paint = unbuilt},              // Display Properties
+    {.w = 10, .paint = paint_display_properties}, // Display Properties
     {.w = 11, .paint = paint_folder_window},  // HyperTerminal folder
     {.w = 12, .paint = unbuilt},              // Imaging
     {.w = 13, .paint = unbuilt},              // New Connection - HyperTerminal
