@@ -30,6 +30,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_setup95_picture_sprites,
     register_win95_wizard_pictures,
     register_win95_display_pictures,
+    register_win95_accessory_pictures,
     register_overlay_sprites,
     register_fade_sprites,
     register_debug_sprites,

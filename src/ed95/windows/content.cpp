@@ -47,14 +47,14 @@ constexpr ContentRow kFirstLink[] = {
     {.w = 9,  .paint = paint_run_box},        // Run
     {.w = 10, .paint = paint_display_properties}, // Display Properties
     {.w = 11, .paint = paint_folder_window},  // HyperTerminal folder
-    {.w = 12, .paint = unbuilt},              // Imaging
-    {.w = 13, .paint = unbuilt},              // New Connection - HyperTerminal
+    {.w = 12, .paint = paint_accessory},      // Imaging
+    {.w = 13, .paint = paint_accessory},      // New Connection - HyperTerminal
     {.w = 14, .paint = unbuilt},              // Calculator
     {.w = 15, .paint = unbuilt},              // MS-DOS Prompt
-    {.w = 16, .paint = unbuilt},              // Phone Dialer
+    {.w = 16, .paint = paint_accessory},      // Phone Dialer
     {.w = 17, .paint = unbuilt},              // Paint
-    {.w = 18, .paint = unbuilt},              // Notepad
-    {.w = 19, .paint = unbuilt},              // WordPad
+    {.w = 18, .paint = paint_accessory},      // Notepad
+    {.w = 19, .paint = paint_accessory},      // WordPad
     {.w = 20, .paint = unbuilt},              // Add Printer Wizard
     {.w = 21, .paint = unbuilt},              // Copying Files
     {.w = 22, .paint = paint_shut_down},      // Shut Down Windows
@@ -97,9 +97,9 @@ constexpr ContentRow kSecondLink[] = {
 constexpr ContentRow kThirdLink[] = {
     {.w = 37, .paint = unbuilt},              // NetMeeting
     {.w = 57, .paint = paint_folder_window},  // At&t
-    {.w = 58, .paint = unbuilt},              // Media Player
-    {.w = 59, .paint = unbuilt},              // CD Player
-    {.w = 60, .paint = unbuilt},              // ActiveMovie Settings
+    {.w = 58, .paint = paint_accessory},      // Media Player
+    {.w = 59, .paint = paint_accessory},      // CD Player
+    {.w = 60, .paint = paint_accessory},      // ActiveMovie Settings
     {.w = 61, .paint = paint_find},           // Find: All files
     {.w = 62, .paint = paint_taskbar_properties}, // Taskbar Properties
     {.w = 63, .paint = paint_activemovie},    // ActiveMovie control

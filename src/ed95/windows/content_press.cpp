@@ -27,6 +27,7 @@ constexpr PressRow kPressBranches[] = {
     {.w = 5,  .run = press_folder_window},  // Control Panel
     {.w = 6,  .run = press_folder_window},  // (C:)
     {.w = 10, .run = press_display_properties},  // Display Properties: its tab strip
+    {.w = 11, .run = press_folder_window},  // HyperTerminal folder
     {.w = 22, .run = press_shut_down},      // Shut Down Windows: Yes and No
     {.w = 34, .run = press_configuration_wizard},  // the configuration wizards' buttons
     {.w = 39, .run = press_modem_wizard},   // Install New Modem's buttons and ports
