@@ -31,6 +31,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_win95_wizard_pictures,
     register_win95_display_pictures,
     register_win95_accessory_pictures,
+    register_win95_internet_pictures,
     register_overlay_sprites,
     register_fade_sprites,
     register_debug_sprites,

@@ -24,6 +24,7 @@ void register_setup95_backdrop_sprites(SpriteBank& bank);      // J95setupbg, J9
 void register_setup95_picture_sprites(SpriteBank& bank);       // J95setupside1, J95setupicon1
 void register_win95_wizard_pictures(SpriteBank& bank);         // J95imail1, J95inews1, J95nmeet1, J95mdmd1
 void register_win95_accessory_pictures(SpriteBank& bank);      // J95imsplash1, J95hypsplash1, J95wsplash1, J95imgtool1, J95hyptool1, J95wtool1, J95dial1, J95mp1, J95cp1
+void register_win95_internet_pictures(SpriteBank& bank);       // J95ieb1, J95ieg1, J95ieg2, J95ielog1, J95imailread1, J95newstab1, J95nplash1, J95netmbar1, J95netmicon1
 void register_win95_display_pictures(SpriteBank& bank);        // J95disprop1, J95disprop2, J95scrstk1, J95app1, J95appcol1, J95appbold1, J95palette1, J95res1
 
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.

@@ -17,9 +17,9 @@ void J95MCBANK(Game& g, int n);
 // open, for the places that offer them (the names say who passes each).
 inline constexpr int kCommandWelcome = 56;                 // the first start's Welcome (window 0)
 inline constexpr int kCommandNewConnection = 57;           // HyperTerminal folder: "Hypertrm" (13)
-inline constexpr int kCommandMailConfiguration = 58;       // Internet Mail's first start (34, page 0)
-inline constexpr int kCommandNewsConfiguration = 59;       // Internet News's first start (34, page 6)
-inline constexpr int kCommandNetMeetingSetup = 60;         // NetMeeting's first start (34, page 11)
+inline constexpr int kCommandMailConfiguration = 58;       // Internet Mail: "Send and Receive" with no account (34, page 0)
+inline constexpr int kCommandNewsConfiguration = 59;       // Internet News: its newsgroup row with no server (34, page 6)
+inline constexpr int kCommandNetMeetingSetup = 60;         // NetMeeting: a press on its splash (34, page 11)
 inline constexpr int kCommandInstallNewModem = 61;         // Control Panel: "Modems" (39)
 inline constexpr int kCommandAccessoriesFolder = 62;       // Program Files: "Accessories" (41)
 inline constexpr int kCommandIcwFolder = 63;               // Program Files: "ICW-Internet Connection Wizard" (55)
@@ -42,7 +42,7 @@ inline constexpr int kCommandActiveMovieSettings = 79;     // Multimedia: "Activ
 inline constexpr int kCommandFindFiles = 80;               // Find: "Files or Folders..." (61)
 inline constexpr int kCommandTaskbarProperties = 81;       // Settings: "Taskbar..." (62)
 inline constexpr int kCommandActiveMovieControl = 82;      // Multimedia: "ActiveMovie Control" (63)
-inline constexpr int kCommandNewsgroups = 83;              // Internet News: "Newsgroups" (64)
+inline constexpr int kCommandNewsgroups = 83;              // Internet News: "Newsgroup" (64)
 
 // The command that opens variant `variant` of the dialog host (window 3) with
 // its rectangle, 0 for a number that is no variant. The variants that no fixed

@@ -55,7 +55,8 @@ void status_text(Game& g, int x, int y, std::string_view text, int colour = kBla
 }
 
 // The splash: its picture at the corner, and after 50 counted frames the
-// window's working rectangle, shown even if it was minimised.
+// window's working rectangle, shown even if it was minimised, and no longer
+// maximised if a press on its unseen box maximised it.
 void run_splash(Game& g, const Splash& s) {
     const int w = s.w;
     g.cv.sprite(s.picture, 0, g.W31PX[w], g.W31PY[w]);
@@ -69,6 +70,7 @@ void run_splash(Game& g, const Splash& s) {
     g.W31SX[w] = s.working.w();
     g.W31SY[w] = s.working.h();
     g.W31MZ[w] = 0;
+    g.W31MX[w] = 0;
     g.MULTIP[w].set(1.0);
 }
 

@@ -59,10 +59,10 @@ constexpr ContentRow kFirstLink[] = {
     {.w = 21, .paint = unbuilt},              // Copying Files
     {.w = 22, .paint = paint_shut_down},      // Shut Down Windows
     {.w = 23, .paint = paint_exploring_c},    // Exploring - (C:)
-    {.w = 24, .paint = unbuilt},              // Internet Explorer
+    {.w = 24, .paint = paint_internet_explorer}, // Internet Explorer
     {.w = 25, .paint = paint_folder_window},  // Online Services
     {.w = 34, .paint = paint_configuration_wizard}, // mail, news and conferencing configuration
-    {.w = 35, .paint = unbuilt},              // Internet Mail
+    {.w = 35, .paint = paint_internet_mail}, // Internet Mail
 };
 
 constexpr ContentRow kSecondLink[] = {
@@ -74,7 +74,7 @@ constexpr ContentRow kSecondLink[] = {
     {.w = 31, .paint = unbuilt},              // Internet Connection Wizard
     {.w = 32, .paint = unbuilt},              // Solitaire
     {.w = 33, .paint = unbuilt},              // Minesweeper
-    {.w = 36, .paint = unbuilt},              // Internet News
+    {.w = 36, .paint = paint_internet_news}, // Internet News
     {.w = 39, .paint = paint_modem_wizard},   // Install New Modem
     {.w = 41, .paint = paint_folder_window},  // Accessories
     {.w = 42, .paint = paint_folder_window},  // Internet Explorer folder
@@ -95,7 +95,7 @@ constexpr ContentRow kSecondLink[] = {
 };
 
 constexpr ContentRow kThirdLink[] = {
-    {.w = 37, .paint = unbuilt},              // NetMeeting
+    {.w = 37, .paint = paint_netmeeting}, // NetMeeting
     {.w = 57, .paint = paint_folder_window},  // At&t
     {.w = 58, .paint = paint_accessory},      // Media Player
     {.w = 59, .paint = paint_accessory},      // CD Player
@@ -103,7 +103,7 @@ constexpr ContentRow kThirdLink[] = {
     {.w = 61, .paint = paint_find},           // Find: All files
     {.w = 62, .paint = paint_taskbar_properties}, // Taskbar Properties
     {.w = 63, .paint = paint_activemovie},    // ActiveMovie control
-    {.w = 64, .paint = unbuilt},              // Newsgroups
+    {.w = 64, .paint = paint_newsgroups}, // Newsgroups
 };
 // clang-format on
 

@@ -30,6 +30,9 @@ constexpr PressRow kPressBranches[] = {
     {.w = 11, .run = press_folder_window},  // HyperTerminal folder
     {.w = 22, .run = press_shut_down},      // Shut Down Windows: Yes and No
     {.w = 34, .run = press_configuration_wizard},  // the configuration wizards' buttons
+    {.w = 35, .run = press_internet_mail},  // Internet Mail: its message and live buttons
+    {.w = 36, .run = press_internet_news},  // Internet News: its setup and its newsgroups
+    {.w = 37, .run = press_netmeeting},     // NetMeeting's splash asks for its setup
     {.w = 39, .run = press_modem_wizard},   // Install New Modem's buttons and ports
     {.w = 25, .run = press_folder_window},  // Online Services
     {.w = 29, .run = press_folder_window},  // Program Files
@@ -37,6 +40,7 @@ constexpr PressRow kPressBranches[] = {
     {.w = 47, .run = press_folder_window},  // The Microsoft Network
     {.w = 48, .run = press_folder_window},  // its Temp folder
     {.w = 56, .run = press_folder_window},  // NetMeeting
+    {.w = 64, .run = press_newsgroups},     // Newsgroups: its tabs, OK and Cancel
 };
 // clang-format on
 

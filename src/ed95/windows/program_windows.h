@@ -41,8 +41,9 @@ void paint_newsgroups(Game& g);
 void press_newsgroups(Game& g, int w);
 
 // NetMeeting (window 37): its splash until the setup releases it, then the
-// main window.
+// main window; a press on the splash opens the setup.
 void paint_netmeeting(Game& g);
+void press_netmeeting(Game& g, int w);
 
 // What ends each configuration wizard: the program it set up is told so.
 void mail_configured(Game& g);

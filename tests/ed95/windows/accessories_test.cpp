@@ -74,6 +74,20 @@ TEST_F(Accessories, AMinimisedSplashRunsOnAndEndsShown) {
     EXPECT_TRUE(shows("J95imgtool1", 0, 4, 39));
 }
 
+// A press on the unseen maximise box of a splash maximises the window; when
+// the splash ends the window takes its working rectangle and is no longer
+// counted maximised (else it would keep a rectangle it does not have).
+TEST_F(Accessories, ASplashMaximisedBlindEndsInItsWorkingRectangle) {
+    J95MCBANK(g, 30);
+    h.frame();
+    h.click(right(kWordPad) - 28, top(kWordPad) + 12);
+    ASSERT_EQ(g.W31MX[kWordPad], 1);
+    h.frames(50);
+    EXPECT_TRUE(g.MULTIP[kWordPad].equals(1));
+    EXPECT_EQ(g.W31MX[kWordPad], 0);
+    EXPECT_EQ(rect(kWordPad), Rect::sized(33, 35, 376, 242));
+}
+
 // The Phone Dialer's buttons, ActiveMovie's tabs and its OK and Cancel are
 // pictures: pressing them keeps everything as it was.
 TEST_F(Accessories, PressesOnTheFacesChangeNothing) {

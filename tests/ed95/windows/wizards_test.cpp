@@ -103,7 +103,7 @@ TEST_F(Wizards, FinishEndsEachWizardAndSetsUpItsProgram) {
     ASSERT_EQ(page(kConfiguration), 13);
     click_button(*this, kNextX);
     EXPECT_FALSE(is_listed(kConfiguration));
-    EXPECT_TRUE(g.MULTIP2[kNetMeeting].equals(1));  // the splash is released
+    EXPECT_TRUE(g.MULTIP[kNetMeeting].equals(1));  // the splash gave way to the main window
     EXPECT_TRUE(is_listed(kNetMeeting));
 }
 
