@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/state/window_lists.h"
 #include "ed95/look/dialog_parts.h"
+#include "ed95/shell/command_bank.h"
 #include "ed95/shell/lifecycle.h"
 #include "ed95/windows/program_windows.h"
 
@@ -285,6 +287,16 @@ void leave(Game& g, int w, const Group& gr) {
 }
 
 }  // namespace
+
+void ask_for_setup(Game& g, int command) {
+    constexpr int kWizard = 34;
+    for (int i = 0; i < g.JXProgactmax && i < kListCapacity; ++i)
+        if (g.PROGACTIVITY[i] == kWizard) {
+            J95PROGOPENER(g, kWizard);
+            return;
+        }
+    J95MCBANK(g, command);
+}
 
 void paint_configuration_wizard(Game& g) {
     const int w = g.window;

@@ -220,7 +220,7 @@ void press_internet_mail(Game& g, int w) {
     const double state = g.MULTIP[w].num();
     const int b = button_pressed(g, w, std::span<const ReaderButton>(kMailButtons), mail_button_live);
     if (b == kSendAndReceive && state == kEmptyInbox) {
-        J95MCBANK(g, kCommandMailConfiguration);
+        ask_for_setup(g, kCommandMailConfiguration);
     } else if (b == kDelete && state != kEmptyInbox) {
         g.MULTIP[w].set(kEmptyInbox);
         g.MULTIP2[w].set(kUnread);
@@ -236,7 +236,7 @@ void press_internet_mail(Game& g, int w) {
 // Newsgroup button opens the list of newsgroups.
 void press_internet_news(Game& g, int w) {
     if (g.MULTIP[w].equals(kNoServer) && on_box(g, w, 77, 86, 472, 103)) {
-        J95MCBANK(g, kCommandNewsConfiguration);
+        ask_for_setup(g, kCommandNewsConfiguration);
     } else if (button_pressed(g, w, std::span<const ReaderButton>(kNewsButtons), news_button_live) == kNewsgroup) {
         J95MCBANK(g, kCommandNewsgroups);
     }

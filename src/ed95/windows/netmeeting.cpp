@@ -19,7 +19,7 @@ namespace {
 
 using namespace look95;
 
-constexpr int kNetMeeting = 37, kSetupWizard = 34;
+constexpr int kNetMeeting = 37;
 constexpr Rect kMainWindow = Rect::sized(20, 20, 340, 300);
 constexpr int kHeadersY = 121, kHeaderH = 15;
 
@@ -69,16 +69,9 @@ void paint_netmeeting(Game& g) {
     paint_main_window(g, x, y, g.W31SX[w], g.W31SY[w]);
 }
 
-// A press on the splash asks for the setup that ends it; a setup wizard open
-// already (NetMeeting's or another program's) is only brought forward.
+// A press on the splash asks for the setup that ends it.
 void press_netmeeting(Game& g, int w) {
-    if (!g.MULTIP[w].equals(0) || g.MULTIP2[w].equals(1)) return;
-    for (int i = 0; i < g.JXProgactmax && i < kListCapacity; ++i)
-        if (g.PROGACTIVITY[i] == kSetupWizard) {
-            J95PROGOPENER(g, kSetupWizard);
-            return;
-        }
-    J95MCBANK(g, kCommandNetMeetingSetup);
+    if (g.MULTIP[w].equals(0) && !g.MULTIP2[w].equals(1)) ask_for_setup(g, kCommandNetMeetingSetup);
 }
 
 void netmeeting_configured(Game& g) { g.MULTIP2[kNetMeeting].set(1.0); }

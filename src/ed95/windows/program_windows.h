@@ -13,6 +13,9 @@ struct Game;
 // MULTIP[34]: 0-5 mail, 6-10 news, 11-13 NetMeeting).
 void paint_configuration_wizard(Game& g);
 void press_configuration_wizard(Game& g, int w);
+// A program asks for its setup: the wizard opens on the page `command` gives
+// it, or, open already (for this program or another), is only brought forward.
+void ask_for_setup(Game& g, int command);
 
 // Install New Modem (window 39, page MULTIP[39]); the painter runs the
 // detection and the installing counts.
