@@ -26,6 +26,10 @@ void register_win95_taskbar_sprites(SpriteBank& bank);        // J95startflag1
 void register_win95_start_menu_sprites(SpriteBank& bank);      // J95startbanner1, J95startmenuicons1
 void register_setup95_backdrop_sprites(SpriteBank& bank);      // J95setupbg, J95clouds, J95worldmap1
 void register_setup95_picture_sprites(SpriteBank& bank);       // J95setupside1, J95setupicon1
+void register_win95_program_wizard_pictures(SpriteBank& bank); // J95imail1, J95inews1, J95nmeet1, J95mdmd1
+void register_win95_accessory_pictures(SpriteBank& bank);      // J95imsplash1, J95hypsplash1, J95wsplash1, J95imgtool1, J95hyptool1, J95wtool1, J95dial1, J95mp1, J95cp1
+void register_win95_internet_pictures(SpriteBank& bank);       // J95ieb1, J95ieg1, J95ieg2, J95ielog1, J95imailread1, J95newstab1, J95nplash1, J95netmbar1, J95netmicon1
+void register_win95_display_pictures(SpriteBank& bank);        // J95disprop1, J95disprop2, J95scrstk1, J95app1, J95appcol1, J95appbold1, J95palette1, J95res1
 
 // The NT 4.0 edition (nt4/).
 void register_nt4_small_icon_sprites(SpriteBank& bank);        // JNT4minicon1

@@ -35,4 +35,12 @@ inline int count_colour(const Bitmap& b, int colour) {
     return n;
 }
 
+// How many pixels inside x1..x2, y1..y2 (both included) have the given colour.
+inline int count_colour_in(const Bitmap& b, int colour, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = std::max(y1, 0); y <= std::min(y2, b.height() - 1); ++y)
+        for (int x = std::max(x1, 0); x <= std::min(x2, b.width() - 1); ++x) n += colour_at(b, x, y) == colour;
+    return n;
+}
+
 }  // namespace rd::test

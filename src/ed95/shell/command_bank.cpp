@@ -100,9 +100,9 @@ constexpr Rect kHyperTerminalBox = Rect::sized(50, 79, 285, 89);
 constexpr Rect kWizardMessage    = Rect::sized(97, 120, 285, 105);
 constexpr Rect kMsnMessage       = Rect::sized(90, 110, 300, 120);
 
-// The configuration wizards' pages reach x + 330 and their buttons y + 227.
+// The configuration wizards' pages reach x + 336 and their buttons y + 227.
 constexpr int kConfigurationWizard = 34;
-constexpr Rect kConfigurationPages = Rect::sized(71, 50, 338, 236);
+constexpr Rect kConfigurationPages = Rect::sized(67, 50, 346, 236);
 
 // The Internet Connection Wizard: pages 0-2 reach x + 356 and y + 269, the
 // installing prompt (3, 4) x + 180 and y + 107, the notice (5) x + 201 and y + 114.

@@ -18,9 +18,9 @@ void J95MCBANK(Game& g, int n);
 // open, for the places that offer them (the names say who passes each).
 inline constexpr int kCommandWelcome = 56;                 // the first start's Welcome (window 0)
 inline constexpr int kCommandNewConnection = 57;           // HyperTerminal folder: "Hypertrm" (13)
-inline constexpr int kCommandMailConfiguration = 58;       // Internet Mail's first start (34, page 0)
-inline constexpr int kCommandNewsConfiguration = 59;       // Internet News's first start (34, page 6)
-inline constexpr int kCommandNetMeetingSetup = 60;         // NetMeeting's first start (34, page 11)
+inline constexpr int kCommandMailConfiguration = 58;       // Internet Mail: "Send and Receive" with no account (34, page 0)
+inline constexpr int kCommandNewsConfiguration = 59;       // Internet News: its newsgroup row with no server (34, page 6)
+inline constexpr int kCommandNetMeetingSetup = 60;         // NetMeeting: a press on its splash (34, page 11)
 inline constexpr int kCommandInstallNewModem = 61;         // Control Panel: "Modems" (39)
 inline constexpr int kCommandAccessoriesFolder = 62;       // Program Files: "Accessories" (41)
 inline constexpr int kCommandIcwFolder = 63;               // Program Files: "ICW-Internet Connection Wizard" (55)

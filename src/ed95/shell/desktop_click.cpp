@@ -170,8 +170,9 @@ void J95GLOBALCLK(Game& g) {
     const bool modal = is_modal(g);
     if ((g.JXPIGNORE == 0 || g.JXPIGNORE == 1) && !modal) activate_and_drag(g);
     else g.JXPIGNORE = 0;
-    // The Shut Down window's own buttons answer although its presses are modal.
-    if (g.JXPWactive == kShutDownWindow) run_window_press(g, kShutDownWindow);
+    // A modal window's own buttons answer although its presses are modal:
+    // they are its only way out.
+    if (modal) run_window_press(g, g.JXPWactive);
     if (g.JXPWactive == -1) desktop_icons(g);
     if (g.JXPIGNORE == 1) run_window_press(g, g.JXPWactive);
     menu_pass(g);

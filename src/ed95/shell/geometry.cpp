@@ -49,7 +49,7 @@ constexpr GeometryRow kDefaultGeometry[] = {
     {.first = 30, .last = 30, .x = 33,  .y = 2,   .w = 376, .h = 330},
     {.first = 32, .last = 32, .x = 20,  .y = 1,   .w = 443, .h = 325},
     {.first = 33, .last = 33, .x = 50,  .y = 1,   .w = 170, .h = 251},  // holds the 9 x 9 field in its frame
-    {.first = 34, .last = 34, .x = 50,  .y = 1,   .w = 153, .h = 234},
+    {.first = 34, .last = 34, .x = 50,  .y = 1,   .w = 346, .h = 236},  // its pages reach x + 336, y + 227
     {.first = 35, .last = 37, .x = 0,   .y = 10,  .w = 480, .h = 320},
     {.first = 39, .last = 39, .x = 20,  .y = 19,  .w = 391, .h = 300},
     {.first = 41, .last = 41, .x = 62,  .y = 31,  .w = 212, .h = 220},

@@ -15,6 +15,7 @@
 #include "ed95/windows/minesweeper.h"
 #include "ed95/windows/ms_dos_prompt.h"
 #include "ed95/windows/paint.h"
+#include "ed95/windows/program_windows.h"
 #include "ed95/windows/solitaire.h"
 
 namespace rd {
@@ -28,17 +29,6 @@ struct ContentRow {
     ContentBranch paint;
 };
 
-// A window whose contents are still to come shows its face: over the client
-// area, or over the whole rectangle while it stands frameless in a splash state.
-void unbuilt(Game& g) {
-    const int w = g.window;
-    if (in_splash_state(g, w)) {
-        look95::swatch(g, look95::kFace, g.W31PX[w], g.W31PY[w], g.W31SX[w], g.W31SY[w]);
-        return;
-    }
-    look95::swatch(g, look95::kFace, g.W31PX[w] + 4, g.W31PY[w] + 35, g.W31SX[w] - 8, g.W31SY[w] - 39);
-}
-
 // clang-format off
 constexpr ContentRow kFirstLink[] = {
     {.w = 0,  .paint = paint_welcome},        // Welcome
@@ -50,24 +40,24 @@ constexpr ContentRow kFirstLink[] = {
     {.w = 7,  .paint = paint_scandisk},       // ScanDisk
     {.w = 8,  .paint = paint_defragmenter},   // Disk Defragmenter
     {.w = 9,  .paint = paint_run_box},        // Run
-    {.w = 10, .paint = unbuilt},              // Display Properties
+    {.w = 10, .paint = paint_display_properties}, // Display Properties
     {.w = 11, .paint = paint_folder_window},  // HyperTerminal folder
-    {.w = 12, .paint = unbuilt},              // Imaging
-    {.w = 13, .paint = unbuilt},              // New Connection - HyperTerminal
+    {.w = 12, .paint = paint_accessory},      // Imaging
+    {.w = 13, .paint = paint_accessory},      // New Connection - HyperTerminal
     {.w = 14, .paint = paint_calculator},     // Calculator
     {.w = 15, .paint = paint_ms_dos_prompt},  // MS-DOS Prompt
-    {.w = 16, .paint = unbuilt},              // Phone Dialer
+    {.w = 16, .paint = paint_accessory},      // Phone Dialer
     {.w = 17, .paint = paint_paint},          // Paint
-    {.w = 18, .paint = unbuilt},              // Notepad
-    {.w = 19, .paint = unbuilt},              // WordPad
+    {.w = 18, .paint = paint_accessory},      // Notepad
+    {.w = 19, .paint = paint_accessory},      // WordPad
     {.w = 20, .paint = paint_printer_wizard}, // Add Printer Wizard
     {.w = 21, .paint = paint_copying_files},  // Copying Files
     {.w = 22, .paint = paint_shut_down},      // Shut Down Windows
     {.w = 23, .paint = paint_exploring_c},    // Exploring - (C:)
-    {.w = 24, .paint = unbuilt},              // Internet Explorer
+    {.w = 24, .paint = paint_internet_explorer}, // Internet Explorer
     {.w = 25, .paint = paint_folder_window},  // Online Services
-    {.w = 34, .paint = unbuilt},              // mail, news and conferencing configuration
-    {.w = 35, .paint = unbuilt},              // Internet Mail
+    {.w = 34, .paint = paint_configuration_wizard}, // mail, news and conferencing configuration
+    {.w = 35, .paint = paint_internet_mail}, // Internet Mail
 };
 
 constexpr ContentRow kSecondLink[] = {
@@ -79,8 +69,8 @@ constexpr ContentRow kSecondLink[] = {
     {.w = 31, .paint = paint_internet_wizard}, // Internet Connection Wizard
     {.w = 32, .paint = paint_solitaire},      // Solitaire
     {.w = 33, .paint = paint_minesweeper},    // Minesweeper
-    {.w = 36, .paint = unbuilt},              // Internet News
-    {.w = 39, .paint = unbuilt},              // Install New Modem
+    {.w = 36, .paint = paint_internet_news}, // Internet News
+    {.w = 39, .paint = paint_modem_wizard},   // Install New Modem
     {.w = 41, .paint = paint_folder_window},  // Accessories
     {.w = 42, .paint = paint_folder_window},  // Internet Explorer folder
     {.w = 43, .paint = paint_folder_window},  // Received Files (empty)
@@ -100,15 +90,15 @@ constexpr ContentRow kSecondLink[] = {
 };
 
 constexpr ContentRow kThirdLink[] = {
-    {.w = 37, .paint = unbuilt},              // NetMeeting
+    {.w = 37, .paint = paint_netmeeting}, // NetMeeting
     {.w = 57, .paint = paint_folder_window},  // At&t
-    {.w = 58, .paint = unbuilt},              // Media Player
-    {.w = 59, .paint = unbuilt},              // CD Player
-    {.w = 60, .paint = unbuilt},              // ActiveMovie Settings
+    {.w = 58, .paint = paint_accessory},      // Media Player
+    {.w = 59, .paint = paint_accessory},      // CD Player
+    {.w = 60, .paint = paint_accessory},      // ActiveMovie Settings
     {.w = 61, .paint = paint_find},           // Find: All files
     {.w = 62, .paint = paint_taskbar_properties}, // Taskbar Properties
     {.w = 63, .paint = paint_activemovie},    // ActiveMovie control
-    {.w = 64, .paint = unbuilt},              // Newsgroups
+    {.w = 64, .paint = paint_newsgroups}, // Newsgroups
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include "ed95/windows/folders/folder_windows.h"
 #include "ed95/windows/minesweeper.h"
 #include "ed95/windows/paint.h"
+#include "ed95/windows/program_windows.h"
 #include "ed95/windows/solitaire.h"
 
 namespace rd {
@@ -33,6 +34,8 @@ constexpr PressRow kPressBranches[] = {
     {.w = 6,  .run = press_folder_window},  // (C:)
     {.w = 7,  .run = press_scandisk},       // ScanDisk: Start, Close, Cancel
     {.w = 8,  .run = press_defragmenter},   // Disk Defragmenter
+    {.w = 10, .run = press_display_properties},  // Display Properties: its tab strip
+    {.w = 11, .run = press_folder_window},  // HyperTerminal folder
     {.w = 14, .run = press_calculator},     // Calculator: its keys
     {.w = 20, .run = press_printer_wizard}, // Add Printer Wizard
     {.w = 22, .run = press_shut_down},      // Shut Down Windows: Yes and No
@@ -43,10 +46,16 @@ constexpr PressRow kPressBranches[] = {
     {.w = 31, .run = press_internet_wizard}, // Internet Connection Wizard
     {.w = 32, .run = press_solitaire},      // Solitaire: menu bar, cards, dialogs
     {.w = 33, .run = press_minesweeper},    // Minesweeper: every press to the field
+    {.w = 34, .run = press_configuration_wizard},  // the configuration wizards' buttons
+    {.w = 35, .run = press_internet_mail},  // Internet Mail: its message and live buttons
+    {.w = 36, .run = press_internet_news},  // Internet News: its setup and its newsgroups
+    {.w = 37, .run = press_netmeeting},     // NetMeeting's splash asks for its setup
+    {.w = 39, .run = press_modem_wizard},   // Install New Modem's buttons and ports
     {.w = 44, .run = press_folder_window},  // Online Services under Program Files
     {.w = 47, .run = press_folder_window},  // The Microsoft Network
     {.w = 48, .run = press_folder_window},  // its Temp folder
     {.w = 56, .run = press_folder_window},  // NetMeeting
+    {.w = 64, .run = press_newsgroups},     // Newsgroups: its tabs, OK and Cancel
 };
 
 constexpr PressRow kRightPressBranches[] = {

@@ -16,6 +16,7 @@
 #include "core/pointer.h"
 #include "core/typed_fields.h"
 #include "desktop95.h"
+#include "ed95/shell/command_bank.h"
 #include "ed95/shell/desktop.h"
 #include "ed95/shell/desktop_icons.h"
 #include "ed95/shell/descriptor.h"
@@ -192,6 +193,34 @@ TEST_F(Desktop95, RandomPlayOnTheDesktopKeepsTheShellSound) {
     DesktopMonkey monkey(seed);
     for (long f = 0; f < frames; ++f) {
         monkey.act(*this);
+        const std::string broken = broken_95_invariant(g);
+        ASSERT_TRUE(broken.empty()) << broken << " after action " << f;
+    }
+}
+
+// The same with the program windows in play: now and then one is opened by
+// its command (the browser, mail and news, NetMeeting, the wizards, Display
+// Properties, the accessories and players, Newsgroups), and most presses
+// fall inside the active window, where its controls are.
+TEST_F(Desktop95, RandomPlayInTheProgramWindowsKeepsTheShellSound) {
+    const long frames = monkey_frames() / 4;
+    const uint64_t seed = monkey_seed();
+    SCOPED_TRACE("RETRODESK_MONKEY_SEED=" + std::to_string(seed));
+    DesktopMonkey monkey(seed);
+    const int commands[] = {21, 26, 27, 29, 30, 39, 53, 54, 55, 57, 58, 59, 60, 61, 79, 83, 86, 87};
+    for (long f = 0; f < frames; ++f) {
+        const int a = g.JXPWactive;
+        const int roll = monkey.below(100);
+        if (roll < 8) {
+            J95MCBANK(g, commands[monkey.below(static_cast<int>(std::size(commands)))]);
+            h.frame();
+        } else if (roll < 60 && a >= 0) {
+            h.click(g.W31PX[a] + monkey.below(std::max(g.W31SX[a], 1)), g.W31PY[a] + monkey.below(std::max(g.W31SY[a], 1)));
+        } else if (roll < 70) {
+            h.frames(monkey.below(20));
+        } else {
+            monkey.act(*this);
+        }
         const std::string broken = broken_95_invariant(g);
         ASSERT_TRUE(broken.empty()) << broken << " after action " << f;
     }

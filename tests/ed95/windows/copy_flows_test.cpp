@@ -27,6 +27,7 @@ constexpr Box kInboxOk      = {.x = 239, .y = 272, .w = 55};
 constexpr Box kInboxCancel  = {.x = 300, .y = 272, .w = 55};
 constexpr Box kNetworkOk    = {.x = 249, .y = 247, .w = 55};
 constexpr Box kPromptOk     = {.x = 53,  .y = 90,  .w = 55};
+constexpr Box kPromptStop   = {.x = 125, .y = 90,  .w = 55};
 constexpr Box kRemoveIconYes = {.x = 114, .y = 64,  .w = 55};
 // The Inbox's check boxes, by the component's row.
 constexpr int kNetworkTick = 132, kMailTick = 183, kFaxTick = 234;
@@ -35,6 +36,13 @@ constexpr int kNetworkTick = 132, kMailTick = 183, kFaxTick = 234;
 struct CopyFlows : Flows95 {
     void press(int w, const Box& b) { press_button(w, b.x, b.y, b.w); }
     void tick(int box_y) { click_at(kInboxSetup, 97, box_y + 6); }
+
+    // Opens ordinary windows by their commands until every window entry is taken.
+    void take_every_window_entry() {
+        for (int n : {22, 23, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36, 37, 38, 39, 40, 43, 44, 47, 48, 51, 52})
+            if (g.PROGACTIVITY[kListCapacity - 1] == -1) J95MCBANK(g, n);
+        ASSERT_NE(g.PROGACTIVITY[kListCapacity - 1], -1);
+    }
 
     // The copy from its count to the Skip press, with one retry on the way.
     void copy_retry_and_skip() {
@@ -149,6 +157,20 @@ TEST_F(CopyFlows, TheCopyCountsFiftyOneFramesEachTime) {
     EXPECT_EQ(frames_until_copied(), 51);
 }
 
+// With every window entry taken the copy's question cannot come up: the copy
+// keeps its count at the end and asks as soon as an entry is free.
+TEST_F(CopyFlows, ACopyAsksItsQuestionOnceAWindowEntryIsFree) {
+    J95MCBANK(g, 42);
+    take_every_window_entry();
+    h.frames(60);
+    EXPECT_FALSE(is_open(kDialogHost));
+    EXPECT_TRUE(g.MULTIP[kCopyingFiles].equals(0));
+    J95PROGCLOSER(g, g.PROGACTIVITY[kListCapacity - 1], kClose);
+    h.frame();
+    EXPECT_TRUE(host_shows(kInsertDisk));
+    EXPECT_TRUE(g.MULTIP[kCopyingFiles].equals(1));
+}
+
 // The wizard's pages: Back is greyed and deaf on page 0, the border between
 // Back and Next hits neither, Cancel closes and the page survives.
 TEST_F(CopyFlows, PrinterWizardPagesAndButtons) {
@@ -222,6 +244,53 @@ TEST_F(CopyFlows, ASecondInstallerWaitsForTheCopyUnderWay) {
     copy_retry_and_skip();
     EXPECT_TRUE(is_open(kInboxSetup));
     EXPECT_TRUE(g.MULTIPSRCH[kInboxSetup].equals(0));
+}
+
+// With every window entry taken the copy window cannot open: the installers
+// that stay open while they copy are pressed there and must not wait for it,
+// their buttons still answering. The installer is brought forward by its own
+// command, which its list entry allows.
+struct FullListCase {
+    const char* name;
+    int opener;
+    std::function<void(CopyFlows&)> prepare;
+    std::function<void(CopyFlows&)> press_start;
+    std::function<void(CopyFlows&)> check_idle;
+};
+
+// clang-format off
+const FullListCase kFullListCases[] = {
+    {.name = "Inbox", .opener = 45,
+     .prepare     = [](CopyFlows& t) { t.tick(kMailTick); },
+     .press_start = [](CopyFlows& t) { t.press(kInboxSetup, kInboxOk); },
+     .check_idle  = [](CopyFlows& t) {
+         EXPECT_TRUE(t.g.MULTIPSRCH[kInboxSetup].equals(0));
+         t.press(kInboxSetup, kInboxCancel);
+         EXPECT_FALSE(t.is_open(kInboxSetup));
+     }},
+    {.name = "Internet connection", .opener = 113,
+     .prepare     = [](CopyFlows&) {},
+     .press_start = [](CopyFlows& t) { t.press(kInternetWizard, kPromptOk); },
+     .check_idle  = [](CopyFlows& t) {
+         EXPECT_EQ(t.state(kInternetWizard), 3);
+         t.press(kInternetWizard, kPromptStop);
+         EXPECT_FALSE(t.is_open(kInternetWizard));
+     }},
+};
+// clang-format on
+
+TEST_F(CopyFlows, WithEveryWindowEntryTakenNoInstallerWaitsForTheCopy) {
+    for (const FullListCase& c : kFullListCases) {
+        SCOPED_TRACE(c.name);
+        while (g.PROGACTIVITY[0] != -1) J95PROGCLOSER(g, g.PROGACTIVITY[0], kClose);
+        J95MCBANK(g, c.opener);
+        c.prepare(*this);
+        take_every_window_entry();
+        J95MCBANK(g, c.opener);
+        c.press_start(*this);
+        EXPECT_FALSE(is_open(kCopyingFiles));
+        c.check_idle(*this);
+    }
 }
 
 }  // namespace

@@ -99,6 +99,8 @@ TEST_F(FolderPress, SecondPressesOpenTheirWindows) {
         {kControlPanel, 5, 10},   // Display Properties
         {kControlPanel, 16, kPrinters},
         {kControlPanel, 19, 1},   // System Properties
+        {kControlPanel, 10, 39},  // Install New Modem
+        {11, 3, 13},              // HyperTerminal's "Hypertrm": New Connection
         {kProgramFiles, 1, 41},   // Accessories
         {kProgramFiles, 5, 44},   // Online Services
         {44, 2, 57},              // At&t

@@ -20,7 +20,7 @@ struct FolderWindowCase {
     bool presses;
 };
 constexpr FolderWindowCase kFolders[] = {
-    {2, true},   {4, true},   {5, true},   {6, true},   {11, false}, {25, true},  {29, true},
+    {2, true},   {4, true},   {5, true},   {6, true},   {11, true},  {25, true},  {29, true},
     {41, false}, {42, false}, {43, false}, {44, true},  {45, false}, {46, false}, {47, true},
     {48, true},  {49, false}, {50, false}, {51, false}, {52, false}, {53, false}, {54, false},
     {55, false}, {56, true},  {57, false},
@@ -136,7 +136,8 @@ const StatusCase kStatusCases[] = {
     {"Control Panel, Display",               5,  5, 1, true,  false, "Changes settings for your display.", ""},
     {"Control Panel, flag from elsewhere",   5,  0, 1, true,  false, "",                            ""},
     {"Control Panel, inactive",              5,  7, 1, false, false, "19 object(s)",                ""},
-    {"HyperTerminal never selects",          11, 1, 1, true,  false, "4 object(s) (plus 2 hidden)", "346KB"},
+    {"HyperTerminal, Hypertrm",              11, 3, 1, true,  false, "1 object(s) selected",        ""},
+    {"HyperTerminal, nothing",               11, 0, 0, true,  false, "4 object(s) (plus 2 hidden)", "346KB"},
     {"Online Services, AOL",                 25, 2, 1, true,  false, "1 object(s) selected",        "349 bytes"},
     {"Online Services, nothing",             25, 0, 0, true,  false, "5 object(s)",                 "4.96KB"},
     {"Program Files selected",               29, 2, 1, true,  false, "1 object(s) selected",        ""},

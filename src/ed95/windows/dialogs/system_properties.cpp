@@ -15,13 +15,8 @@ namespace {
 
 constexpr int kTabCount = 4;
 
-// The tab shown and the three behind it, for each page.
-struct TabRow {
-    DialogTab shown;
-    std::array<DialogTab, kTabCount - 1> behind;
-};
+using TabRow = SheetTabs<kTabCount - 1>;
 
-// A tab behind grows or shrinks a little with its neighbour's width.
 // clang-format off
 constexpr std::array<TabRow, kTabCount> kTabRows = {{
     {.shown = {.x = 7,   .width = 43}, .behind = {{{.x = 48, .width = 72}, {.x = 120, .width = 79}, {.x = 199, .width = 59}}}},
@@ -120,10 +115,7 @@ void paint_system_properties(Game& g) {
 }
 
 void press_system_properties(Game& g, int w) {
-    for (int t = 0; t < kTabCount; ++t) {
-        const Rect& b = kTabBoxes[static_cast<size_t>(t)];
-        if (on_dialog_box(g, w, b.x1, b.y1, b.x2, b.y2)) g.MULTIP[w].set(static_cast<double>(t));
-    }
+    if (const int t = tab_pressed(g, w, kTabBoxes); t >= 0) g.MULTIP[w].set(static_cast<double>(t));
 }
 
 }  // namespace rd

@@ -30,6 +30,11 @@ enum CopyPurpose : int { kCopyPrinter = 0, kCopyInboxWithFax = 1, kCopyInbox = 2
 // for its copy, could then never be closed.
 bool copy_under_way(Game& g);
 
+// Starts the copy for `purpose`. False when its window could not open (every
+// window entry is taken): the installer must not then wait for a copy that
+// never began, for only the copy's end releases it.
+bool start_copy(Game& g, CopyPurpose purpose);
+
 void paint_dialog_host(Game& g);  // the box of variant MULTIP[3]
 void paint_scandisk(Game& g);
 void paint_defragmenter(Game& g);

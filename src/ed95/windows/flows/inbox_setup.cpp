@@ -9,7 +9,6 @@
 #include "ed95/look/dialog_parts.h"
 #include "ed95/look/setup_pieces.h"
 #include "ed95/look/widgets.h"
-#include "ed95/shell/command_bank.h"
 #include "ed95/shell/lifecycle.h"
 #include "ed95/windows/flows/flow_parts.h"
 #include "ed95/windows/flows/flows.h"
@@ -17,8 +16,6 @@
 namespace rd {
 
 namespace {
-
-constexpr int kCopyCommand = 42;
 
 // One component: where its row is drawn and which tick it has.
 struct Component {
@@ -93,10 +90,8 @@ void press_inbox_setup(Game& g, int w) {
     if (busy(g)) return;
     if (flow_button_hit(g, w, kOk)) {
         if (!any_ticked(g) || copy_under_way(g)) return;
-        g.MULTIPSRCH[w].set(1.0);
         const bool fax = ticked(g, kComponents[2]);
-        g.MULTIP3[kCopyingFiles].set(static_cast<double>(fax ? kCopyInboxWithFax : kCopyInbox));
-        J95MCBANK(g, kCopyCommand);
+        if (start_copy(g, fax ? kCopyInboxWithFax : kCopyInbox)) g.MULTIPSRCH[w].set(1.0);
         return;
     }
     if (flow_button_hit(g, w, kCancel)) {

@@ -19,7 +19,6 @@ namespace {
 
 enum Page : int { kWelcome = 0, kOptions = 1, kBegin = 2, kPrompt = 3, kInstalling = 4, kNotice = 5 };
 
-constexpr int kCopyCommand = 42;
 constexpr int kLeaveQuestion = 110;
 constexpr int kSetupQuestion = 111;
 
@@ -134,10 +133,7 @@ void press_internet_wizard(Game& g, int w) {
         press_wizard_page(g, w, p);
     } else if (p == kPrompt) {
         if (flow_button_hit(g, w, kPromptOk)) {
-            if (copy_under_way(g)) return;
-            g.MULTIP3[kCopyingFiles].set(static_cast<double>(kCopyInternet));
-            set_page(g, kInstalling);
-            J95MCBANK(g, kCopyCommand);
+            if (!copy_under_way(g) && start_copy(g, kCopyInternet)) set_page(g, kInstalling);
         } else if (flow_button_hit(g, w, kPromptStop)) {
             J95PROGCLOSER(g, w, kClose);
             set_page(g, kWelcome);

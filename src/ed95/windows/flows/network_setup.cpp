@@ -14,7 +14,6 @@ namespace rd {
 namespace {
 
 constexpr int kInstall = 0, kDoNotInstall = 1;
-constexpr int kCopyCommand = 42;
 constexpr int kIconQuestion = 109;
 
 // clang-format off
@@ -60,8 +59,7 @@ void press_network_setup(Game& g, int w) {
         if (install && copy_under_way(g)) return;
         J95PROGCLOSER(g, w, kClose);
         if (install) {
-            g.MULTIP3[kCopyingFiles].set(static_cast<double>(kCopyNetwork));
-            J95MCBANK(g, kCopyCommand);
+            start_copy(g, kCopyNetwork);
         } else {
             J95MCBANK(g, kIconQuestion);
         }

@@ -9,7 +9,6 @@
 #include "core/game.h"
 #include "ed95/look/dialog_parts.h"
 #include "ed95/look/look95.h"
-#include "ed95/shell/command_bank.h"
 #include "ed95/shell/lifecycle.h"
 #include "ed95/windows/flows/flow_parts.h"
 #include "ed95/windows/flows/flows.h"
@@ -20,7 +19,6 @@ namespace {
 
 constexpr int kPages = 5;
 constexpr int kLastPage = kPages - 1;
-constexpr int kCopyCommand = 42;
 constexpr int kRowHeight = 13;
 
 // clang-format off
@@ -146,8 +144,7 @@ void press_printer_wizard(Game& g, int w) {
         }
         if (copy_under_way(g)) return;
         J95PROGCLOSER(g, w, kClose);
-        J95MCBANK(g, kCopyCommand);
-        g.MULTIP3[kCopyingFiles].set(static_cast<double>(kCopyPrinter));
+        start_copy(g, kCopyPrinter);
     } else if (flow_button_hit(g, w, kCancel)) {
         J95PROGCLOSER(g, w, kClose);
     }

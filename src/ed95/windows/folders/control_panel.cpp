@@ -1,5 +1,6 @@
 // Control Panel (window 5): nineteen applets in five columns. The status pane
-// describes the selected one; Display, Printers and System open their windows.
+// describes the selected one; Display, Printers and System open their windows,
+// and Modems, with no modem installed yet, the Install New Modem wizard.
 #include <iterator>
 
 #include "ed95/windows/folders/folder_tables.h"
@@ -29,7 +30,7 @@ constexpr FolderItem kItems[] = {
      .selected_text = "Changes settings for joysticks devices."},
     {.column = 3, .row = 1, .icon = 14, .label = "Keyboard",                 .label_x = 253, .box = cell_label_box(3, 1),
      .selected_text = "Changes settings for your keyboard."},
-    {.column = 4, .row = 1, .icon = 15, .label = "Modems",                   .label_x = 333, .box = cell_label_box(4, 1),
+    {.column = 4, .row = 1, .icon = 15, .label = "Modems",                   .label_x = 333, .box = cell_label_box(4, 1), .command = 61,
      .selected_text = "Installs a new modem and changes modem properties."},
     {.column = 0, .row = 2, .icon = 16, .label = "Mouse",                    .label_x = 31,  .box = cell_label_box(0, 2),
      .selected_text = "Changes settings for your mouse."},
