@@ -651,6 +651,11 @@ void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, in
         fill_clipped(left, top, last_of(left, w), last_of(top, h), uniform_rgb(*f, tinted, blend_rgb), a);
         return;
     }
+    // A picture stretched to the same size frame after frame is stretched once.
+    if (const SpriteFrame* kept = sprites_.stretched(name, frame, w, h, fonts_)) {
+        copy_frame_part(*kept, 0, 0, w, h, left, top, a, blend);
+        return;
+    }
     Bitmap& t = target();
     const Rect d = drawable();
     const int i0 = std::max(0, d.x1 - left), i1 = static_cast<int>(std::min<int64_t>(w, int64_t{d.x2} - left));
@@ -659,8 +664,7 @@ void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, in
     // Nearest neighbour at pixel centres: column i shows source column (i + 1/2) * fw / w.
     column_map_.resize(static_cast<size_t>(i1 - i0));
     for (int i = i0; i < i1; ++i)
-        column_map_[static_cast<size_t>(i - i0)] =
-            static_cast<int>((int64_t{2} * i + 1) * fw / (int64_t{2} * w));
+        column_map_[static_cast<size_t>(i - i0)] = stretched_source(i, fw, w);
     const int* cols = column_map_.data();
     if (f->fill == FrameFill::Spans) {
         // The columns grow with i, so source column u shows on columns
@@ -672,8 +676,7 @@ void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, in
     }
     const int* first_of = run_map_.data();
     const auto source_row = [&](int Y) {
-        const int j = Y - top;
-        return static_cast<int>((int64_t{2} * j + 1) * fh / (int64_t{2} * h));
+        return stretched_source(Y - top, fh, h);
     };
     // Calls put_run(k1, k2) for each opaque run of source row v that shows on
     // columns from .. to-1, with k1 .. k2-1 the columns it shows on (from i0).
