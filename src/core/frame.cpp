@@ -189,7 +189,18 @@ uint64_t window_key(const Game& g, int w, int active) {
 
 // The layers drawn over the windows, in their order: the taskbar, the Start
 // menu and the three menu levels. Their numbers follow the windows'.
-enum TopLayer { kTaskbarLayer, kStartMenuLayer, kMenuLevelOne, kMenuLevelTwo, kMenuLevelThree, kTopLayers };
+// The view's band below the room comes last, painted black over whatever
+// reached it; the desktop's screen comes first, under everything.
+enum TopLayer {
+    kTaskbarLayer,
+    kStartMenuLayer,
+    kMenuLevelOne,
+    kMenuLevelTwo,
+    kMenuLevelThree,
+    kBandLayer,
+    kScreenLayer,
+    kTopLayers
+};
 
 int open_menu(const Game& g, int level) {
     return level == 0 ? g.JXPOPENMENU : level == 1 ? g.JXPOPENMENU2 : g.JXPOPENMENU3;
@@ -200,6 +211,8 @@ bool top_layer_drawn(const Game& g, const EditionRoles& e, int layer) {
     switch (layer) {
         case kTaskbarLayer: return e.paint_taskbar || e.taskbar_button;
         case kStartMenuLayer: return e.paint_start_menu && g.global._program == 1;
+        case kBandLayer: return true;
+        case kScreenLayer: return false;  // never one still to come
         default: return e.menu_placement && open_menu(g, layer - kMenuLevelOne) > 0;
     }
 }
@@ -212,8 +225,9 @@ bool top_layer_drawn(const Game& g, const EditionRoles& e, int layer) {
 // same way, which a level its menu closes under the pointer never did.
 std::array<uint64_t, kTopLayers> top_layer_keys(const Game& g) {
     const ScreenSize room = room_size(g);
+    const Bitmap& view = g.cv.screen();
     KeyMix taskbar;
-    for (int v : {room.w, room.h}) taskbar.mix(static_cast<uint32_t>(v));
+    for (int v : {room.w, room.h, view.width(), view.height()}) taskbar.mix(static_cast<uint32_t>(v));
     KeyMix menus = taskbar;
     const int a = g.JXPWactive;
     const bool active = valid_window(a);
@@ -222,8 +236,8 @@ std::array<uint64_t, kTopLayers> top_layer_keys(const Game& g) {
                   active ? g.W31PX[a] : 0, active ? g.W31PY[a] : 0})
         menus.mix(static_cast<uint32_t>(v));
     std::array<uint64_t, kTopLayers> keys{};
-    keys[kTaskbarLayer] = taskbar.key;
-    for (int l = kStartMenuLayer; l < kTopLayers; ++l) keys[static_cast<size_t>(l)] = menus.key;
+    keys[kTaskbarLayer] = keys[kBandLayer] = keys[kScreenLayer] = taskbar.key;
+    for (int l = kStartMenuLayer; l <= kMenuLevelThree; ++l) keys[static_cast<size_t>(l)] = menus.key;
     return keys;
 }
 
@@ -293,15 +307,31 @@ void draw_taskbar_buttons(Game& g, const EditionRoles& e) {
     }
 }
 
+// Draws the edition's screen; on the desktop, the layers are left open for the
+// view's band, the last of them.
 void draw_edition(Game& g) {
     const EditionRoles& e = *g.edition;
-    run(e.paint_screen, g);
     // A phase that takes over the screen (a setup page, the start-up, the
     // shut-down) shows nothing of the desktop: no windows, taskbar, buttons,
     // Start menu, menus or tooltip over it. The edition's desktop phase says
     // when the desktop shows.
-    if (!in_desktop_phase(g)) return;
+    if (!in_desktop_phase(g)) {
+        run(e.paint_screen, g);
+        return;
+    }
     const TopLayers top(g, e);
+    // The desktop's screen is a layer too: what the windows and the rest cover
+    // of it is not painted under them.
+    std::array<LayerName, kListCapacity + kTopLayers> later{};
+    size_t n = 0;
+    for (int i = 0; i < std::clamp(g.JXProgactmax, 0, kListCapacity); ++i) {
+        const int v = g.PROGACTIVITY[i];
+        if (valid_window(v)) later[n++] = {.id = v, .key = window_key(g, v, g.JXPWactive)};
+    }
+    n = top.add_from(kTaskbarLayer, later, n);
+    g.cv.begin_layer(top.name(kScreenLayer), std::span(later.data(), n));
+    run(e.paint_screen, g);
+    if (!in_desktop_phase(g)) return;
     if (e.frame_painter) draw_windows(g, e.frame_painter, top);
     if (top_layer_drawn(g, e, kTaskbarLayer)) {
         top.begin(g.cv, kTaskbarLayer);
@@ -318,7 +348,7 @@ void draw_edition(Game& g) {
         top.begin(g.cv, kMenuLevelOne + level);
         e.menu_placement(g, open_menu(g, level));
     }
-    g.cv.end_layers();
+    top.begin(g.cv, kBandLayer);
     if (e.tooltip && g.nvdrwttvar == 1) JXPDRWTT(g, g.nvdrwttpx, g.nvdrwttpy, g.nvdrwttxt);
 }
 
@@ -350,6 +380,7 @@ void draw_frame(Game& g) {
     }
     c.reset_target();
     blank_outside_room(g);
+    c.end_layers();
     c.set_alpha(1.0);
     draw_pointer(g);
     // Click marks, fades and the debug menu; the fades cover all but the overlay.

@@ -299,7 +299,34 @@ void Canvas::end_layers() {
 
 // ---------------------------------------------------------------- primitives
 
-void Canvas::clear(int bgr) { target().fill(argb_from_bgr(bgr)); }
+namespace {
+
+// Fills rows ya..yb, columns xa..xb of t with the opaque pixel p.
+void fill_block(Bitmap& t, int ya, int yb, int xa, int xb, uint32_t p) {
+    const int n = xb - xa + 1;
+    uint32_t* first = t.row(ya) + xa;
+    std::fill_n(first, n, p);
+    // Wide rows are copied from the first, the fastest store there is;
+    // a call per row would cost more than it saves on narrow ones.
+    if (n >= kCopiedRow) {
+        for (int y = ya + 1; y <= yb; ++y) std::memcpy(t.row(y) + xa, first, static_cast<size_t>(n) * sizeof(uint32_t));
+    } else {
+        for (int y = ya + 1; y <= yb; ++y) std::fill_n(t.row(y) + xa, n, p);
+    }
+}
+
+}  // namespace
+
+void Canvas::clear(int bgr) {
+    const uint32_t p = argb_from_bgr(bgr);
+    if (covers_.empty() || target_id_ != 0) {
+        target().fill(p);
+        return;
+    }
+    Bitmap& t = target();
+    for_visible(0, 0, t.width() - 1, t.height() - 1,
+                [&](int ya, int yb, int xa, int xb) { fill_block(t, ya, yb, xa, xb, p); });
+}
 void Canvas::clear_transparent() { target().fill(0); }
 
 void Canvas::fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t a) {
@@ -316,19 +343,7 @@ void Canvas::fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t
             if (int64_t{box.w()} * box.h() > int64_t{drawn_cover_.w()} * drawn_cover_.h()) drawn_cover_ = box;
         }
         const uint32_t p = 0xFF000000u | rgb;
-        for_visible(x1, y1, x2, y2, [&](int ya, int yb, int xa, int xb) {
-            const int n = xb - xa + 1;
-            uint32_t* first = t.row(ya) + xa;
-            std::fill_n(first, n, p);
-            // Wide rows are copied from the first, the fastest store there is;
-            // a call per row would cost more than it saves on narrow ones.
-            if (n >= kCopiedRow) {
-                for (int y = ya + 1; y <= yb; ++y)
-                    std::memcpy(t.row(y) + xa, first, static_cast<size_t>(n) * sizeof(uint32_t));
-            } else {
-                for (int y = ya + 1; y <= yb; ++y) std::fill_n(t.row(y) + xa, n, p);
-            }
-        });
+        for_visible(x1, y1, x2, y2, [&](int ya, int yb, int xa, int xb) { fill_block(t, ya, yb, xa, xb, p); });
         return;
     }
     for_visible(x1, y1, x2, y2, [&](int ya, int yb, int xa, int xb) {

@@ -56,12 +56,12 @@ public:
     // Clip rectangles: while one is pushed, drawing lands only on the pixels it
     // holds (Rect::holds), within the one pushed before it. Every push is
     // undone by a pop before the painter returns. clear() still fills the
-    // whole target.
+    // whole target (but for what later layers cover, as every drawing).
     void push_clip(const Rect& r);
     void pop_clip();
 
     // Primitives, in the current colour and alpha.
-    void clear(int bgr);                                   // whole target, opaque, ignores alpha
+    void clear(int bgr);                                   // whole target, opaque, ignores alpha and clips
     void clear_transparent();                              // whole target to alpha 0
     void pixel(int x, int y);
     void line(int x1, int y1, int x2, int y2);             // both ends included
