@@ -170,27 +170,113 @@ void input_events(Game& g, const InputFrame& in, const OverlayInput& held_overla
 
 // ---------------------------------------------------------------- drawing
 
+// Folds values into a layer key.
+struct KeyMix {
+    uint64_t key = 14695981039346656037ull;
+    void mix(uint64_t v) { key = (key ^ v) * 1099511628211ull; }
+};
+
 // What decides how much of the screen a window paints over: its place, size and
 // state. A window drawn again with the same key is expected to cover the same.
 uint64_t window_key(const Game& g, int w, int active) {
-    uint64_t key = 14695981039346656037ull;
-    const auto mix = [&key](uint64_t v) { key = (key ^ v) * 1099511628211ull; };
+    KeyMix k;
     for (int v : {g.W31PX[w], g.W31PY[w], g.W31SX[w], g.W31SY[w], g.W31MZ[w], g.W31MX[w], w == active ? 1 : 0})
-        mix(static_cast<uint32_t>(v));
+        k.mix(static_cast<uint32_t>(v));
     const Value& state = g.MULTIP[w];
-    mix(state.is_num() ? std::bit_cast<uint64_t>(state.num()) : std::hash<std::string>{}(state.str()));
-    return key;
+    k.mix(state.is_num() ? std::bit_cast<uint64_t>(state.num()) : std::hash<std::string>{}(state.str()));
+    return k.key;
 }
 
+// The layers drawn over the windows, in their order: the taskbar, the Start
+// menu and the three menu levels. Their numbers follow the windows'.
+// The view's band below the room comes last, painted black over whatever
+// reached it; the desktop's screen comes first, under everything.
+enum TopLayer {
+    kTaskbarLayer,
+    kStartMenuLayer,
+    kMenuLevelOne,
+    kMenuLevelTwo,
+    kMenuLevelThree,
+    kBandLayer,
+    kScreenLayer,
+    kTopLayers
+};
+
+int open_menu(const Game& g, int level) {
+    return level == 0 ? g.JXPOPENMENU : level == 1 ? g.JXPOPENMENU2 : g.JXPOPENMENU3;
+}
+
+// Whether a layer over the windows will be drawn, as the state stands now.
+bool top_layer_drawn(const Game& g, const EditionRoles& e, int layer) {
+    switch (layer) {
+        case kTaskbarLayer: return e.paint_taskbar || e.taskbar_button;
+        case kStartMenuLayer: return e.paint_start_menu && g.global._program == 1;
+        case kBandLayer: return true;
+        case kScreenLayer: return false;  // never one still to come
+        default: return e.menu_placement && open_menu(g, layer - kMenuLevelOne) > 0;
+    }
+}
+
+// The keys of the layers over the windows, taken before anything is drawn. The
+// taskbar lies where the screen puts it. The Start menu and the menu levels
+// open and close as the pointer rests on their rows while they are drawn, so
+// their key is all that decides that: the pointer and every open level. They
+// are expected to cover again only what they covered when the frame began the
+// same way, which a level its menu closes under the pointer never did.
+std::array<uint64_t, kTopLayers> top_layer_keys(const Game& g) {
+    const ScreenSize room = room_size(g);
+    const Bitmap& view = g.cv.screen();
+    KeyMix taskbar;
+    for (int v : {room.w, room.h, view.width(), view.height()}) taskbar.mix(static_cast<uint32_t>(v));
+    KeyMix menus = taskbar;
+    const int a = g.JXPWactive;
+    const bool active = valid_window(a);
+    for (int v : {g.global._posX, g.global._posY, g.clked, g.global._program, g.JXPOPENMENU, g.JXPOPENMENU2,
+                  g.JXPOPENMENU3, g.JXPOPENMENU2P, g.JXPOPENMENU3P, g.JXPMWinX, g.JXPMWinY, a,
+                  active ? g.W31PX[a] : 0, active ? g.W31PY[a] : 0})
+        menus.mix(static_cast<uint32_t>(v));
+    std::array<uint64_t, kTopLayers> keys{};
+    keys[kTaskbarLayer] = keys[kBandLayer] = keys[kScreenLayer] = taskbar.key;
+    for (int l = kStartMenuLayer; l <= kMenuLevelThree; ++l) keys[static_cast<size_t>(l)] = menus.key;
+    return keys;
+}
+
+// The layers still to come over the windows from `first` on, as they stand now.
+class TopLayers {
+public:
+    TopLayers(const Game& g, const EditionRoles& e) : g_(g), e_(e), keys_(top_layer_keys(g)) {}
+
+    LayerName name(int layer) const {
+        return {.id = kWindows + layer, .key = keys_[static_cast<size_t>(layer)]};
+    }
+    template <size_t N>
+    size_t add_from(int first, std::array<LayerName, N>& to, size_t n) const {
+        for (int l = first; l < kTopLayers; ++l)
+            if (top_layer_drawn(g_, e_, l)) to[n++] = name(l);
+        return n;
+    }
+    // Starts drawing layer `layer`, skipping what the ones after it cover.
+    void begin(Canvas& c, int layer) const {
+        std::array<LayerName, kTopLayers> later{};
+        const size_t n = add_from(layer + 1, later, 0);
+        c.begin_layer(name(layer), std::span(later.data(), n));
+    }
+
+private:
+    const Game& g_;
+    const EditionRoles& e_;
+    std::array<uint64_t, kTopLayers> keys_;
+};
+
 // Every window is painted, back to front, each as a layer of the canvas: its
-// pixels under a window still to come are skipped when that window covered them
-// with an opaque fill last time, since it paints over them again. The windows
-// still to come are read from the lists as they stand when each one is painted,
-// as a painter may close or open windows.
-void draw_windows(Game& g, WindowPainter paint) {
+// pixels under a window still to come, or under the taskbar and the menus, are
+// skipped when that layer covered them with an opaque fill last time, since it
+// paints over them again. The layers still to come are read from the lists as
+// they stand when each one is painted, as a painter may close or open windows.
+void draw_windows(Game& g, WindowPainter paint, const TopLayers& top) {
     const int count = std::clamp(g.JXProgactmax, 0, kListCapacity);
     const int active = g.JXPWactive;
-    std::array<LayerName, kListCapacity + 1> later{};
+    std::array<LayerName, kListCapacity + 1 + kTopLayers> later{};
     const auto paint_layer = [&](int w, int next) {
         size_t n = 0;
         for (int i = next; i < count; ++i) {
@@ -198,6 +284,7 @@ void draw_windows(Game& g, WindowPainter paint) {
             if (valid_window(v) && v != active) later[n++] = {.id = v, .key = window_key(g, v, active)};
         }
         if (valid_window(active) && w != active) later[n++] = {.id = active, .key = window_key(g, active, active)};
+        n = top.add_from(kTaskbarLayer, later, n);
         g.cv.begin_layer({.id = w, .key = window_key(g, w, active)}, std::span(later.data(), n));
         paint(g, w);
     };
@@ -206,7 +293,6 @@ void draw_windows(Game& g, WindowPainter paint) {
         if (valid_window(w) && w != active) paint_layer(w, i + 1);
     }
     if (valid_window(active)) paint_layer(active, count);
-    g.cv.end_layers();
 }
 
 void draw_taskbar_buttons(Game& g, const EditionRoles& e) {
@@ -221,24 +307,48 @@ void draw_taskbar_buttons(Game& g, const EditionRoles& e) {
     }
 }
 
+// Draws the edition's screen; on the desktop, the layers are left open for the
+// view's band, the last of them.
 void draw_edition(Game& g) {
     const EditionRoles& e = *g.edition;
-    run(e.paint_screen, g);
     // A phase that takes over the screen (a setup page, the start-up, the
     // shut-down) shows nothing of the desktop: no windows, taskbar, buttons,
     // Start menu, menus or tooltip over it. The edition's desktop phase says
     // when the desktop shows.
-    if (!in_desktop_phase(g)) return;
-    if (e.frame_painter) draw_windows(g, e.frame_painter);
-    run(e.paint_taskbar, g);
-    if (e.taskbar_button) draw_taskbar_buttons(g, e);
-    if (g.global._program == 1) run(e.paint_start_menu, g);
-    if (e.menu_placement) {
-        // Each level is read when its turn comes: drawing a level may close the next.
-        if (g.JXPOPENMENU > 0) e.menu_placement(g, g.JXPOPENMENU);
-        if (g.JXPOPENMENU2 > 0) e.menu_placement(g, g.JXPOPENMENU2);
-        if (g.JXPOPENMENU3 > 0) e.menu_placement(g, g.JXPOPENMENU3);
+    if (!in_desktop_phase(g)) {
+        run(e.paint_screen, g);
+        return;
     }
+    const TopLayers top(g, e);
+    // The desktop's screen is a layer too: what the windows and the rest cover
+    // of it is not painted under them.
+    std::array<LayerName, kListCapacity + kTopLayers> later{};
+    size_t n = 0;
+    for (int i = 0; i < std::clamp(g.JXProgactmax, 0, kListCapacity); ++i) {
+        const int v = g.PROGACTIVITY[i];
+        if (valid_window(v)) later[n++] = {.id = v, .key = window_key(g, v, g.JXPWactive)};
+    }
+    n = top.add_from(kTaskbarLayer, later, n);
+    g.cv.begin_layer(top.name(kScreenLayer), std::span(later.data(), n));
+    run(e.paint_screen, g);
+    if (!in_desktop_phase(g)) return;
+    if (e.frame_painter) draw_windows(g, e.frame_painter, top);
+    if (top_layer_drawn(g, e, kTaskbarLayer)) {
+        top.begin(g.cv, kTaskbarLayer);
+        run(e.paint_taskbar, g);
+        if (e.taskbar_button) draw_taskbar_buttons(g, e);
+    }
+    if (top_layer_drawn(g, e, kStartMenuLayer)) {
+        top.begin(g.cv, kStartMenuLayer);
+        e.paint_start_menu(g);
+    }
+    // Each level is read when its turn comes: drawing a level may close the next.
+    for (int level = 0; level < 3; ++level) {
+        if (!top_layer_drawn(g, e, kMenuLevelOne + level)) continue;
+        top.begin(g.cv, kMenuLevelOne + level);
+        e.menu_placement(g, open_menu(g, level));
+    }
+    top.begin(g.cv, kBandLayer);
     if (e.tooltip && g.nvdrwttvar == 1) JXPDRWTT(g, g.nvdrwttpx, g.nvdrwttpy, g.nvdrwttxt);
 }
 
@@ -270,6 +380,7 @@ void draw_frame(Game& g) {
     }
     c.reset_target();
     blank_outside_room(g);
+    c.end_layers();
     c.set_alpha(1.0);
     draw_pointer(g);
     // Click marks, fades and the debug menu; the fades cover all but the overlay.

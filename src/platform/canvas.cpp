@@ -299,7 +299,34 @@ void Canvas::end_layers() {
 
 // ---------------------------------------------------------------- primitives
 
-void Canvas::clear(int bgr) { target().fill(argb_from_bgr(bgr)); }
+namespace {
+
+// Fills rows ya..yb, columns xa..xb of t with the opaque pixel p.
+void fill_block(Bitmap& t, int ya, int yb, int xa, int xb, uint32_t p) {
+    const int n = xb - xa + 1;
+    uint32_t* first = t.row(ya) + xa;
+    std::fill_n(first, n, p);
+    // Wide rows are copied from the first, the fastest store there is;
+    // a call per row would cost more than it saves on narrow ones.
+    if (n >= kCopiedRow) {
+        for (int y = ya + 1; y <= yb; ++y) std::memcpy(t.row(y) + xa, first, static_cast<size_t>(n) * sizeof(uint32_t));
+    } else {
+        for (int y = ya + 1; y <= yb; ++y) std::fill_n(t.row(y) + xa, n, p);
+    }
+}
+
+}  // namespace
+
+void Canvas::clear(int bgr) {
+    const uint32_t p = argb_from_bgr(bgr);
+    if (covers_.empty() || target_id_ != 0) {
+        target().fill(p);
+        return;
+    }
+    Bitmap& t = target();
+    for_visible(0, 0, t.width() - 1, t.height() - 1,
+                [&](int ya, int yb, int xa, int xb) { fill_block(t, ya, yb, xa, xb, p); });
+}
 void Canvas::clear_transparent() { target().fill(0); }
 
 void Canvas::fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t a) {
@@ -316,19 +343,7 @@ void Canvas::fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t
             if (int64_t{box.w()} * box.h() > int64_t{drawn_cover_.w()} * drawn_cover_.h()) drawn_cover_ = box;
         }
         const uint32_t p = 0xFF000000u | rgb;
-        for_visible(x1, y1, x2, y2, [&](int ya, int yb, int xa, int xb) {
-            const int n = xb - xa + 1;
-            uint32_t* first = t.row(ya) + xa;
-            std::fill_n(first, n, p);
-            // Wide rows are copied from the first, the fastest store there is;
-            // a call per row would cost more than it saves on narrow ones.
-            if (n >= kCopiedRow) {
-                for (int y = ya + 1; y <= yb; ++y)
-                    std::memcpy(t.row(y) + xa, first, static_cast<size_t>(n) * sizeof(uint32_t));
-            } else {
-                for (int y = ya + 1; y <= yb; ++y) std::fill_n(t.row(y) + xa, n, p);
-            }
-        });
+        for_visible(x1, y1, x2, y2, [&](int ya, int yb, int xa, int xb) { fill_block(t, ya, yb, xa, xb, p); });
         return;
     }
     for_visible(x1, y1, x2, y2, [&](int ya, int yb, int xa, int xb) {
@@ -651,6 +666,11 @@ void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, in
         fill_clipped(left, top, last_of(left, w), last_of(top, h), uniform_rgb(*f, tinted, blend_rgb), a);
         return;
     }
+    // A picture stretched to the same size frame after frame is stretched once.
+    if (const SpriteFrame* kept = sprites_.stretched(name, frame, w, h, fonts_)) {
+        copy_frame_part(*kept, 0, 0, w, h, left, top, a, blend);
+        return;
+    }
     Bitmap& t = target();
     const Rect d = drawable();
     const int i0 = std::max(0, d.x1 - left), i1 = static_cast<int>(std::min<int64_t>(w, int64_t{d.x2} - left));
@@ -659,8 +679,7 @@ void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, in
     // Nearest neighbour at pixel centres: column i shows source column (i + 1/2) * fw / w.
     column_map_.resize(static_cast<size_t>(i1 - i0));
     for (int i = i0; i < i1; ++i)
-        column_map_[static_cast<size_t>(i - i0)] =
-            static_cast<int>((int64_t{2} * i + 1) * fw / (int64_t{2} * w));
+        column_map_[static_cast<size_t>(i - i0)] = stretched_source(i, fw, w);
     const int* cols = column_map_.data();
     if (f->fill == FrameFill::Spans) {
         // The columns grow with i, so source column u shows on columns
@@ -672,8 +691,7 @@ void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, in
     }
     const int* first_of = run_map_.data();
     const auto source_row = [&](int Y) {
-        const int j = Y - top;
-        return static_cast<int>((int64_t{2} * j + 1) * fh / (int64_t{2} * h));
+        return stretched_source(Y - top, fh, h);
     };
     // Calls put_run(k1, k2) for each opaque run of source row v that shows on
     // columns from .. to-1, with k1 .. k2-1 the columns it shows on (from i0).
@@ -766,6 +784,93 @@ void Canvas::blit(const Bitmap& src, int x, int y, double alpha, int blend) {
 void Canvas::text(int x, int y, std::string_view s) { draw_text(x, y, s, colour_); }
 void Canvas::text_colour(int x, int y, std::string_view s, int bgr) { draw_text(x, y, s, bgr); }
 
+const Canvas::LineInk& Canvas::line_ink(Font& font, std::string_view line) {
+    // Texts that change (clocks, typed fields) would grow the cache without
+    // end; it starts again when it holds this many.
+    constexpr size_t kMostLines = 1024;
+    const Font* at = &font;
+    // The low bits of an address are alignment; the bits above them pick the slot.
+    RememberedInk& slot = remembered_inks_[(reinterpret_cast<uintptr_t>(line.data()) >> 3) % kRememberedInks];
+    if (slot.at == line.data() && slot.font == at && slot.line->first.size() == sizeof at + line.size() &&
+        std::memcmp(slot.line->first.data() + sizeof at, line.data(), line.size()) == 0)
+        return slot.line->second;
+    ink_key_.assign(reinterpret_cast<const char*>(&at), sizeof at);
+    ink_key_.append(line);
+    if (const auto it = inks_.find(std::string_view(ink_key_)); it != inks_.end()) {
+        slot = {.at = line.data(), .font = at, .line = &*it};
+        return it->second;
+    }
+    if (inks_.size() >= kMostLines) {
+        inks_.clear();
+        std::fill(remembered_inks_.begin(), remembered_inks_.end(), RememberedInk{});
+    }
+
+    LineInk ink;
+    Rect& e = ink.extent;
+    e = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for_each_char(line, [&](char32_t c) {
+        const Glyph& g = font.glyph(c);
+        const Rect box = Rect::sized(ink.width + g.left, -g.top, g.w, g.h);
+        ink.width += g.advance;
+        if (box.empty()) return;
+        e = {std::min(e.x1, box.x1), std::min(e.y1, box.y1), std::max(e.x2, box.x2), std::max(e.y2, box.y2)};
+        ink.solid = ink.solid && std::all_of(g.coverage.begin(), g.coverage.end(),
+                                             [](uint8_t v) { return v == 0 || v == 255; });
+    });
+    if (e.empty()) e = {};
+    if (ink.solid && !e.empty()) {
+        // The glyphs' pixels together: where glyphs overlap, ink is ink.
+        const int w = e.w(), h = e.h();
+        ink_mask_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+        int pen = 0;
+        for_each_char(line, [&](char32_t c) {
+            const Glyph& g = font.glyph(c);
+            const int gx = pen + g.left - e.x1, gy = -g.top - e.y1;
+            pen += g.advance;
+            for (int r = 0; r < g.h; ++r)
+                for (int k = 0; k < g.w; ++k)
+                    ink_mask_[static_cast<size_t>(gy + r) * static_cast<size_t>(w) + static_cast<size_t>(gx + k)] |=
+                        g.coverage[static_cast<size_t>(r) * static_cast<size_t>(g.w) + static_cast<size_t>(k)];
+        });
+        ink.row_start.reserve(static_cast<size_t>(h) + 1);
+        for (int r = 0; r < h; ++r) {
+            ink.row_start.push_back(static_cast<uint32_t>(ink.runs.size()));
+            const uint8_t* row = ink_mask_.data() + static_cast<size_t>(r) * static_cast<size_t>(w);
+            for (int k = 0; k < w;) {
+                if (!row[k]) {
+                    ++k;
+                    continue;
+                }
+                const int start = k;
+                while (k < w && row[k]) ++k;
+                ink.runs.push_back({.x1 = static_cast<uint16_t>(start), .x2 = static_cast<uint16_t>(k)});
+            }
+        }
+        ink.row_start.push_back(static_cast<uint32_t>(ink.runs.size()));
+    }
+    const auto& made = *inks_.emplace(ink_key_, std::move(ink)).first;
+    slot = {.at = line.data(), .font = at, .line = &made};
+    return made.second;
+}
+
+// A solid line's runs in one opaque colour, cut to d and to what later layers leave.
+void Canvas::put_line_ink(const LineInk& ink, int pen, int baseline, const Rect& d, uint32_t argb) {
+    const int left = pen + ink.extent.x1, top = baseline + ink.extent.y1;
+    const Rect box = Rect::sized(left, top, ink.extent.w(), ink.extent.h()).intersect(d);
+    if (box.empty()) return;
+    Bitmap& t = target();
+    for_visible(box.x1, box.y1, box.x2 - 1, box.y2 - 1, [&](int ya, int yb, int xa, int xb) {
+        for (int y = ya; y <= yb; ++y) {
+            const size_t r = static_cast<size_t>(y - top);
+            uint32_t* row = t.row(y);
+            for (uint32_t i = ink.row_start[r]; i < ink.row_start[r + 1]; ++i) {
+                const int u1 = std::max(left + ink.runs[i].x1, xa), u2 = std::min(left + ink.runs[i].x2, xb + 1);
+                if (u1 < u2) std::fill_n(row + u1, u2 - u1, argb);
+            }
+        }
+    });
+}
+
 void Canvas::draw_text(int x, int y, std::string_view s, int bgr) {
     if (alpha8_ == 0 || s.empty()) return;
     Font& font = current_font();
@@ -778,13 +883,14 @@ void Canvas::draw_text(int x, int y, std::string_view s, int bgr) {
     std::string_view line;
     int top = y;
     while (lines.next(line)) {
+        const LineInk& laid = line_ink(font, line);
         int pen = x;
-        if (halign_ != HAlign::Left) {
-            const int w = line_width(font, line);
-            pen -= halign_ == HAlign::Centre ? w / 2 : w;
-        }
+        if (halign_ != HAlign::Left) pen -= halign_ == HAlign::Centre ? laid.width / 2 : laid.width;
         const int baseline = top + font.ascent();
-        if (top < d.y2 && top + font.line_height() + font.line_height() > d.y1) {
+        if (top < d.y2 && top + font.line_height() + font.line_height() > d.y1 && laid.solid && a == 255) {
+            // Full and empty pixels at full opacity: the line's runs are its glyphs.
+            put_line_ink(laid, pen, baseline, d, ink);
+        } else if (top < d.y2 && top + font.line_height() + font.line_height() > d.y1) {
             // The line's glyphs as a whole: under a later layer they are skipped
             // together, and clear of every layer they need no cutting.
             Rect extent{INT_MAX, INT_MAX, INT_MIN, INT_MIN};

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 #include "platform/bitmap.h"
 #include "platform/fonts.h"
@@ -55,12 +56,12 @@ public:
     // Clip rectangles: while one is pushed, drawing lands only on the pixels it
     // holds (Rect::holds), within the one pushed before it. Every push is
     // undone by a pop before the painter returns. clear() still fills the
-    // whole target.
+    // whole target (but for what later layers cover, as every drawing).
     void push_clip(const Rect& r);
     void pop_clip();
 
     // Primitives, in the current colour and alpha.
-    void clear(int bgr);                                   // whole target, opaque, ignores alpha
+    void clear(int bgr);                                   // whole target, opaque, ignores alpha and clips
     void clear_transparent();                              // whole target to alpha 0
     void pixel(int x, int y);
     void line(int x1, int y1, int x2, int y2);             // both ends included
@@ -125,6 +126,19 @@ private:
     Font& current_font();
     Rect drawable() const;  // the target's pixels inside the clip
     void draw_text(int x, int y, std::string_view s, int bgr);
+
+    // A line of text laid out in one font: the pens' advance, and when every
+    // pixel of its glyphs is full or empty, the pixels they ink together as
+    // opaque runs row by row within their extent (from the pen and baseline).
+    struct LineInk {
+        int width = 0;
+        bool solid = true;
+        Rect extent;
+        std::vector<uint32_t> row_start;  // row r's runs are runs[row_start[r] .. row_start[r+1])
+        std::vector<PixelRun> runs;
+    };
+    const LineInk& line_ink(Font& font, std::string_view line);
+    void put_line_ink(const LineInk& ink, int pen, int baseline, const Rect& d, uint32_t argb);
     void fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t a);
     void copy_part(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy, uint32_t a, int blend);
     void copy_frame_part(const SpriteFrame& f, int sx, int sy, int w, int h, int dx, int dy, uint32_t a, int blend);
@@ -166,6 +180,26 @@ private:
     std::vector<int> run_map_;       // the same: first column showing each source column
     std::vector<uint32_t> shown_;    // the same: a block's pixels as they show
     HAlign halign_ = HAlign::Left;
+
+    // Lines drawn before, by font and text (the font's address, then the text):
+    // labels, captions and menu rows come back every frame.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, LineInk, KeyHash, std::equal_to<>> inks_;
+    std::string ink_key_;              // scratch for the key looked up
+    // Painters draw most lines from the same strings frame after frame: a slot
+    // per address remembers the line found there, checked against the text
+    // itself, as the sprite bank does for names.
+    struct RememberedInk {
+        const char* at = nullptr;
+        const Font* font = nullptr;
+        const std::pair<const std::string, LineInk>* line = nullptr;
+    };
+    static constexpr size_t kRememberedInks = 1024;
+    std::vector<RememberedInk> remembered_inks_ = std::vector<RememberedInk>(kRememberedInks);
+    std::vector<uint8_t> ink_mask_;    // scratch: a line's glyphs as one coverage
 
     // Layers. covers_ holds what the current layer skips; claims_ what earlier
     // layers skipped, waiting for their layers to cover it again.

@@ -55,6 +55,7 @@ void SpriteBank::add(SpriteDef def) {
     Entry e;
     e.cache.resize(static_cast<size_t>(def.frames));
     e.turned.resize(static_cast<size_t>(def.frames));
+    e.stretched.resize(static_cast<size_t>(def.frames));
     std::string key = def.name;
     e.def = std::move(def);
     // A sprite added again replaces the old one in its map node, so what the
@@ -116,6 +117,30 @@ const SpriteFrame* SpriteBank::turned(std::string_view name, int frame, FontTabl
         slot = std::make_unique<SpriteFrame>(classify_frame(std::move(out)));
     }
     return slot.get();
+}
+
+const SpriteFrame* SpriteBank::stretched(std::string_view name, int frame, int w, int h, FontTable& fonts) {
+    // Kept pictures stay small: the bank holds one per frame at most.
+    constexpr int64_t kMostKept = 256 * 256;
+    const SpriteDef* def = nullptr;
+    const SpriteFrame* upright = built(name, frame, fonts, def);
+    if (!upright || w <= 0 || h <= 0 || int64_t{w} * h > kMostKept) return nullptr;
+    Stretch& kept = entry(name)->stretched[static_cast<size_t>(wrap_frame(frame, def->frames))];
+    if (kept.w != w || kept.h != h) {
+        kept = {.w = w, .h = h, .frame = nullptr};
+        return nullptr;
+    }
+    if (!kept.frame) {
+        const Bitmap& src = upright->pixels;
+        Bitmap out(w, h);
+        for (int y = 0; y < h; ++y) {
+            const uint32_t* s = src.row(stretched_source(y, src.height(), h));
+            uint32_t* d = out.row(y);
+            for (int x = 0; x < w; ++x) d[x] = s[stretched_source(x, src.width(), w)];
+        }
+        kept.frame = std::make_unique<SpriteFrame>(classify_frame(std::move(out)));
+    }
+    return kept.frame.get();
 }
 
 std::vector<std::string> SpriteBank::names() const {

@@ -65,13 +65,24 @@ public:
     // The same frame turned a quarter counter-clockwise (as seen): the picture's
     // column x becomes row w-1-x. Turned once, on first use, and kept.
     const SpriteFrame* turned(std::string_view name, int frame, class FontTable& fonts, const SpriteDef*& def);
+    // The same frame stretched to w x h as Canvas::sprite_stretched shows it,
+    // for a picture stretched to one size frame after frame (the overlay's
+    // gear): made when the size is asked for the second time running, and kept
+    // while it stays. nullptr while the size changes, or for a size too big to
+    // keep; the caller then stretches the frame itself.
+    const SpriteFrame* stretched(std::string_view name, int frame, int w, int h, class FontTable& fonts);
     std::vector<std::string> names() const;  // sorted
 
 private:
+    struct Stretch {
+        int w = 0, h = 0;  // the size last asked for
+        std::unique_ptr<SpriteFrame> frame;
+    };
     struct Entry {
         SpriteDef def;
         std::vector<std::unique_ptr<SpriteFrame>> cache;
         std::vector<std::unique_ptr<SpriteFrame>> turned;  // made by turned(), per frame
+        std::vector<Stretch> stretched;                    // made by stretched(), per frame
     };
     Entry* entry(std::string_view name);
 
@@ -96,5 +107,11 @@ private:
 };
 
 int wrap_frame(int frame, int count);
+
+// Nearest neighbour at pixel centres: of a picture of `size` pixels stretched
+// to n, pixel i shows the picture's pixel (i + 1/2) * size / n.
+constexpr int stretched_source(int i, int size, int n) {
+    return static_cast<int>((int64_t{2} * i + 1) * size / (int64_t{2} * n));
+}
 
 }  // namespace rd

@@ -97,21 +97,45 @@ TEST_F(FrameLayers, AWindowMovedFromUnderAnotherIsDrawnWholeAtOnce) {
     EXPECT_EQ(h.g.cv.broken_covers(), 0);
 }
 
+// The 95 desktop with thirteen windows open, and random numbers to move on it.
+struct FrameLayers95 : ::testing::Test {
+    test::Harness h;
+    std::mt19937_64 rng;
+    int below(int n) { return static_cast<int>(rng() % static_cast<uint64_t>(n)); }
+    void open_windows(uint64_t seed) {
+        ASSERT_TRUE(h.start("95", StartMode::Boot));
+        h.frames(200);
+        rng.seed(seed);
+        for (int w : {2, 4, 5, 6, 10, 14, 15, 18, 19, 25, 26, 29, 30}) J95PROGOPENER(h.g, w);
+    }
+};
+
 // The 95 windows, opened, pressed, dragged and closed at random: each covers
 // again what it covered the frame before whenever its place and state stay.
-TEST(FrameLayers95, WindowsAlwaysCoverWhatTheyPromised) {
-    test::Harness h;
-    ASSERT_TRUE(h.start("95", StartMode::Boot));
-    h.frames(200);
-    std::mt19937_64 rng(95);
-    const auto below = [&](int n) { return static_cast<int>(rng() % static_cast<uint64_t>(n)); };
-    for (int w : {2, 4, 5, 6, 10, 14, 15, 18, 19, 25, 26, 29, 30}) J95PROGOPENER(h.g, w);
+TEST_F(FrameLayers95, WindowsAlwaysCoverWhatTheyPromised) {
+    open_windows(95);
     for (int f = 0; f < 3000; ++f) {
         const int x = below(480), y = below(360), roll = below(10);
         if (roll < 3) h.press(x, y);
         else if (roll < 5) h.hold(x, y);  // drags whatever was pressed
         else h.move(x, y);
         if (h.g.JXProgactmax < 4) J95PROGOPENER(h.g, 2 + below(29));
+    }
+    EXPECT_EQ(h.g.cv.broken_covers(), 0);
+}
+
+// The Start menu, its cascades and the taskbar over the 95 windows: the pointer
+// wanders over the menus, resting a while or pressing, and the Start button
+// opens the menu again whenever it closes. A level its menu closes under the
+// pointer must never have been left to cover what it did the frame before.
+TEST_F(FrameLayers95, TheMenusAndTheTaskbarAlwaysCoverWhatTheyPromised) {
+    open_windows(1995);
+    for (int f = 0; f < 3000; ++f) {
+        if (h.g.global._program != 1) h.press(28, 340);
+        const int x = below(480), y = 40 + below(300), roll = below(20);
+        if (roll == 0) h.press(x, y);
+        else h.move(x, y);
+        if (roll < 5) h.frames(1 + below(3));  // resting
     }
     EXPECT_EQ(h.g.cv.broken_covers(), 0);
 }

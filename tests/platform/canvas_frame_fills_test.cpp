@@ -64,6 +64,27 @@ void paint_six(Canvas& c, int) {
     c.rect_colour(1, 2, 1, 2, kRed);
 }
 
+// 3x2 of partly transparent pixels: red at half, blue, clear / white at a
+// quarter, green at half, red.
+void paint_faint(Canvas& c, int) {
+    c.rect_colour(1, 0, 1, 0, kBlue);
+    c.rect_colour(2, 1, 2, 1, kRed);
+    c.set_alpha(0.5);
+    c.rect_colour(0, 0, 0, 0, kRed);
+    c.rect_colour(1, 1, 1, 1, kGreen);
+    c.set_alpha(0.25);
+    c.rect_colour(0, 1, 0, 1, kWhite);
+}
+
+// A sprite stretched over a box, and what the canvas shows then.
+struct StretchCase {
+    const char* sprite;
+    int x, y, w, h;
+    int blend;
+    double alpha;
+    std::vector<std::string> want = {};
+};
+
 class FrameFills : public ::testing::Test {
 protected:
     SpriteBank sprites;
@@ -73,6 +94,7 @@ protected:
         sprites.add({.name = "red", .frames = 1, .w = 4, .h = 4, .paint = paint_red});
         sprites.add({.name = "red_mid", .frames = 1, .w = 4, .h = 4, .xorig = 2, .yorig = 2, .paint = paint_red});
         sprites.add({.name = "holes", .frames = 1, .w = 3, .h = 2, .paint = paint_holes});
+        sprites.add({.name = "faint", .frames = 1, .w = 3, .h = 2, .xorig = 1, .yorig = 1, .paint = paint_faint});
         sprites.add({.name = "six", .frames = 1, .w = 2, .h = 3, .xorig = 1, .yorig = 0, .paint = paint_six});
         cv.clear(kGrey);
     }
@@ -109,15 +131,8 @@ TEST_F(FrameFills, EachFrameIsSortedWhenTheBankPaintsIt) {
 }
 
 TEST_F(FrameFills, AOneColourFrameStretchedIsAFillOfTheBox) {
-    struct Case {
-        const char* sprite;
-        int x, y, w, h;
-        int blend;
-        double alpha;
-        std::vector<std::string> want;
-    };
     // clang-format off
-    const std::vector<Case> cases = {
+    const std::vector<StretchCase> cases = {
         {.sprite = "red",     .x = 1,  .y = 1, .w = 3,  .h = 2, .blend = kWhite, .alpha = 1.0,
          .want = {"........", ".rrr....", ".rrr....", "........", "........"}},
         {.sprite = "red",     .x = 6,  .y = 0, .w = 1,  .h = 5, .blend = kWhite, .alpha = 1.0,
@@ -131,7 +146,7 @@ TEST_F(FrameFills, AOneColourFrameStretchedIsAFillOfTheBox) {
          .want = {"........", ".rrrrrr.", ".rrrrrr.", "........", "........"}},
     };
     // clang-format on
-    for (const Case& c : cases) {
+    for (const StretchCase& c : cases) {
         cv.clear(kGrey);
         cv.sprite_stretched(c.sprite, 0, c.x, c.y, c.w, c.h, c.blend, c.alpha);
         EXPECT_EQ(picture(cv.screen()), c.want) << c.sprite << " at " << c.x << "," << c.y << " " << c.w << "x" << c.h;
@@ -176,6 +191,33 @@ TEST_F(FrameFills, OpaqueRunsLeaveTheClearPixelsAlone) {
         cv.clear(kGrey);
         c.draw(cv);
         EXPECT_EQ(picture(cv.screen()), c.want) << c.what;
+    }
+}
+
+// A picture stretched to one size frame after frame is stretched once and kept:
+// the first draw stretches it as it goes, the second makes the kept picture,
+// the third draws the kept one. All three put the same pixels, cut at the
+// edges, with the origin, alpha and blend.
+TEST_F(FrameFills, APictureStretchedToOneSizeAgainShowsTheSamePixels) {
+    // clang-format off
+    const std::vector<StretchCase> cases = {
+        {.sprite = "holes", .x = 1,  .y = 0,  .w = 6, .h = 4, .blend = kWhite,                 .alpha = 1.0},
+        {.sprite = "holes", .x = 2,  .y = 1,  .w = 7, .h = 3, .blend = kWhite,                 .alpha = 0.5},
+        {.sprite = "holes", .x = -2, .y = -1, .w = 5, .h = 5, .blend = make_colour(128, 0, 0), .alpha = 1.0},
+        {.sprite = "six",   .x = 3,  .y = 1,  .w = 5, .h = 4, .blend = kWhite,                 .alpha = 0.5},
+        {.sprite = "faint", .x = 0,  .y = 0,  .w = 7, .h = 5, .blend = kWhite,                 .alpha = 0.7},
+        {.sprite = "faint", .x = 4,  .y = 2,  .w = 9, .h = 2, .blend = kBlue,                  .alpha = 1.0},
+    };
+    // clang-format on
+    for (const StretchCase& c : cases) {
+        std::vector<std::vector<std::string>> shown;
+        for (int time = 0; time < 3; ++time) {
+            cv.clear(kGrey);
+            cv.sprite_stretched(c.sprite, 0, c.x, c.y, c.w, c.h, c.blend, c.alpha);
+            shown.push_back(picture(cv.screen()));
+        }
+        EXPECT_EQ(shown[1], shown[0]) << c.sprite << " " << c.w << "x" << c.h;
+        EXPECT_EQ(shown[2], shown[0]) << c.sprite << " " << c.w << "x" << c.h;
     }
 }
 

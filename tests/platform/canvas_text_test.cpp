@@ -121,6 +121,41 @@ TEST_F(CanvasText, ColourAlphaAndClipping) {
     SUCCEED();
 }
 
+// A line is laid out once and drawn from then on as the pixels its glyphs ink
+// together: the same pixels as its letters drawn one by one at their pens,
+// where letters overlap and where a clip cuts through them.
+TEST_F(CanvasText, ALineShowsThePixelsOfItsLettersDrawnOneByOne) {
+    const std::string text = "fjWy/T_AVff|ij";
+    for (const auto& spec : FontTable::specs()) {
+        cv.set_font(spec.name);
+        cv.set_halign(HAlign::Left);
+        cv.push_clip(Rect{0, 12, 120, 140});
+        for (int time = 0; time < 2; ++time) {  // laid out, then as laid out
+            cv.clear(kWhite);
+            cv.text(3, 10, text);
+            const Bitmap whole = cv.screen();
+            cv.clear(kWhite);
+            for (size_t i = 0; i < text.size(); ++i)
+                cv.text(3 + cv.text_width(text.substr(0, i)), 10, text.substr(i, 1));
+            EXPECT_TRUE(test::same_pixels(cv.screen(), whole)) << spec.name;
+        }
+        cv.pop_clip();
+    }
+}
+
+TEST_F(CanvasText, NewTextInTheSameStringIsDrawnAnew) {
+    cv.set_font("sans7");
+    std::string s = "AAAA";
+    cv.text(5, 5, s);
+    s.assign("BBBB");  // the same buffer
+    cv.clear(kWhite);
+    cv.text(5, 5, s);
+    const Bitmap reused = cv.screen();
+    cv.clear(kWhite);
+    cv.text(5, 5, std::string("BBBB"));
+    EXPECT_TRUE(test::same_pixels(cv.screen(), reused));
+}
+
 TEST_F(CanvasText, MalformedUtf8DrawsWithoutOverrunning) {
     cv.set_font("sans7");
     const std::string bad[] = {"\xC3", "\xE2\x82", "\xFF\xFEz", "a\xF0\x9F\x98", std::string("a\0b", 3)};

@@ -43,4 +43,10 @@ inline int count_colour_in(const Bitmap& b, int colour, int x1, int y1, int x2, 
     return n;
 }
 
+// Whether two bitmaps are the same size with the same pixels.
+inline bool same_pixels(const Bitmap& a, const Bitmap& b) {
+    const size_t n = static_cast<size_t>(a.width()) * static_cast<size_t>(a.height());
+    return a.width() == b.width() && a.height() == b.height() && std::equal(a.data(), a.data() + n, b.data());
+}
+
 }  // namespace rd::test

@@ -181,7 +181,10 @@ bool progress_page(double step) { return step == 5 || step == 6 || step == 11; }
 void paint_wizard_page(Game& g, double step, int clock) {
     const double shown = step == kEmptyNameStep95 ? kNameStep95 : step;
     const text95::WizardPage* p = page_text(shown);
-    if (!p) return;
+    if (!p) {
+        g.cv.clear(kBlack);  // a step without a page shows nothing
+        return;
+    }
     backdrop(g);
     const Area& a = kWizard;
     dialog(g, a.x, a.y, a.w, a.h, p->title);
@@ -243,8 +246,9 @@ void paint_page(Game& g, double step, int clock) {
 
 }  // namespace
 
+// Every page begins by painting the whole screen: the text mode's blue, or the
+// backdrop.
 void paint_setup_screen(Game& g) {
-    g.cv.clear(kBlack);
     paint_page(g, g.global._fileloader, g.global._bios_time);
 }
 
