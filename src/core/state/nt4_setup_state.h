@@ -25,6 +25,9 @@ struct Nt4SetupState {
     std::string JNT4hddlet;            // installation drive letter
     std::string JNT4hddDir;            // system directory name
     std::string JNT4hddps;             // partition size in MB, as text
+    std::string NT4file;               // copy screens: the file being copied
+    std::string NT4dir;                //   its target
+    int NT4perc = 0;                   //   progress, a percentage or a bar frame
     std::string JNT4UDir, JNT4FDir, JNT4GDir, JNT4IDir;  // web-server directories
     std::string JNT4workgroup;
     std::string JNT4backupadmin;
