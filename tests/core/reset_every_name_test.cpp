@@ -218,6 +218,8 @@ constexpr Expected kAfterReset[] = {
     {.name = "APPWNTSZ",            .value = "0"},
     {.name = "APPWNTD",             .value = ""},
     {.name = "J2TXT",               .value = ""},
+    {.name = "J2selected",          .value = kKept},
+    {.name = "hardware_choice",     .value = kKept},
     {.name = "mecolor",             .value = "0"},
     {.name = "JNT4DType",           .value = kKept},
     {.name = "JNT4ED",              .value = kKept},
