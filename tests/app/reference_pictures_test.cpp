@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"idle_desktop_95"}, Scene{"accessories_95"}, Scene{"busiest_95"},
                                          Scene{"windows_nt4", stage_windows_nt4},
                                          Scene{"setup_look_nt4", stage_setup_look_nt4},
-                                         Scene{"maximised_nt4", stage_maximised_nt4}),
+                                         Scene{"maximised_nt4", stage_maximised_nt4},
+                                         Scene{"text_setup_nt4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

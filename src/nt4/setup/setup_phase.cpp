@@ -22,6 +22,7 @@ bool on_step(const Game& g, double step) { return g.global.level == kSetupLevelN
 
 void enter_nt4_setup(Game& g) {
     g.global._fileloader = 0;
+    g.JXPWactive = 0;  // the wizard, once it shows, is the active window
     start_text_setup(g);
 }
 
