@@ -3,6 +3,7 @@
 #include "core/fixed_screen.h"
 #include "core/game.h"
 #include "nt4/desktop/desktop.h"
+#include "nt4/setup/opening_pages.h"
 #include "nt4/setup/text_setup.h"
 
 namespace rd {
@@ -31,6 +32,8 @@ void nt4_setup_phase(Game& g) {
     else if (on_step(g, kSetupInitStepNt4) && g.global._bios_time > kInitFrames) {
         go_to_step(g, kSetupCopyStepNt4);
         g.MULTIP[0].set(0.0);
+        // The copy dialog's own place: it holds the copy dialog layout.
+        g.W31PX[0] = 224, g.W31PY[0] = 190, g.W31SX[0] = 352, g.W31SY[0] = 219;
     }
 }
 
@@ -43,10 +46,14 @@ void paint_nt4_setup_screen(Game& g) {
         g.cv.clear(0);
         return;
     }
+    // The wizard's frame, then its page: the page is drawn here until the
+    // frame painter hands window 0's client area to the setup itself.
     paint_nt4_screen(g);
     if (on_step(g, kSetupInitStepNt4)) {
         g.cv.set_font("msans7");
         g.cv.text_colour(g.W31PX[0] + kMessageX, g.W31PY[0] + kMessageY, "Setup is initializing...", 0);
+    } else if (g.global.level == kSetupLevelNt4) {
+        paint_opening_page(g);
     }
 }
 
@@ -54,7 +61,10 @@ void nt4_setup_enter(Game& g) { text_setup_key(g, TextKey::Enter); }
 void nt4_setup_escape(Game& g) { text_setup_key(g, TextKey::Escape); }
 void nt4_setup_next(Game& g) { text_setup_key(g, TextKey::Next); }
 void nt4_setup_previous(Game& g) { text_setup_key(g, TextKey::Previous); }
-void nt4_setup_click(Game& g) { text_setup_click(g); }
+void nt4_setup_click(Game& g) {
+    if (text_setup_showing(g)) text_setup_click(g);
+    else if (g.global.level == kSetupLevelNt4) opening_page_click(g);
+}
 
 bool nt4_setup_pointer_hidden(const Game& g) { return on_step(g, kSetupRestartStepNt4); }
 

@@ -1,0 +1,243 @@
+#include "nt4/setup/opening_pages.h"
+
+#include <string>
+
+#include "core/game.h"
+#include "nt4/desktop/window_frame.h"
+#include "nt4/look/buttons.h"
+#include "nt4/look/fields.h"
+#include "nt4/look/look_nt4.h"
+#include "nt4/setup/copy_lists.h"
+
+namespace rd {
+
+namespace {
+
+// clang-format off
+constexpr int kCopyEndFrames    = 293;   // the setup files' copy
+constexpr int kAskAfterFrames   = 25;    // the Insert Disk box comes (back)
+constexpr int kPrepareShowFrom  = 101;   // step 4 shows its page
+constexpr int kPrepareEndFrames = 470;
+constexpr int kEtchedGrey       = look_nt4::kEtchedGrey;
+constexpr int kBlack            = look_nt4::kBlack;
+constexpr int kWhite            = look_nt4::kWhite;
+
+// The fill frame of step 4's bar as the clock runs: the frame of the first
+// row whose last clock is at least the clock.
+struct PrepareFill {
+    int last_clock;
+    int frame;
+};
+constexpr PrepareFill kPrepareFill[] = {
+    {.last_clock = 105, .frame = 0},  {.last_clock = 175, .frame = 3},  {.last_clock = 225, .frame = 11},
+    {.last_clock = 325, .frame = 14}, {.last_clock = 375, .frame = 17}, {.last_clock = 450, .frame = 25},
+};
+constexpr int kPrepareLastFrame = 28;
+
+constexpr const char* kWelcomeText =
+    "Welcome to the Windows NT Setup Wizard, which will guide#you through the rest of Setup. To continue, click Next.##"
+    "The next three parts of Setup are:";
+constexpr const char* kParts[] = {
+    "1) Gathering information about your computer",
+    "2) Installing Windows NT networking",
+    "3) Finishing Setup",
+};
+constexpr const char* kPrepareText = "Please wait while Setup prepares your Windows NT directory#for installation.";
+constexpr const char* kNameText =
+    "Please type your full name in the box below. You may also#specify the name of your company or organization if you wish.##"
+    "The information you enter will be used to personalize your#installation of Windows NT.###Name:###Organization:";
+constexpr const char* kInsertDiskText =
+    "Please insert the Compact Disc labeled 'Windows NT Server#CD-ROM' into your CD-ROM drive (D:) and then click OK.##"
+    "You can also click OK if you want files to be copied from an#alternate location, such as a floppy disk or a network server.";
+constexpr const char* kFilesNeededText =
+    "Some files on Windows NT Server CD-ROM are#needed.###Insert Windows NT Server CD-ROM into the drive#selected below, and then click OK.###";
+// clang-format on
+
+int wx(const Game& g) { return g.W31PX[g.window]; }
+int wy(const Game& g) { return g.W31PY[g.window]; }
+
+void text_in(Game& g, int x, int y, std::string_view s, const char* font = "msans7") {
+    g.cv.set_font(font);
+    g.cv.set_halign(HAlign::Left);
+    g.cv.text_colour(wx(g) + x, wy(g) + y, s, kBlack);
+}
+
+void button(Game& g, int x, int y, int w, std::string_view caption, bool enabled, int index) {
+    JNT4BT(g, wx(g) + x, wy(g) + y, enabled ? 1 : 0, w, 23, caption, kBlack, index, g.window);
+}
+
+// Focus of the active window: its highest index every frame, its first focus
+// and default button once, as the step (or the box) begins.
+void focus(Game& g, int limit, int index, int choice) {
+    if (g.JXPWactive != g.window) return;
+    g.tabLimit = limit;
+    if (g.global._bios_time == 1) g.tabIndex = index, g.tabChoise = choice;
+}
+
+void outline(Game& g, int x1, int y1, int x2, int y2, int colour) {
+    g.cv.set_colour(colour);
+    g.cv.rect(wx(g) + x1, wy(g) + y1, wx(g) + x2, wy(g) + y2, true);
+}
+
+// A box over the page: its code, its place, active, drawn by the frame painter.
+void show_box(Game& g, int code, int x, int y, int w, int h) {
+    g.MULTIP[1].set(static_cast<double>(code));
+    g.W31PX[1] = x, g.W31PY[1] = y, g.W31SX[1] = w, g.W31SY[1] = h;
+    g.W31MZ[1] = 0;
+    g.JXPWactive = 1;
+    JNT4WC(g, 1);
+}
+
+void copy_dialog(Game& g, bool copying) {
+    for (int y : {36, 104}) {
+        outline(g, 18, y - 1, 332, y == 36 ? 93 : 171, kEtchedGrey);
+        outline(g, 19, y, 333, y == 36 ? 94 : 172, kWhite);
+    }
+    g.cv.sprite_stretched("J31windows_1", 3, wx(g) + 25, wy(g) + 30, 66, 12);
+    g.cv.sprite_stretched("J31windows_1", 3, wx(g) + 25, wy(g) + 98, 93, 12);
+    text_in(g, 27, 27, "Current File");
+    text_in(g, 27, 95, "Overall Progress");
+    text_in(g, 32, 51, "From:");
+    text_in(g, 32, 67, "To:");
+    g.cv.sprite_stretched("J2000bar1", 0, wx(g) + 32, wy(g) + 126, 288, 26);
+    if (copying) {
+        text_in(g, 67, 51, g.NT4file);
+        text_in(g, 52, 67, g.NT4dir);
+        // The fill is drawn one and a half times as high as its picture.
+        g.cv.sprite_stretched("JNT4barani1", g.NT4perc, wx(g) + 34, wy(g) + 129, 283, 29);
+    }
+    button(g, 146, 183, 60, "Cancel", true, 0);
+}
+
+void insert_disk_box(Game& g) {
+    focus(g, 1, -1, 0);
+    text_in(g, 64, 32, kInsertDiskText);
+    button(g, 169, 124, 41, "OK", true, 0);
+    button(g, 217, 124, 41, "Cancel", true, 1);
+}
+
+void files_needed_box(Game& g) {
+    focus(g, 3, -1, 0);
+    text_in(g, 64, 32, kFilesNeededText);
+    text_in(g, 64, 40, "########Copy files from:");
+    button(g, 356, 38, 60, "OK", true, 0);
+    button(g, 356, 66, 60, "Cancel", true, 1);
+    button(g, 356, 126, 60, "Skip File", true, 2);
+    button(g, 356, 181, 60, "Browse...", true, 3);
+    JNT4TXTAREA(g, wx(g) + 65, wy(g) + 183, 270, 20, 1, -1, g.window, "");
+    g.cv.sprite_stretched("J2000titlebar1", 0, wx(g) + 68, wy(g) + 186, 39, 14);
+    g.cv.set_font("msans7");
+    g.cv.text_colour(wx(g) + 68, wy(g) + 185, g.JNT4hddlet == "C" ? "D:\\i386" : "E:\\i386", kWhite);
+}
+
+void step_copying(Game& g) {
+    focus(g, 0, 0, 0);
+    const int phase = static_cast<int>(g.MULTIP[0].num());
+    if (phase == kCopyPhaseCopying) {
+        JNT4filelist1(g, g.global._bios_time, 7);
+        g.JXPWactive = 0;
+    }
+    copy_dialog(g, phase == kCopyPhaseCopying);
+    if (phase == kCopyPhaseWaiting && g.global._bios_time > kAskAfterFrames) {
+        g.MULTIP[0].set(static_cast<double>(kCopyPhaseInsert));
+        g.global._bios_time = 0;
+    }
+    if (phase == kCopyPhaseCopying && g.global._bios_time > kCopyEndFrames) {
+        g.global._fileloader = 3;
+        g.global._bios_time = 0;
+        g.MULTIP[0].set(0.0);
+        g.W31PX[0] = 143, g.W31PY[0] = 121, g.W31SX[0] = 514, g.W31SY[0] = 358;
+        return;
+    }
+    if (phase == kCopyPhaseInsert) {
+        show_box(g, kInsertDiskBox, 184, 220, 429, 161);
+        insert_disk_box(g);
+    } else if (phase == kCopyPhaseNeeded) {
+        show_box(g, kFilesNeededBox, 355, 364, 428, 220);
+        files_needed_box(g);
+    }
+}
+
+// What every wizard page draws: the separator and the two buttons.
+void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index) {
+    g.cv.set_colour(kEtchedGrey);
+    g.cv.rect(wx(g) + 2, wy(g) + 307, wx(g) + g.W31SX[0] - 5, wy(g) + 307);
+    g.cv.set_colour(kWhite);
+    g.cv.rect(wx(g) + 2, wy(g) + 308, wx(g) + g.W31SX[0] - 5, wy(g) + 308);
+    button(g, 149, 321, 75, "< Back", back, back_index);
+    button(g, 224, 321, 75, "Next >", next, next_index);
+}
+
+// The small black arrow before the current part.
+void arrow(Game& g, int x, int y) {
+    g.cv.set_colour(kBlack);
+    for (int i = 0; i < 4; ++i) g.cv.rect(wx(g) + x + i, wy(g) + y + i, wx(g) + x + i, wy(g) + y + 6 - i);
+}
+
+void overview(Game& g, int current, int top) {
+    for (int i = 0; i < 3; ++i) {
+        const int y = top + 20 * i;
+        text_in(g, 173, y, kParts[i], i + 1 == current ? "msans7b" : "msans7");
+        if (i + 1 == current) arrow(g, 155, y + 4);
+    }
+}
+
+void step_welcome(Game& g) {
+    focus(g, 1, 0, 0);
+    text_in(g, 152, 78, kWelcomeText);
+    overview(g, 1, 151);
+    wizard_frame(g, false, 1, true, 0);
+}
+
+void step_prepare(Game& g) {
+    focus(g, 1, 0, 0);
+    outline(g, 14, 33, 133, 292, kBlack);
+    const int clock = g.global._bios_time;
+    if (clock >= kPrepareShowFrom) {
+        text_in(g, 152, 83, kPrepareText);
+        int frame = kPrepareLastFrame;
+        for (const PrepareFill& f : kPrepareFill)
+            if (clock <= f.last_clock) {
+                frame = f.frame;
+                break;
+            }
+        g.cv.sprite_stretched("J2000bar1", 0, wx(g) + 152, wy(g) + 147, 343, 18);
+        g.cv.sprite_stretched("JNT4barani1", frame, wx(g) + 154, wy(g) + 149, 339, 14);
+    }
+    wizard_frame(g, false, 1, false, 0);
+    if (clock > kPrepareEndFrames) {
+        g.global._fileloader = 5;
+        g.global._bios_time = 0;
+        g.multipurposes = 0;
+    }
+}
+
+void step_name(Game& g) {
+    g.tabDefault = 3;
+    focus(g, 3, 0, 3);
+    text_in(g, 152, 83, kNameText);
+    JNT4TXTAREA(g, wx(g) + 152, wy(g) + 206, 281, 20, 1, 0, 0, g.global._username);
+    JNT4TXTAREA(g, wx(g) + 152, wy(g) + 251, 281, 20, 1, 1, 0, g.global._usercompany);
+    wizard_frame(g, true, 2, true, 3);
+    if (g.multipurposes > 0) {
+        show_box(g, kNameErrorBox, 227, 240, 346, 119);
+        focus(g, 0, 0, 0);
+        text_in(g, 64, 45, "Setup cannot continue until you enter your name.");
+        button(g, 152, 82, 41, "OK", true, 0);
+    } else {
+        g.JXPWactive = 0;
+    }
+}
+
+}  // namespace
+
+void paint_opening_page(Game& g) {
+    g.window = 0;
+    const double step = g.global._fileloader;
+    if (step == 2.5) step_copying(g);
+    else if (step == 3) step_welcome(g);
+    else if (step == 4) step_prepare(g);
+    else if (step == 5) step_name(g);
+}
+
+}  // namespace rd
