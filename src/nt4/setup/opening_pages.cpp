@@ -3,11 +3,10 @@
 #include <string>
 
 #include "core/game.h"
-#include "nt4/desktop/window_frame.h"
-#include "nt4/look/buttons.h"
 #include "nt4/look/fields.h"
 #include "nt4/look/look_nt4.h"
 #include "nt4/setup/copy_lists.h"
+#include "nt4/setup/wizard_parts.h"
 
 namespace rd {
 
@@ -56,42 +55,10 @@ constexpr const char* kFilesNeededText =
 int wx(const Game& g) { return g.W31PX[g.window]; }
 int wy(const Game& g) { return g.W31PY[g.window]; }
 
-void text_in(Game& g, int x, int y, std::string_view s, const char* font = "msans7") {
-    g.cv.set_font(font);
-    g.cv.set_halign(HAlign::Left);
-    g.cv.text_colour(wx(g) + x, wy(g) + y, s, kBlack);
-}
-
-void button(Game& g, int x, int y, int w, std::string_view caption, bool enabled, int index) {
-    JNT4BT(g, wx(g) + x, wy(g) + y, enabled ? 1 : 0, w, 23, caption, kBlack, index, g.window);
-}
-
-// Focus of the active window: its highest index every frame, its first focus
-// and default button once, as the step (or the box) begins.
-void focus(Game& g, int limit, int index, int choice) {
-    if (g.JXPWactive != g.window) return;
-    g.tabLimit = limit;
-    if (g.global._bios_time == 1) g.tabIndex = index, g.tabChoise = choice;
-}
-
-void outline(Game& g, int x1, int y1, int x2, int y2, int colour) {
-    g.cv.set_colour(colour);
-    g.cv.rect(wx(g) + x1, wy(g) + y1, wx(g) + x2, wy(g) + y2, true);
-}
-
-// A box over the page: its code, its place, active, drawn by the frame painter.
-void show_box(Game& g, int code, int x, int y, int w, int h) {
-    g.MULTIP[1].set(static_cast<double>(code));
-    g.W31PX[1] = x, g.W31PY[1] = y, g.W31SX[1] = w, g.W31SY[1] = h;
-    g.W31MZ[1] = 0;
-    g.JXPWactive = 1;
-    JNT4WC(g, 1);
-}
-
 void copy_dialog(Game& g, bool copying) {
     for (int y : {36, 104}) {
-        outline(g, 18, y - 1, 332, y == 36 ? 93 : 171, kEtchedGrey);
-        outline(g, 19, y, 333, y == 36 ? 94 : 172, kWhite);
+        outline_in(g, 18, y - 1, 332, y == 36 ? 93 : 171, kEtchedGrey);
+        outline_in(g, 19, y, 333, y == 36 ? 94 : 172, kWhite);
     }
     g.cv.sprite_stretched("J31windows_1", 3, wx(g) + 25, wy(g) + 30, 66, 12);
     g.cv.sprite_stretched("J31windows_1", 3, wx(g) + 25, wy(g) + 98, 93, 12);
@@ -106,24 +73,24 @@ void copy_dialog(Game& g, bool copying) {
         // The fill is drawn one and a half times as high as its picture.
         g.cv.sprite_stretched("JNT4barani1", g.NT4perc, wx(g) + 34, wy(g) + 129, 283, 29);
     }
-    button(g, 146, 183, 60, "Cancel", true, 0);
+    button_in(g, 146, 183, 60, "Cancel", true, 0);
 }
 
 void insert_disk_box(Game& g) {
-    focus(g, 1, -1, 0);
+    page_focus(g, 1, -1, 0);
     text_in(g, 64, 32, kInsertDiskText);
-    button(g, 169, 124, 41, "OK", true, 0);
-    button(g, 217, 124, 41, "Cancel", true, 1);
+    button_in(g, 169, 124, 41, "OK", true, 0);
+    button_in(g, 217, 124, 41, "Cancel", true, 1);
 }
 
 void files_needed_box(Game& g) {
-    focus(g, 3, -1, 0);
+    page_focus(g, 3, -1, 0);
     text_in(g, 64, 32, kFilesNeededText);
     text_in(g, 64, 40, "########Copy files from:");
-    button(g, 356, 38, 60, "OK", true, 0);
-    button(g, 356, 66, 60, "Cancel", true, 1);
-    button(g, 356, 126, 60, "Skip File", true, 2);
-    button(g, 356, 181, 60, "Browse...", true, 3);
+    button_in(g, 356, 38, 60, "OK", true, 0);
+    button_in(g, 356, 66, 60, "Cancel", true, 1);
+    button_in(g, 356, 126, 60, "Skip File", true, 2);
+    button_in(g, 356, 181, 60, "Browse...", true, 3);
     JNT4TXTAREA(g, wx(g) + 65, wy(g) + 183, 270, 20, 1, -1, g.window, "");
     g.cv.sprite_stretched("J2000titlebar1", 0, wx(g) + 68, wy(g) + 186, 39, 14);
     g.cv.set_font("msans7");
@@ -131,7 +98,7 @@ void files_needed_box(Game& g) {
 }
 
 void step_copying(Game& g) {
-    focus(g, 0, 0, 0);
+    page_focus(g, 0, 0, 0);
     const int phase = static_cast<int>(g.MULTIP[0].num());
     if (phase == kCopyPhaseCopying) {
         JNT4filelist1(g, g.global._bios_time, 7);
@@ -158,16 +125,6 @@ void step_copying(Game& g) {
     }
 }
 
-// What every wizard page draws: the separator and the two buttons.
-void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index) {
-    g.cv.set_colour(kEtchedGrey);
-    g.cv.rect(wx(g) + 2, wy(g) + 307, wx(g) + g.W31SX[0] - 5, wy(g) + 307);
-    g.cv.set_colour(kWhite);
-    g.cv.rect(wx(g) + 2, wy(g) + 308, wx(g) + g.W31SX[0] - 5, wy(g) + 308);
-    button(g, 149, 321, 75, "< Back", back, back_index);
-    button(g, 224, 321, 75, "Next >", next, next_index);
-}
-
 // The small black arrow before the current part.
 void arrow(Game& g, int x, int y) {
     g.cv.set_colour(kBlack);
@@ -183,15 +140,15 @@ void overview(Game& g, int current, int top) {
 }
 
 void step_welcome(Game& g) {
-    focus(g, 1, 0, 0);
+    page_focus(g, 1, 0, 0);
     text_in(g, 152, 78, kWelcomeText);
     overview(g, 1, 151);
     wizard_frame(g, false, 1, true, 0);
 }
 
 void step_prepare(Game& g) {
-    focus(g, 1, 0, 0);
-    outline(g, 14, 33, 133, 292, kBlack);
+    page_focus(g, 1, 0, 0);
+    outline_in(g, 14, 33, 133, 292, kBlack);
     const int clock = g.global._bios_time;
     if (clock >= kPrepareShowFrom) {
         text_in(g, 152, 83, kPrepareText);
@@ -214,16 +171,16 @@ void step_prepare(Game& g) {
 
 void step_name(Game& g) {
     g.tabDefault = 3;
-    focus(g, 3, 0, 3);
+    page_focus(g, 3, 0, 3);
     text_in(g, 152, 83, kNameText);
     JNT4TXTAREA(g, wx(g) + 152, wy(g) + 206, 281, 20, 1, 0, 0, g.global._username);
     JNT4TXTAREA(g, wx(g) + 152, wy(g) + 251, 281, 20, 1, 1, 0, g.global._usercompany);
     wizard_frame(g, true, 2, true, 3);
     if (g.multipurposes > 0) {
         show_box(g, kNameErrorBox, 227, 240, 346, 119);
-        focus(g, 0, 0, 0);
+        page_focus(g, 0, 0, 0);
         text_in(g, 64, 45, "Setup cannot continue until you enter your name.");
-        button(g, 152, 82, 41, "OK", true, 0);
+        button_in(g, 152, 82, 41, "OK", true, 0);
     } else {
         g.JXPWactive = 0;
     }

@@ -1,0 +1,58 @@
+#include "nt4/setup/wizard_parts.h"
+
+#include "core/game.h"
+#include "nt4/desktop/window_frame.h"
+#include "nt4/look/buttons.h"
+#include "nt4/look/look_nt4.h"
+
+namespace rd {
+
+namespace {
+
+int wx(const Game& g) { return g.W31PX[g.window]; }
+int wy(const Game& g) { return g.W31PY[g.window]; }
+
+}  // namespace
+
+void text_in(Game& g, int x, int y, std::string_view s, const char* font) {
+    g.cv.set_font(font);
+    g.cv.set_halign(HAlign::Left);
+    g.cv.text_colour(wx(g) + x, wy(g) + y, s, look_nt4::kBlack);
+}
+
+void button_in(Game& g, int x, int y, int w, std::string_view caption, bool enabled, int index) {
+    JNT4BT(g, wx(g) + x, wy(g) + y, enabled ? 1 : 0, w, 23, caption, look_nt4::kBlack, index, g.window);
+}
+
+void outline_in(Game& g, int x1, int y1, int x2, int y2, int colour) {
+    g.cv.set_colour(colour);
+    g.cv.rect(wx(g) + x1, wy(g) + y1, wx(g) + x2, wy(g) + y2, true);
+}
+
+void option_in(Game& g, int x, int y, bool chosen) { g.cv.sprite("J95chkbox1", chosen ? 1 : 0, wx(g) + x, wy(g) + y); }
+
+void page_focus(Game& g, int limit, int index, int choice) {
+    if (g.JXPWactive != g.window) return;
+    g.tabLimit = limit;
+    if (g.global._bios_time == 1) g.tabIndex = index, g.tabChoise = choice;
+}
+
+void show_box(Game& g, int code, int x, int y, int w, int h) {
+    g.MULTIP[1].set(static_cast<double>(code));
+    g.W31PX[1] = x, g.W31PY[1] = y, g.W31SX[1] = w, g.W31SY[1] = h;
+    g.W31MZ[1] = 0;
+    g.JXPWactive = 1;
+    JNT4WC(g, 1);
+}
+
+void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index) {
+    // The etched separator: grey, then white below it.
+    g.cv.set_colour(look_nt4::kEtchedGrey);
+    g.cv.rect(wx(g) + 2, wy(g) + 307, wx(g) + g.W31SX[0] - 5, wy(g) + 307);
+    g.cv.set_colour(look_nt4::kWhite);
+    g.cv.rect(wx(g) + 2, wy(g) + 308, wx(g) + g.W31SX[0] - 5, wy(g) + 308);
+    button_in(g, 149, 321, 75, "< Back", back, back_index);
+    button_in(g, 224, 321, 75, "Next >", next, next_index);
+}
+
+}  // namespace rd
