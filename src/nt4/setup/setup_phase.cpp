@@ -3,6 +3,7 @@
 #include "core/fixed_screen.h"
 #include "core/game.h"
 #include "nt4/desktop/desktop.h"
+#include "nt4/setup/identity_pages.h"
 #include "nt4/setup/opening_pages.h"
 #include "nt4/setup/text_setup.h"
 
@@ -54,6 +55,7 @@ void paint_nt4_setup_screen(Game& g) {
         g.cv.text_colour(g.W31PX[0] + kMessageX, g.W31PY[0] + kMessageY, "Setup is initializing...", 0);
     } else if (g.global.level == kSetupLevelNt4) {
         paint_opening_page(g);
+        paint_identity_page(g);
     }
 }
 
@@ -63,7 +65,7 @@ void nt4_setup_next(Game& g) { text_setup_key(g, TextKey::Next); }
 void nt4_setup_previous(Game& g) { text_setup_key(g, TextKey::Previous); }
 void nt4_setup_click(Game& g) {
     if (text_setup_showing(g)) text_setup_click(g);
-    else if (g.global.level == kSetupLevelNt4) opening_page_click(g);
+    else if (g.global.level == kSetupLevelNt4 && !opening_page_click(g)) identity_page_click(g);
 }
 
 bool nt4_setup_pointer_hidden(const Game& g) { return on_step(g, kSetupRestartStepNt4); }
