@@ -3,6 +3,7 @@
 #include "core/fixed_screen.h"
 #include "core/game.h"
 #include "nt4/desktop/desktop.h"
+#include "nt4/setup/components_page.h"
 #include "nt4/setup/identity_pages.h"
 #include "nt4/setup/opening_pages.h"
 #include "nt4/setup/text_setup.h"
@@ -56,6 +57,7 @@ void paint_nt4_setup_screen(Game& g) {
     } else if (g.global.level == kSetupLevelNt4) {
         paint_opening_page(g);
         paint_identity_page(g);
+        paint_components_page(g);
     }
 }
 
@@ -65,7 +67,8 @@ void nt4_setup_next(Game& g) { text_setup_key(g, TextKey::Next); }
 void nt4_setup_previous(Game& g) { text_setup_key(g, TextKey::Previous); }
 void nt4_setup_click(Game& g) {
     if (text_setup_showing(g)) text_setup_click(g);
-    else if (g.global.level == kSetupLevelNt4 && !opening_page_click(g)) identity_page_click(g);
+    else if (g.global.level == kSetupLevelNt4 && !opening_page_click(g) && !identity_page_click(g))
+        components_page_click(g);
 }
 
 bool nt4_setup_pointer_hidden(const Game& g) { return on_step(g, kSetupRestartStepNt4); }
