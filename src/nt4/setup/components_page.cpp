@@ -4,7 +4,9 @@
 
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "nt4/desktop/window_frame.h"
 #include "nt4/look/look_nt4.h"
+#include "nt4/setup/component_details.h"
 #include "nt4/setup/components.h"
 #include "nt4/setup/size_texts.h"
 #include "nt4/setup/wizard_parts.h"
@@ -21,6 +23,7 @@ constexpr int kSizeRight  = 249;
 constexpr int kTotalRight = 253;
 constexpr int kDrop       = 9;    // the pointer boxes lie this far above the drawing
 constexpr int kWhite      = look_nt4::kWhite;
+constexpr int kBoxX       = 161, kBoxY = 151, kBoxW = 514, kBoxH = 358;  // the details box
 constexpr const char* kInstruction =
     "To add or remove a component, click the check box. A shaded box means that only part of#"
     "the component will be installed. To see what's included in a component, click Details.";
@@ -107,11 +110,24 @@ void paint_components_page(Game& g) {
         g.cv.sprite("J95chkbox2", kCheckFrame[component_row_state(g, r)], wx(g) + 20, wy(g) + y + 3);
         g.cv.sprite("JNT4minicon1", r, wx(g) + 36, wy(g) + y + 1);
     }
-    g.JXPWactive = 0;
+    if (g.multipurposes2 == 0) {
+        g.JXPWactive = 0;
+        return;
+    }
+    // The box is made active just after it is drawn.
+    g.W31PX[1] = kBoxX, g.W31PY[1] = kBoxY, g.W31SX[1] = kBoxW, g.W31SY[1] = kBoxH;
+    g.W31MZ[1] = 0;
+    JNT4WC(g, 1);
+    JNT4COMP(g);
+    g.JXPWactive = 1;
 }
 
 bool components_page_click(Game& g) {
-    if (g.global.level != 7 || g.global._fileloader != 12 || g.multipurposes2 != 0) return false;
+    if (g.global.level != 7 || g.global._fileloader != 12) return false;
+    if (g.multipurposes2 != 0) {
+        component_details_click(g);
+        return true;
+    }
     if (pressed(g, 224, 321, 299, 344)) {
         g.global._bios_time = 0, g.global._fileloader = 13, g.multipurposes = 0;
         return true;
@@ -128,11 +144,18 @@ bool components_page_click(Game& g) {
     }
     for (int r = 0; r < kComponentRows; ++r) {
         if (!pressed(g, 18, kRowTop + kRowH * r, 257, kRowTop + kRowH * (r + 1))) continue;
-        g.multipurposes = r;
+        // A press on the selected row opens its group's details.
+        if (r == g.multipurposes) open_component_details(g, r);
+        else g.multipurposes = r;
         return true;
     }
     if (pressed(g, 416, 268, 491, 291)) {
         JNT4INAPP(g);
+        return true;
+    }
+    if (pressed(g, 416, 230, 491, 253)) {
+        g.global._bios_time = 0;
+        open_component_details(g, g.multipurposes);
         return true;
     }
     return false;

@@ -63,5 +63,29 @@ TEST_F(ComponentsPage, BackAndNext) {
     EXPECT_EQ(g.global._fileloader, 13);
 }
 
+// The details box: opened by a second press on a group row, it answers every
+// press itself; its check boxes change the table, which the page then shows.
+TEST_F(ComponentsPage, TheDetailsBoxChangesTheGroupAndCloses) {
+    h.press(300, check_y(1));
+    h.press(300, check_y(1));
+    ASSERT_EQ(g.multipurposes2, 1);
+    EXPECT_EQ(g.MULTIP[1].num(), 2);
+    h.frame();
+    EXPECT_EQ(g.JXPWactive, 1);
+    h.press(400, 445);  // the page's Next under the box: nothing
+    EXPECT_EQ(g.global._fileloader, 12);
+    h.press(426, 382);  // down arrow: the lower rows
+    EXPECT_EQ(g.MULTIP[1].num(), 3);
+    h.press(187, 290);  // row 2 of the lower rows: Mouse Pointers (8), off in the factory
+    EXPECT_EQ(g.APPWNT[8], 1);
+    h.press(187, 308);  // the pixel row 3 begins on
+    EXPECT_EQ(g.multipurposes, 3);
+    EXPECT_EQ(g.APPWNT[9], 0);
+    h.press(540, 475);  // OK
+    EXPECT_EQ(g.multipurposes2, 0);
+    EXPECT_EQ(g.multipurposes, 0);
+    EXPECT_EQ(JNT4CHKMB(g, 0), "10.3");
+}
+
 }  // namespace
 }  // namespace rd::test
