@@ -49,14 +49,6 @@ const DetailsBox* box_of(const Game& g) {
     return nullptr;
 }
 
-int wx(const Game& g) { return g.W31PX[g.window]; }
-int wy(const Game& g) { return g.W31PY[g.window]; }
-
-void right_text(Game& g, int right, int y, std::string_view s, int colour) {
-    g.cv.set_font("msans7");
-    g.cv.text_colour(wx(g) + right - g.cv.text_width(s), wy(g) + y, s, colour);
-}
-
 void close_box(Game& g) {
     g.multipurposes2 = 0;
     g.multipurposes = 0;
@@ -85,40 +77,40 @@ void JNT4COMP(Game& g) {
     if (g.tabIndex == 0) g.tabChoise = 2;
     const auto components = optional_components();
 
-    J2KTXTAREA(g, wx(g) + 16, wy(g) + 102, 259, 148, 1);
+    J2KTXTAREA(g, win_x(g) + 16, win_y(g) + 102, 259, 148, 1);
     g.cv.set_colour(look_nt4::kEtchedGrey);
-    g.cv.rect(wx(g) + 10, wy(g) + 307, wx(g) + g.W31SX[1] - 15, wy(g) + 307);
+    g.cv.rect(win_x(g) + 10, win_y(g) + 307, win_x(g) + g.W31SX[1] - 15, win_y(g) + 307);
     g.cv.set_colour(kWhite);
-    g.cv.rect(wx(g) + 10, wy(g) + 308, wx(g) + g.W31SX[1] - 15, wy(g) + 308);
+    g.cv.rect(win_x(g) + 10, win_y(g) + 308, win_x(g) + g.W31SX[1] - 15, win_y(g) + 308);
     outline_in(g, 287, 102, 497, 247, look_nt4::kEtchedGrey);
     outline_in(g, 288, 103, 498, 248, kWhite);
-    g.cv.sprite_stretched("J31windows_1", 3, wx(g) + 295, wy(g) + 94, 65, 12);
+    g.cv.sprite_stretched("J31windows_1", 3, win_x(g) + 295, win_y(g) + 94, 65, 12);
     button_in(g, 342, 321, 75, "OK", true, 2);
     button_in(g, 428, 321, 75, "Cancel", true, 3);
     button_in(g, 416, 217, 75, "Details...", false, 1);
 
     const int selected = g.multipurposes;
-    g.cv.sprite_stretched("J31windows_1", 1, wx(g) + 18, wy(g) + kRowTop + kRowH * selected, 239, kRowH);
+    g.cv.sprite_stretched("J31windows_1", 1, win_x(g) + 18, win_y(g) + kRowTop + kRowH * selected, 239, kRowH);
     text_in(g, 13, 33, kInstruction);
     text_in(g, 16, 84, "Components:");
     text_in(g, 297, 94, "Description");
     text_in(g, 296, 110, g.APPWNTD[box->first + selected]);
     text_in(g, 16, 265, "Space needed by Setup:");
     text_in(g, 16, 281, "Space available on disk:");
-    right_text(g, 253, 265, space_needed_text(g), look_nt4::kBlack);
-    right_text(g, 253, 281, space_available_text(g), look_nt4::kBlack);
+    right_text_in(g, 253, 265, space_needed_text(g), look_nt4::kBlack);
+    right_text_in(g, 253, 281, space_available_text(g), look_nt4::kBlack);
     for (int r = 0; r < box->rows; ++r) {
         const int i = box->first + r, y = kRowTop + kRowH * r;
         const int colour = r == selected ? kWhite : look_nt4::kBlack;
         g.cv.set_font("msans7");
-        g.cv.text_colour(wx(g) + 54, wy(g) + y, components[static_cast<size_t>(i)].name, colour);
-        right_text(g, 249, y, component_size_text(g, i) + " MB", colour);
+        g.cv.text_colour(win_x(g) + 54, win_y(g) + y, components[static_cast<size_t>(i)].name, colour);
+        right_text_in(g, 249, y, component_size_text(g, i) + " MB", colour);
     }
-    if (box->thumb_h > 0) J2KBT(g, wx(g) + 257, wy(g) + box->thumb_y, 1, 16, box->thumb_h, " ", 0);
+    if (box->thumb_h > 0) J2KBT(g, win_x(g) + 257, win_y(g) + box->thumb_y, 1, 16, box->thumb_h, " ", 0);
     for (int r = 0; r < box->rows; ++r) {
         const int i = box->first + r, y = kRowTop + kRowH * r;
-        g.cv.sprite("J95chkbox2", g.APPWNT[i] == 1 ? 1 : 0, wx(g) + 20, wy(g) + y + 3);
-        g.cv.sprite("JNT4minicon1", components[static_cast<size_t>(i)].icon, wx(g) + 36, wy(g) + y + 1);
+        g.cv.sprite("J95chkbox2", g.APPWNT[i] == 1 ? 1 : 0, win_x(g) + 20, win_y(g) + y + 3);
+        g.cv.sprite("JNT4minicon1", components[static_cast<size_t>(i)].icon, win_x(g) + 36, win_y(g) + y + 1);
     }
 }
 

@@ -31,9 +31,6 @@ constexpr const char* kInstruction =
 constexpr int kCheckFrame[] = {0, 1, 3};
 // clang-format on
 
-int wx(const Game& g) { return g.W31PX[g.window]; }
-int wy(const Game& g) { return g.W31PY[g.window]; }
-
 const ComponentGroup& row_group(int row) { return component_groups()[static_cast<size_t>(row)]; }
 
 std::string row_size(const Game& g, int row) {
@@ -43,11 +40,6 @@ std::string row_size(const Game& g, int row) {
 std::string_view row_description(const Game& g, int row) {
     const ComponentGroup& grp = row_group(row);
     return g.APPWNTD[grp.description_entry >= 0 ? grp.description_entry : 0];
-}
-
-void right_text(Game& g, int right, int y, std::string_view s, int colour) {
-    g.cv.set_font("msans7");
-    g.cv.text_colour(wx(g) + right - g.cv.text_width(s), wy(g) + y, s, colour);
 }
 
 void toggle_row(Game& g, int row) {
@@ -80,16 +72,16 @@ void paint_components_page(Game& g) {
     page_focus(g, 4, 0, 4);
     if (g.tabIndex == 0 && g.multipurposes2 == 0) g.tabChoise = 4;
 
-    J2KTXTAREA(g, wx(g) + 16, wy(g) + 130, 259, 130, 1);
+    J2KTXTAREA(g, win_x(g) + 16, win_y(g) + 130, 259, 130, 1);
     outline_in(g, 287, 130, 497, 260, look_nt4::kEtchedGrey);
     outline_in(g, 288, 131, 498, 261, kWhite);
-    g.cv.sprite_stretched("J31windows_1", 3, wx(g) + 295, wy(g) + 122, 65, 12);
+    g.cv.sprite_stretched("J31windows_1", 3, win_x(g) + 295, win_y(g) + 122, 65, 12);
     button_in(g, 416, 230, 75, "Details...", g.multipurposes != 0, 1);
     button_in(g, 416, 268, 75, "Reset", true, 2);
     wizard_frame(g, true, 3, true, 4);
 
     const int selected = g.multipurposes;
-    g.cv.sprite_stretched("J31windows_1", 1, wx(g) + kRowX, wy(g) + kRowTop + kRowH * selected, kRowW, kRowH);
+    g.cv.sprite_stretched("J31windows_1", 1, win_x(g) + kRowX, win_y(g) + kRowTop + kRowH * selected, kRowW, kRowH);
     text_in(g, 13, 74, kInstruction);
     text_in(g, 16, 112, "Components:");
     text_in(g, 297, 122, "Description");
@@ -100,15 +92,15 @@ void paint_components_page(Game& g) {
         const int y = kRowTop + kRowH * r;
         const int colour = r == selected ? kWhite : look_nt4::kBlack;
         g.cv.set_font("msans7");
-        g.cv.text_colour(wx(g) + 54, wy(g) + y, row_group(r).name, colour);
-        right_text(g, kSizeRight, y, row_size(g, r), colour);
+        g.cv.text_colour(win_x(g) + 54, win_y(g) + y, row_group(r).name, colour);
+        right_text_in(g, kSizeRight, y, row_size(g, r), colour);
     }
-    right_text(g, kTotalRight, 265, space_needed_text(g), look_nt4::kBlack);
-    right_text(g, kTotalRight, 281, space_available_text(g), look_nt4::kBlack);
+    right_text_in(g, kTotalRight, 265, space_needed_text(g), look_nt4::kBlack);
+    right_text_in(g, kTotalRight, 281, space_available_text(g), look_nt4::kBlack);
     for (int r = 0; r < kComponentRows; ++r) {
         const int y = kRowTop + kRowH * r;
-        g.cv.sprite("J95chkbox2", kCheckFrame[component_row_state(g, r)], wx(g) + 20, wy(g) + y + 3);
-        g.cv.sprite("JNT4minicon1", r, wx(g) + 36, wy(g) + y + 1);
+        g.cv.sprite("J95chkbox2", kCheckFrame[component_row_state(g, r)], win_x(g) + 20, win_y(g) + y + 3);
+        g.cv.sprite("JNT4minicon1", r, win_x(g) + 36, win_y(g) + y + 1);
     }
     if (g.multipurposes2 == 0) {
         g.JXPWactive = 0;

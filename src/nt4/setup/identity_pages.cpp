@@ -64,9 +64,6 @@ constexpr OptionRow kRepairDisk[] = {
 };
 // clang-format on
 
-int wx(const Game& g) { return g.W31PX[g.window]; }
-int wy(const Game& g) { return g.W31PY[g.window]; }
-
 // An option group, one focus stop: the chosen option's mark filled, and the
 // dotted focus round its text while the group has the focus. A value past
 // the last option shows as the last one, without the focus.
@@ -80,7 +77,7 @@ void option_group(Game& g, const OptionRow (&rows)[N], int chosen) {
     }
     if (g.tabIndex == 0 && g.JXPWactive == 0 && chosen < static_cast<int>(N)) {
         const OptionRow& r = rows[chosen];
-        JNT4DOT(g, wx(g) + r.dot_x, wy(g) + r.dot_y, r.dot_w, 16);
+        JNT4DOT(g, win_x(g) + r.dot_x, win_y(g) + r.dot_y, r.dot_w, 16);
     }
 }
 
@@ -98,10 +95,10 @@ void step_licensing(Game& g) {
     if (g.JXPWactive == 0 && g.tabIndex == 0 && g.multipurposes2 == 0) g.tabChoise = 2;
     text_in(g, 152, 70, kLicensingText);
     option_group(g, kLicensing, g.multipurposes);
-    J2KTXTAREA(g, wx(g) + 253, wy(g) + 114, 50, 20, per_server ? 1 : 0);
+    J2KTXTAREA(g, win_x(g) + 253, win_y(g) + 114, 50, 20, per_server ? 1 : 0);
     g.cv.set_font("msans7");
-    g.cv.text_colour(wx(g) + 256, wy(g) + 116, std::to_string(g.mecolor), per_server ? look_nt4::kBlack : look_nt4::kDarkGrey);
-    g.cv.sprite("JNT4ddbutton0", per_server ? 0 : 1, wx(g) + 286, wy(g) + 116);
+    g.cv.text_colour(win_x(g) + 256, win_y(g) + 116, std::to_string(g.mecolor), per_server ? look_nt4::kBlack : look_nt4::kDarkGrey);
+    g.cv.sprite("JNT4ddbutton0", per_server ? 0 : 1, win_x(g) + 286, win_y(g) + 116);
     text_in(g, 170, 135, kPerServerText);
     text_in(g, 170, 192, kPerSeatText);
     text_in(g, 170, 225, kManagerText);
@@ -121,7 +118,7 @@ void step_computer_name(Game& g) {
     g.tabDefault = 2;
     page_focus(g, 2, 0, 2);
     text_in(g, 152, 80, kComputerText);
-    JNT4TXTAREA(g, wx(g) + 193, wy(g) + 199, 243, 20, 1, 0, 0, g.global._userpc);
+    JNT4TXTAREA(g, win_x(g) + 193, win_y(g) + 199, 243, 20, 1, 0, 0, g.global._userpc);
     wizard_frame(g, true, 1, true, 2);
     if (g.multipurposes > 0) error_box(g, kNoComputerNameBox, 45, "Setup cannot continue until you enter a name for your computer.");
     else g.JXPWactive = 0;
@@ -143,8 +140,8 @@ void step_password(Game& g) {
     text_in(g, 152, 75, kPassword1Text);
     text_in(g, 152, 124, kPassword2Text);
     text_in(g, 152, 189, kPassword3Text);
-    JNT4TXTAREA(g, wx(g) + 266, wy(g) + 248, 173, 20, 1, 0, 0, password_stars(g.global._userpass));
-    JNT4TXTAREA(g, wx(g) + 266, wy(g) + 278, 173, 20, 1, 1, 0, password_stars(g.global._userpass2));
+    JNT4TXTAREA(g, win_x(g) + 266, win_y(g) + 248, 173, 20, 1, 0, 0, password_stars(g.global._userpass));
+    JNT4TXTAREA(g, win_x(g) + 266, win_y(g) + 278, 173, 20, 1, 1, 0, password_stars(g.global._userpass2));
     wizard_frame(g, true, 2, true, 3);
     if (g.multipurposes > 0) error_box(g, kPasswordsDifferBox, 35, "The passwords you entered do not match. Please enter the#desired password again.");
     else g.JXPWactive = 0;

@@ -52,26 +52,23 @@ constexpr const char* kFilesNeededText =
     "Some files on Windows NT Server CD-ROM are#needed.###Insert Windows NT Server CD-ROM into the drive#selected below, and then click OK.###";
 // clang-format on
 
-int wx(const Game& g) { return g.W31PX[g.window]; }
-int wy(const Game& g) { return g.W31PY[g.window]; }
-
 void copy_dialog(Game& g, bool copying) {
     for (int y : {36, 104}) {
         outline_in(g, 18, y - 1, 332, y == 36 ? 93 : 171, kEtchedGrey);
         outline_in(g, 19, y, 333, y == 36 ? 94 : 172, kWhite);
     }
-    g.cv.sprite_stretched("J31windows_1", 3, wx(g) + 25, wy(g) + 30, 66, 12);
-    g.cv.sprite_stretched("J31windows_1", 3, wx(g) + 25, wy(g) + 98, 93, 12);
+    g.cv.sprite_stretched("J31windows_1", 3, win_x(g) + 25, win_y(g) + 30, 66, 12);
+    g.cv.sprite_stretched("J31windows_1", 3, win_x(g) + 25, win_y(g) + 98, 93, 12);
     text_in(g, 27, 27, "Current File");
     text_in(g, 27, 95, "Overall Progress");
     text_in(g, 32, 51, "From:");
     text_in(g, 32, 67, "To:");
-    g.cv.sprite_stretched("J2000bar1", 0, wx(g) + 32, wy(g) + 126, 288, 26);
+    g.cv.sprite_stretched("J2000bar1", 0, win_x(g) + 32, win_y(g) + 126, 288, 26);
     if (copying) {
         text_in(g, 67, 51, g.NT4file);
         text_in(g, 52, 67, g.NT4dir);
         // The fill is drawn one and a half times as high as its picture.
-        g.cv.sprite_stretched("JNT4barani1", g.NT4perc, wx(g) + 34, wy(g) + 129, 283, 29);
+        g.cv.sprite_stretched("JNT4barani1", g.NT4perc, win_x(g) + 34, win_y(g) + 129, 283, 29);
     }
     button_in(g, 146, 183, 60, "Cancel", true, 0);
 }
@@ -91,10 +88,10 @@ void files_needed_box(Game& g) {
     button_in(g, 356, 66, 60, "Cancel", true, 1);
     button_in(g, 356, 126, 60, "Skip File", true, 2);
     button_in(g, 356, 181, 60, "Browse...", true, 3);
-    JNT4TXTAREA(g, wx(g) + 65, wy(g) + 183, 270, 20, 1, -1, g.window, "");
-    g.cv.sprite_stretched("J2000titlebar1", 0, wx(g) + 68, wy(g) + 186, 39, 14);
+    JNT4TXTAREA(g, win_x(g) + 65, win_y(g) + 183, 270, 20, 1, -1, g.window, "");
+    g.cv.sprite_stretched("J2000titlebar1", 0, win_x(g) + 68, win_y(g) + 186, 39, 14);
     g.cv.set_font("msans7");
-    g.cv.text_colour(wx(g) + 68, wy(g) + 185, g.JNT4hddlet == "C" ? "D:\\i386" : "E:\\i386", kWhite);
+    g.cv.text_colour(win_x(g) + 68, win_y(g) + 185, g.JNT4hddlet == "C" ? "D:\\i386" : "E:\\i386", kWhite);
 }
 
 void step_copying(Game& g) {
@@ -128,7 +125,7 @@ void step_copying(Game& g) {
 // The small black arrow before the current part.
 void arrow(Game& g, int x, int y) {
     g.cv.set_colour(kBlack);
-    for (int i = 0; i < 4; ++i) g.cv.rect(wx(g) + x + i, wy(g) + y + i, wx(g) + x + i, wy(g) + y + 6 - i);
+    for (int i = 0; i < 4; ++i) g.cv.rect(win_x(g) + x + i, win_y(g) + y + i, win_x(g) + x + i, win_y(g) + y + 6 - i);
 }
 
 void overview(Game& g, int current, int top) {
@@ -158,8 +155,8 @@ void step_prepare(Game& g) {
                 frame = f.frame;
                 break;
             }
-        g.cv.sprite_stretched("J2000bar1", 0, wx(g) + 152, wy(g) + 147, 343, 18);
-        g.cv.sprite_stretched("JNT4barani1", frame, wx(g) + 154, wy(g) + 149, 339, 14);
+        g.cv.sprite_stretched("J2000bar1", 0, win_x(g) + 152, win_y(g) + 147, 343, 18);
+        g.cv.sprite_stretched("JNT4barani1", frame, win_x(g) + 154, win_y(g) + 149, 339, 14);
     }
     wizard_frame(g, false, 1, false, 0);
     if (clock > kPrepareEndFrames) {
@@ -173,8 +170,8 @@ void step_name(Game& g) {
     g.tabDefault = 3;
     page_focus(g, 3, 0, 3);
     text_in(g, 152, 83, kNameText);
-    JNT4TXTAREA(g, wx(g) + 152, wy(g) + 206, 281, 20, 1, 0, 0, g.global._username);
-    JNT4TXTAREA(g, wx(g) + 152, wy(g) + 251, 281, 20, 1, 1, 0, g.global._usercompany);
+    JNT4TXTAREA(g, win_x(g) + 152, win_y(g) + 206, 281, 20, 1, 0, 0, g.global._username);
+    JNT4TXTAREA(g, win_x(g) + 152, win_y(g) + 251, 281, 20, 1, 1, 0, g.global._usercompany);
     wizard_frame(g, true, 2, true, 3);
     if (g.multipurposes > 0) {
         show_box(g, kNameErrorBox, 227, 240, 346, 119);

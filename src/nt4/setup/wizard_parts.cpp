@@ -7,29 +7,31 @@
 
 namespace rd {
 
-namespace {
-
-int wx(const Game& g) { return g.W31PX[g.window]; }
-int wy(const Game& g) { return g.W31PY[g.window]; }
-
-}  // namespace
+int win_x(const Game& g) { return g.W31PX[g.window]; }
+int win_y(const Game& g) { return g.W31PY[g.window]; }
 
 void text_in(Game& g, int x, int y, std::string_view s, const char* font) {
     g.cv.set_font(font);
     g.cv.set_halign(HAlign::Left);
-    g.cv.text_colour(wx(g) + x, wy(g) + y, s, look_nt4::kBlack);
+    g.cv.text_colour(win_x(g) + x, win_y(g) + y, s, look_nt4::kBlack);
+}
+
+void right_text_in(Game& g, int right, int y, std::string_view s, int colour) {
+    g.cv.set_font("msans7");
+    g.cv.set_halign(HAlign::Left);
+    g.cv.text_colour(win_x(g) + right - g.cv.text_width(s), win_y(g) + y, s, colour);
 }
 
 void button_in(Game& g, int x, int y, int w, std::string_view caption, bool enabled, int index) {
-    JNT4BT(g, wx(g) + x, wy(g) + y, enabled ? 1 : 0, w, 23, caption, look_nt4::kBlack, index, g.window);
+    JNT4BT(g, win_x(g) + x, win_y(g) + y, enabled ? 1 : 0, w, 23, caption, look_nt4::kBlack, index, g.window);
 }
 
 void outline_in(Game& g, int x1, int y1, int x2, int y2, int colour) {
     g.cv.set_colour(colour);
-    g.cv.rect(wx(g) + x1, wy(g) + y1, wx(g) + x2, wy(g) + y2, true);
+    g.cv.rect(win_x(g) + x1, win_y(g) + y1, win_x(g) + x2, win_y(g) + y2, true);
 }
 
-void option_in(Game& g, int x, int y, bool chosen) { g.cv.sprite("J95chkbox1", chosen ? 1 : 0, wx(g) + x, wy(g) + y); }
+void option_in(Game& g, int x, int y, bool chosen) { g.cv.sprite("J95chkbox1", chosen ? 1 : 0, win_x(g) + x, win_y(g) + y); }
 
 void page_focus(Game& g, int limit, int index, int choice) {
     if (g.JXPWactive != g.window) return;
@@ -48,9 +50,9 @@ void show_box(Game& g, int code, int x, int y, int w, int h) {
 void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index) {
     // The etched separator: grey, then white below it.
     g.cv.set_colour(look_nt4::kEtchedGrey);
-    g.cv.rect(wx(g) + 2, wy(g) + 307, wx(g) + g.W31SX[0] - 5, wy(g) + 307);
+    g.cv.rect(win_x(g) + 2, win_y(g) + 307, win_x(g) + g.W31SX[0] - 5, win_y(g) + 307);
     g.cv.set_colour(look_nt4::kWhite);
-    g.cv.rect(wx(g) + 2, wy(g) + 308, wx(g) + g.W31SX[0] - 5, wy(g) + 308);
+    g.cv.rect(win_x(g) + 2, win_y(g) + 308, win_x(g) + g.W31SX[0] - 5, win_y(g) + 308);
     button_in(g, 149, 321, 75, "< Back", back, back_index);
     button_in(g, 224, 321, 75, "Next >", next, next_index);
 }

@@ -8,7 +8,13 @@ namespace rd {
 
 struct Game;
 
+// The top-left corner of the window being drawn.
+int win_x(const Game& g);
+int win_y(const Game& g);
+
 void text_in(Game& g, int x, int y, std::string_view s, const char* font = "msans7");
+// Text in msans7 ending at x right, in colour.
+void right_text_in(Game& g, int right, int y, std::string_view s, int colour);
 void button_in(Game& g, int x, int y, int w, std::string_view caption, bool enabled, int index);
 void outline_in(Game& g, int x1, int y1, int x2, int y2, int colour);
 // An option mark, filled when chosen.
