@@ -163,6 +163,7 @@ void step_repair_disk(Game& g) {
 void paint_identity_page(Game& g) {
     g.window = 0;
     const double step = g.global._fileloader;
+    if (step >= 7 && step <= 11) side_picture(g, 1);
     if (step == 7) step_licensing(g);
     else if (step == 8) step_computer_name(g);
     else if (step == 9) step_server_type(g);

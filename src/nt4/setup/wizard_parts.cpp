@@ -47,6 +47,8 @@ void show_box(Game& g, int code, int x, int y, int w, int h) {
     JNT4WC(g, 1);
 }
 
+void side_picture(Game& g, int frame) { g.cv.sprite("JNT4stickers1", frame, win_x(g) + 14, win_y(g) + 33); }
+
 void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index) {
     // The etched separator: grey, then white below it.
     g.cv.set_colour(look_nt4::kEtchedGrey);

@@ -28,6 +28,9 @@ void page_focus(Game& g, int limit, int index, int choice);
 // afterwards the box is the window being drawn.
 void show_box(Game& g, int code, int x, int y, int w, int h);
 
+// The picture on the left of a wizard page, frame by the part of the setup.
+void side_picture(Game& g, int frame);
+
 // The separator and the two buttons every wizard page has.
 void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index);
 
