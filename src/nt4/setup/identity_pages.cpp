@@ -106,6 +106,7 @@ void step_licensing(Game& g) {
     if (g.multipurposes2 > 0) {
         show_box(g, kZeroConnectionsBox, 191, 227, 417, 146);
         page_focus(g, 1, 1, 1);
+        g.cv.sprite("JNT4newicon1", 1, win_x(g) + 13, win_y(g) + 33);
         text_in(g, 64, 32, kZeroText);
         button_in(g, 164, 109, 41, "OK", true, 0);
         button_in(g, 212, 109, 41, "Cancel", true, 1);

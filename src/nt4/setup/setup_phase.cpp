@@ -15,7 +15,9 @@ namespace {
 // clang-format off
 constexpr int kRestartFrames = 60;    // the black screen while the machine starts again
 constexpr int kInitFrames    = 90;    // "Setup is initializing..."
-constexpr int kMessageX      = 55;    // the one-line message in window 0
+constexpr int kIconX         = 15;    // the one-line message in window 0: its icon
+constexpr int kIconY         = 34;
+constexpr int kMessageX      = 55;    //   and its text
 constexpr int kMessageY      = 39;
 // clang-format on
 
@@ -52,6 +54,7 @@ void paint_nt4_setup_screen(Game& g) {
     // frame painter hands window 0's client area to the setup itself.
     paint_nt4_screen(g);
     if (on_step(g, kSetupInitStepNt4)) {
+        g.cv.sprite("JNT4newicon1", 0, g.W31PX[0] + kIconX, g.W31PY[0] + kIconY);
         g.cv.set_font("msans7");
         g.cv.text_colour(g.W31PX[0] + kMessageX, g.W31PY[0] + kMessageY, "Setup is initializing...", 0);
     } else if (g.global.level == kSetupLevelNt4) {
