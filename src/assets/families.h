@@ -35,7 +35,7 @@ void register_win95_display_pictures(SpriteBank& bank);        // J95disprop1, J
 void register_nt4_small_icon_sprites(SpriteBank& bank);        // JNT4minicon1
 void register_nt4_setup_title_bar_sprites(SpriteBank& bank);   // J2000titlebar1
 void register_nt4_caret_sprites(SpriteBank& bank);             // xpcursortext
-void register_nt4_desktop_sprites(SpriteBank& bank);           // JNT4desktopicon1, JNT4startbanner1, J95notice
+void register_nt4_desktop_sprites(SpriteBank& bank);           // JNT4desktopicon1, JNT4startbanner1
 
 // The XP edition (xp/).
 void register_xp_desktop_sprites(SpriteBank& bank);            // JXPdesktop1, JXPrecycle1, JXPtaskbar1, JXPstart1
@@ -43,6 +43,11 @@ void register_xp_window_frame_sprites(SpriteBank& bank);       // JXPwindow_bar1
 void register_xp_small_icon_sprites(SpriteBank& bank);         // JXPwindow_baricon1
 void register_xp_taskbar_button_sprites(SpriteBank& bank);     // JXPstatusbarapp1
 void register_xp_push_button_sprites(SpriteBank& bank);        // JXPbutton1, JXPbutton2
+void register_nt4_text_setup_sprites(SpriteBank& bank);        // xpselpart1
+void register_nt4_progress_bar_sprites(SpriteBank& bank);      // J2000bar1, JNT4barani1
+void register_nt4_spin_button_sprites(SpriteBank& bank);       // JNT4ddbutton0
+void register_nt4_setup_side_sprites(SpriteBank& bank);        // JNT4stickers1
+void register_nt4_setup_icon_sprites(SpriteBank& bank);        // JNT4newicon1
 
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer

@@ -53,9 +53,11 @@ constexpr FontSpec kGameFonts[] = {
     // The machine's text mode (firmware, boot loader): 6x14 cells, 80 columns;
     // the bold cut has the weight of the adapter's own characters.
     {.name = "vgatext",  .file = DEJAVU_FONTS "DejaVuSansMono-Bold.ttf", .pixel_size = 10, .bold = false, .mono = true, .line_height = 14},
+    // The NT 4.0 text-mode setup on the 800x600 screen: 10x17 cells, 80 columns.
+    {.name = "nt4text",  .file = DEJAVU_FONTS "DejaVuSansMono-Bold.ttf", .pixel_size = 16, .bold = false, .mono = true, .line_height = 17},
 };
 // clang-format on
-static_assert(std::size(kGameFonts) == 25);
+static_assert(std::size(kGameFonts) == 26);
 
 // One glyph table per font: ASCII in a flat array (the common case), the rest in a map.
 class FtFont final : public Font {

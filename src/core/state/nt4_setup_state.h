@@ -17,6 +17,8 @@ struct Nt4SetupState {
     WinArray<double> APPWNTSZ;         // its size in MB (one decimal)
     WinArray<std::string> APPWNTD;     // its description
     WinArray<std::string> J2TXT;       // keyboard-layout list texts
+    std::string J2selected;            //   the chosen layout's name at the last draw
+    FixedArray<int, 4> hardware_choice;  // text-mode setup: the chosen computer, display, pointer, layout
     int mecolor = 0;                   // Per Server connections; 2000 progress total
     int JNT4DType = 0;                 // 0 primary DC, 1 backup DC, 2 stand-alone
     int JNT4ED = 0;                    // repair disk: 0 yes, 1 no
@@ -25,6 +27,9 @@ struct Nt4SetupState {
     std::string JNT4hddlet;            // installation drive letter
     std::string JNT4hddDir;            // system directory name
     std::string JNT4hddps;             // partition size in MB, as text
+    std::string NT4file;               // copy screens: the file being copied
+    std::string NT4dir;                //   its target
+    int NT4perc = 0;                   //   progress, a percentage or a bar frame
     std::string JNT4UDir, JNT4FDir, JNT4GDir, JNT4IDir;  // web-server directories
     std::string JNT4workgroup;
     std::string JNT4backupadmin;

@@ -10,6 +10,8 @@
 #include "nt4/desktop/start_menu.h"
 #include "nt4/desktop/taskbar_button.h"
 #include "nt4/desktop/window_frame.h"
+#include "nt4/setup/setup_phase.h"
+#include "nt4/setup/text_setup.h"
 
 namespace rd {
 
@@ -17,6 +19,8 @@ namespace {
 
 // clang-format off
 constexpr TypedFieldRow kNt4TypedFields[] = {
+    // NT 4.0 text-mode setup: the installation directory (only ever shown)
+    {.level = 7, .step = 0, .when = text_setup_typing, .target = [](Game& g) { return text_field(g.JNT4hddDir); }, .max_chars = kShortChars},
     // NT 4.0 setup (window 0), its TCP/IP Properties box (window 1) and web-server dialog (window 3)
     {.level = 7, .step = 5, .window = 0, .focus = 0, .target = [](Game& g) { return text_field(g.global._username); }, .max_chars = kNameChars},
     {.level = 7, .step = 5, .window = 0, .focus = 1, .target = [](Game& g) { return text_field(g.global._usercompany); }, .max_chars = kNameChars},
@@ -48,11 +52,12 @@ constexpr TypedFieldRow kNt4TypedFields[] = {
 const EditionRoles kNt4Roles = {
     .screen_w         = 800,
     .screen_h         = 600,
-    .install          = {.level = kSetupLevelNt4, .built = false},
+    .install          = {.level = kSetupLevelNt4, .first_step = enter_nt4_setup},
     .boot             = {.level = kDesktopLevelNt4, .first_step = enter_nt4_desktop},
     .default_geometry = JNT4PROGRAMS,
     .desktop_phase    = desktop_phase_nt4,
-    .paint_screen     = paint_nt4_screen,
+    .phase_machine    = nt4_setup_phase,
+    .paint_screen     = paint_nt4_setup_screen,
     .frame_painter    = JNT4WC,
     .paint_taskbar    = paint_nt4_taskbar,
     .taskbar_button   = JNT4DRWBAR,
@@ -60,8 +65,14 @@ const EditionRoles kNt4Roles = {
     .paint_start_menu = paint_nt4_start_menu,
     .menu_placement   = JNT4MO,
     .window_closer    = JNT4PROGCLOSER,
+    .pointer_hidden   = nt4_setup_pointer_hidden,
+    .fixed_click      = nt4_setup_click,
     .desktop_click    = JNT4GLOBALCLK,
     .right_click      = JNT4GLOBALRCLK,
+    .key_enter        = nt4_setup_enter,
+    .key_escape       = nt4_setup_escape,
+    .key_next         = nt4_setup_next,
+    .key_previous     = nt4_setup_previous,
     .tab_focus        = true,
     .typed_fields     = kNt4TypedFields,
     .sounds           = {{nullptr, nullptr, "snd_JXPclick", "snd_JXPcritical", "snd_JXPerror"}},

@@ -56,11 +56,12 @@ TEST_F(ScreenNt4, SwitchingEditionsBringsEachEditionsView) {
     EXPECT_EQ(g.cv.screen().width(), 480);
 }
 
-TEST(EditionNt4, ItsSetupIsNotOfferedYetAndItBootsOntoItsDesktop) {
+TEST(EditionNt4, ItsSetupStartsAtTheSetupLevelAndItBootsOntoItsDesktop) {
     Harness h;
     std::string error;
-    EXPECT_FALSE(start_edition_by_name(h.g, "nt4", StartMode::Install, error));
-    EXPECT_EQ(error, "edition has no setup yet: nt4");
+    ASSERT_TRUE(start_edition_by_name(h.g, "nt4", StartMode::Install, error)) << error;
+    EXPECT_EQ(h.g.global.level, 7);
+    EXPECT_FALSE(in_desktop_phase(h.g));
     ASSERT_TRUE(start_edition_by_name(h.g, "nt4", StartMode::Boot, error)) << error;
     EXPECT_EQ(h.g.ops, kOpsNt4);
     EXPECT_TRUE(in_desktop_phase(h.g));

@@ -1,0 +1,36 @@
+// The NT 4.0 setup's progress bars: the sunken track (J2000bar1) and the fill
+// (JNT4barani1), whose 29 frames show the bar's blocks of the selection blue
+// from none to the whole width, one step of progress each.
+#include "assets/families.h"
+#include "assets/pixel_art.h"
+
+namespace rd {
+
+namespace {
+
+// clang-format off
+constexpr int kTrackW     = 100, kTrackH = 20;
+constexpr int kFillW      = 283, kFillH  = 20;
+constexpr int kFillFrames = 29;
+constexpr int kBlockW     = 9,   kBlockGap = 2;
+constexpr int kFace       = 12632256;
+constexpr int kBlue       = 8388608;   // the blocks: the title bars' blue
+// clang-format on
+
+void paint_track(Canvas& c, int) { art::sunken_box(c, 0, 0, kTrackW, kTrackH, kFace); }
+
+// Each frame is the bar's whole inside: the face, then the blocks so far.
+void paint_fill(Canvas& c, int frame) {
+    art::box(c, 0, 0, kFillW, kFillH, kFace);
+    const int filled = kFillW * frame / (kFillFrames - 1);
+    for (int x = 0; x + kBlockW <= filled; x += kBlockW + kBlockGap) art::box(c, x, 0, kBlockW, kFillH, kBlue);
+}
+
+}  // namespace
+
+void register_nt4_progress_bar_sprites(SpriteBank& bank) {
+    bank.add({.name = "J2000bar1", .frames = 1, .w = kTrackW, .h = kTrackH, .paint = paint_track});
+    bank.add({.name = "JNT4barani1", .frames = kFillFrames, .w = kFillW, .h = kFillH, .paint = paint_fill});
+}
+
+}  // namespace rd

@@ -1,0 +1,103 @@
+// The text-mode part of the NT 4.0 setup, before the graphical wizard: blue
+// screens of 80 columns with a grey status line, on which the player reviews
+// the hardware, chooses the partition, its format and the installation
+// directory, and watches the files being copied. It runs at step 0 of the
+// setup; multipurposes is the screen, multipurposes2 the highlighted row and
+// multipurposes3 the licence page. The keys are the ones the machine has:
+// Enter, Escape and the next and previous keys (arrows and the page keys); each
+// key of the status line also answers the pointer.
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "platform/rect.h"
+
+namespace rd {
+
+struct Game;
+
+enum TextSetupScreen : int {
+    kTextLoading,          // loading the drivers, their names on the status line
+    kTextWelcome,
+    kTextStorageIntro,     // mass storage detection
+    kTextStorageDetect,
+    kTextStorageFound,
+    kTextLicence,          // licence pages; the last one takes the agreement
+    kTextHardware,         // the components found, each changeable
+    kTextHardwareList,     // the alternatives of one component
+    kTextPartition,
+    kTextFormatChoice,
+    kTextFormatting,
+    kTextDirectory,        // typed; only ever shown
+    kTextExamineAsk,
+    kTextExamining,
+    kTextCopying,
+    kTextRestart,
+};
+
+// What a key of the status line does: the key the machine has for it.
+enum class TextKey { Enter, Escape, Next, Previous, None };
+
+// One key of a screen's status line, as its caption shows it.
+struct TextLegend {
+    std::string_view caption;
+    TextKey key;
+};
+
+// clang-format off
+inline constexpr int kTextSetupCellW   = 10;
+inline constexpr int kTextSetupRowH    = 17;
+inline constexpr int kTextSetupTop     = 4;
+inline constexpr int kTextSetupRows    = 35;
+inline constexpr int kTextStatusRow    = 34;
+inline constexpr int kTextSetupBlue    = 11141120;  // the screen: blue 170
+inline constexpr int kTextSetupGrey    = 13882323;  // its text and the status line
+inline constexpr int kTextSetupWhite   = 16777215;
+inline constexpr int kTextSetupBlack   = 0;
+inline constexpr int kTextSetupYellow  = 65535;     // the progress gauges
+inline constexpr int kLicencePages     = 3;
+inline constexpr int kPartitions       = 2;
+inline constexpr int kFileSystems      = 2;
+inline constexpr int kHardwareRows     = 6;         // five components and "No Changes"
+inline constexpr int kListTopRow       = 9;         // first row of a list of alternatives
+// clang-format on
+
+constexpr int text_setup_x(int col) { return col * kTextSetupCellW; }
+constexpr int text_setup_y(int row) { return kTextSetupTop + row * kTextSetupRowH; }
+
+// The drawn place of a run of cells.
+constexpr Rect text_setup_cells(int col, int row, int cols) {
+    return Rect::sized(text_setup_x(col), text_setup_y(row), cols * kTextSetupCellW, kTextSetupRowH);
+}
+
+bool text_setup_showing(const Game& g);
+bool text_setup_typing(const Game& g);  // the installation directory takes typed text
+
+// The keys of the current screen's status line.
+std::span<const TextLegend> text_setup_legends(const Game& g);
+// The drawn place of key i of the status line.
+Rect text_setup_legend_place(std::span<const TextLegend> legends, int i);
+
+// The rows of the current screen the pointer can choose: how many, and the
+// drawn place of row i; 0 on a screen without a list.
+int text_setup_choice_rows(const Game& g);
+Rect text_setup_choice_place(const Game& g, int i);
+
+// The partition a choice names, its drive letter and size in MB.
+std::string_view partition_letter(int choice);
+std::string_view partition_size(int choice);
+
+// Shows a screen afresh: its first row highlighted, its clock at 0.
+void go_to_text_screen(Game& g, int screen);
+
+// The first screen, the factory hardware and the suggested drive and directory.
+void start_text_setup(Game& g);
+
+// Draws the current screen and runs its timers.
+void paint_text_setup(Game& g);
+
+// The keys and a left press, while the text mode shows.
+void text_setup_key(Game& g, TextKey key);
+void text_setup_click(Game& g);
+
+}  // namespace rd

@@ -1,0 +1,62 @@
+#include "nt4/setup/wizard_parts.h"
+
+#include "core/game.h"
+#include "nt4/desktop/window_frame.h"
+#include "nt4/look/buttons.h"
+#include "nt4/look/look_nt4.h"
+
+namespace rd {
+
+int win_x(const Game& g) { return g.W31PX[g.window]; }
+int win_y(const Game& g) { return g.W31PY[g.window]; }
+
+void text_in(Game& g, int x, int y, std::string_view s, const char* font) {
+    g.cv.set_font(font);
+    g.cv.set_halign(HAlign::Left);
+    g.cv.text_colour(win_x(g) + x, win_y(g) + y, s, look_nt4::kBlack);
+}
+
+void right_text_in(Game& g, int right, int y, std::string_view s, int colour) {
+    g.cv.set_font("msans7");
+    g.cv.set_halign(HAlign::Left);
+    g.cv.text_colour(win_x(g) + right - g.cv.text_width(s), win_y(g) + y, s, colour);
+}
+
+void button_in(Game& g, int x, int y, int w, std::string_view caption, bool enabled, int index) {
+    JNT4BT(g, win_x(g) + x, win_y(g) + y, enabled ? 1 : 0, w, 23, caption, look_nt4::kBlack, index, g.window);
+}
+
+void outline_in(Game& g, int x1, int y1, int x2, int y2, int colour) {
+    g.cv.set_colour(colour);
+    g.cv.rect(win_x(g) + x1, win_y(g) + y1, win_x(g) + x2, win_y(g) + y2, true);
+}
+
+void option_in(Game& g, int x, int y, bool chosen) { g.cv.sprite("J95chkbox1", chosen ? 1 : 0, win_x(g) + x, win_y(g) + y); }
+
+void page_focus(Game& g, int limit, int index, int choice) {
+    if (g.JXPWactive != g.window) return;
+    g.tabLimit = limit;
+    if (g.global._bios_time == 1) g.tabIndex = index, g.tabChoise = choice;
+}
+
+void show_box(Game& g, int code, int x, int y, int w, int h) {
+    g.MULTIP[1].set(static_cast<double>(code));
+    g.W31PX[1] = x, g.W31PY[1] = y, g.W31SX[1] = w, g.W31SY[1] = h;
+    g.W31MZ[1] = 0;
+    g.JXPWactive = 1;
+    JNT4WC(g, 1);
+}
+
+void side_picture(Game& g, int frame) { g.cv.sprite("JNT4stickers1", frame, win_x(g) + 14, win_y(g) + 33); }
+
+void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index) {
+    // The etched separator: grey, then white below it.
+    g.cv.set_colour(look_nt4::kEtchedGrey);
+    g.cv.rect(win_x(g) + 2, win_y(g) + 307, win_x(g) + g.W31SX[0] - 5, win_y(g) + 307);
+    g.cv.set_colour(look_nt4::kWhite);
+    g.cv.rect(win_x(g) + 2, win_y(g) + 308, win_x(g) + g.W31SX[0] - 5, win_y(g) + 308);
+    button_in(g, 149, 321, 75, "< Back", back, back_index);
+    button_in(g, 224, 321, 75, "Next >", next, next_index);
+}
+
+}  // namespace rd

@@ -1,0 +1,37 @@
+// What the setup's pages draw with: text, buttons and outlines at places
+// inside the window being drawn, the focus set-up, a box over the page, and
+// the wizard's separator and Back and Next buttons.
+#pragma once
+#include <string_view>
+
+namespace rd {
+
+struct Game;
+
+// The top-left corner of the window being drawn.
+int win_x(const Game& g);
+int win_y(const Game& g);
+
+void text_in(Game& g, int x, int y, std::string_view s, const char* font = "msans7");
+// Text in msans7 ending at x right, in colour.
+void right_text_in(Game& g, int right, int y, std::string_view s, int colour);
+void button_in(Game& g, int x, int y, int w, std::string_view caption, bool enabled, int index);
+void outline_in(Game& g, int x1, int y1, int x2, int y2, int colour);
+// An option mark, filled when chosen.
+void option_in(Game& g, int x, int y, bool chosen);
+
+// Focus of the active window: its highest index every frame, its first focus
+// and default button once, as the step (or the box) begins.
+void page_focus(Game& g, int limit, int index, int choice);
+
+// A box over the page: its code, its place, active, drawn by the frame painter;
+// afterwards the box is the window being drawn.
+void show_box(Game& g, int code, int x, int y, int w, int h);
+
+// The picture on the left of a wizard page, frame by the part of the setup.
+void side_picture(Game& g, int frame);
+
+// The separator and the two buttons every wizard page has.
+void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index);
+
+}  // namespace rd
