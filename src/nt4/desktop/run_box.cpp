@@ -75,7 +75,7 @@ void text_at(Game& g, int x, int y, std::string_view text, int colour) {
     g.cv.text(x, y, text);
 }
 
-void run_box(Game& g, int x, int y) {
+void run_box_at(Game& g, int x, int y) {
     const int w = kRunBoxNt4;
     g.tabDefault = kOkIndex;
     if (g.JXPWactive == w) {
@@ -107,7 +107,7 @@ void run_box(Game& g, int x, int y) {
     button(kBrowseButton, 1, "Browse...", kBrowseIndex);
 }
 
-void run_error_box(Game& g, int x, int y) {
+void run_error_box_at(Game& g, int x, int y) {
     const int w = kRunErrorBoxNt4;
     if (g.JXPWactive == w) {
         g.tabLimit = 0;
@@ -141,10 +141,8 @@ void JNT4RUNP(Game& g, std::string_view text) {
     JNT4PROGCLOSER(g, kRunBoxNt4, kClose);
 }
 
-void paint_run_windows(Game& g, int w) {
-    if (w == kRunBoxNt4) run_box(g, g.W31PX[w], g.W31PY[w]);
-    else if (w == kRunErrorBoxNt4) run_error_box(g, g.W31PX[w], g.W31PY[w]);
-}
+void paint_run_box_nt4(Game& g) { run_box_at(g, g.W31PX[kRunBoxNt4], g.W31PY[kRunBoxNt4]); }
+void paint_run_error_box_nt4(Game& g) { run_error_box_at(g, g.W31PX[kRunErrorBoxNt4], g.W31PY[kRunErrorBoxNt4]); }
 
 void press_run_box(Game& g) {
     const int w = kRunBoxNt4;

@@ -14,9 +14,9 @@ struct Game;
 // box with the critical stop; then closes the Run box.
 void JNT4RUNP(Game& g, std::string_view text);
 
-// The contents of windows 10 and 31, drawn from their corner; other windows
-// draw nothing here.
-void paint_run_windows(Game& g, int w);
+// The contents of windows 10 and 31, drawn from their corners.
+void paint_run_box_nt4(Game& g);
+void paint_run_error_box_nt4(Game& g);
 
 // The presses the desktop dispatcher hands the active Run box or run-error box.
 void press_run_box(Game& g);

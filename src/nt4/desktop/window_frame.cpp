@@ -5,9 +5,9 @@
 #include "core/hit_test.h"
 #include "look/bevels.h"
 #include "look/pieces.h"
+#include "nt4/desktop/content.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/menu_bar.h"
-#include "nt4/desktop/run_box.h"
 #include "nt4/look/look_nt4.h"
 
 namespace rd {
@@ -83,10 +83,9 @@ void JNT4WC(Game& g, int w) {
     title_bar(g.cv, look, px, py, sx, g.XPWNAME, g.JXPWactive == w, g.XPICOP >= 0);
     caption_buttons(g, w);
     JNT4WM(g);
-    paint_run_windows(g, w);
-    // The client area is drawn here by the windows' own painters, which may
-    // draw a box over it through JNT4WC: `window` and the descriptor are then
-    // the box's, and the icon below goes where they say.
+    // The client area may draw a box over it through JNT4WC: `window` and the
+    // descriptor are then the box's, and the icon below goes where they say.
+    JNT4CON(g, w);
     if (g.XPICOP >= 0)
         g.cv.sprite(kTitleIcons, g.XPICOP, g.W31PX[g.window] + kTitleIconDx, g.W31PY[g.window] + kTitleIconDy);
 }

@@ -66,7 +66,6 @@ int component_row_state(const Game& g, int row) {
 }
 
 void paint_components_page(Game& g) {
-    g.window = 0;
     if (g.global._fileloader != 12) return;
     g.tabDefault = 4;
     page_focus(g, 4, 0, 4);

@@ -162,7 +162,6 @@ void step_repair_disk(Game& g) {
 }  // namespace
 
 void paint_identity_page(Game& g) {
-    g.window = 0;
     const double step = g.global._fileloader;
     if (step >= 7 && step <= 11) side_picture(g, 1);
     if (step == 7) step_licensing(g);

@@ -189,7 +189,6 @@ void step_name(Game& g) {
 }  // namespace
 
 void paint_opening_page(Game& g) {
-    g.window = 0;
     const double step = g.global._fileloader;
     if (step == 2.5) step_copying(g);
     else if (step == 3) step_welcome(g);

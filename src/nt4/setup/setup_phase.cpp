@@ -50,9 +50,11 @@ void paint_nt4_setup_screen(Game& g) {
         g.cv.clear(0);
         return;
     }
-    // The wizard's frame, then its page: the page is drawn here until the
-    // frame painter hands window 0's client area to the setup itself.
+    // The wizard draws its page through its frame.
     paint_nt4_screen(g);
+}
+
+void paint_nt4_setup_page(Game& g) {
     if (on_step(g, kSetupInitStepNt4)) {
         g.cv.sprite("JNT4newicon1", 0, g.W31PX[0] + kIconX, g.W31PY[0] + kIconY);
         g.cv.set_font("msans7");

@@ -21,6 +21,10 @@ void nt4_setup_phase(Game& g);
 // The phase's screen: the text mode, the black of the restart, or the wizard.
 void paint_nt4_setup_screen(Game& g);
 
+// Window 0's client area: the page of the current step, with any box over
+// it, and the page's timers.
+void paint_nt4_setup_page(Game& g);
+
 void nt4_setup_enter(Game& g);
 void nt4_setup_escape(Game& g);
 void nt4_setup_next(Game& g);
