@@ -1,8 +1,6 @@
 #include "ed95/windows/content.h"
 
-#include <algorithm>
-#include <span>
-
+#include "core/content_rows.h"
 #include "core/game.h"
 #include "ed95/look/look95.h"
 #include "ed95/shell/window_frame.h"
@@ -21,13 +19,6 @@
 namespace rd {
 
 namespace {
-
-using ContentBranch = void (*)(Game& g);
-
-struct ContentRow {
-    int w;
-    ContentBranch paint;
-};
 
 // clang-format off
 constexpr ContentRow kFirstLink[] = {
@@ -102,26 +93,18 @@ constexpr ContentRow kThirdLink[] = {
 };
 // clang-format on
 
-// Draws the window's branch of this link; false when the link has none.
-bool paint_branch(std::span<const ContentRow> link, Game& g) {
-    const auto it = std::find_if(link.begin(), link.end(), [&g](const ContentRow& r) { return r.w == g.window; });
-    if (it == link.end()) return false;
-    it->paint(g);
-    return true;
-}
-
 }  // namespace
 
 void J95CON(Game& g, int) {
     if (g.window == kDialogHost) J95CONM3(g);
-    else if (!paint_branch(kFirstLink, g)) J95CON2(g);
+    else if (!paint_content_row(kFirstLink, g)) J95CON2(g);
 }
 
 void J95CON2(Game& g) {
-    if (!paint_branch(kSecondLink, g)) J95CON3(g);
+    if (!paint_content_row(kSecondLink, g)) J95CON3(g);
 }
 
-void J95CON3(Game& g) { paint_branch(kThirdLink, g); }
+void J95CON3(Game& g) { paint_content_row(kThirdLink, g); }
 
 void J95CONM3(Game& g) { paint_dialog_host(g); }
 

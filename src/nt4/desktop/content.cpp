@@ -1,7 +1,6 @@
 #include "nt4/desktop/content.h"
 
-#include <span>
-
+#include "core/content_rows.h"
 #include "core/game.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/run_box.h"
@@ -10,13 +9,6 @@
 namespace rd {
 
 namespace {
-
-using ContentBranch = void (*)(Game& g);
-
-struct ContentRow {
-    int w;
-    ContentBranch paint;
-};
 
 // clang-format off
 constexpr ContentRow kFirstLink[] = {
@@ -29,21 +21,13 @@ constexpr ContentRow kProgramLink[] = {
 };
 // clang-format on
 
-void paint_row(Game& g, std::span<const ContentRow> rows) {
-    for (const ContentRow& row : rows)
-        if (row.w == g.window) {
-            row.paint(g);
-            return;
-        }
-}
-
 }  // namespace
 
 void JNT4CON(Game& g, int /*w*/) {
-    paint_row(g, kFirstLink);
+    paint_content_row(kFirstLink, g);
     JNT4CON2(g);
 }
 
-void JNT4CON2(Game& g) { paint_row(g, kProgramLink); }
+void JNT4CON2(Game& g) { paint_content_row(kProgramLink, g); }
 
 }  // namespace rd
