@@ -69,15 +69,24 @@ void HeadlessRunner::run_frames(int n) {
 }
 
 void HeadlessRunner::run_timed_frames(int n) {
-    frame_us_.reserve(frame_us_.size() + static_cast<size_t>(std::max(0, n)));
-    draw_us_.reserve(draw_us_.size() + static_cast<size_t>(std::max(0, n)));
     for (int i = 0; i < n; ++i) {
         const InputFrame in = input_.next_frame();
         FrameCost cost;
         const auto start = std::chrono::steady_clock::now();
         frame_(g_, in, &cost);
-        frame_us_.push_back(Micro(std::chrono::steady_clock::now() - start).count());
-        draw_us_.push_back(cost.draw_us);
+        const double frame_us = Micro(std::chrono::steady_clock::now() - start).count();
+        ++timed_;
+        if (frame_us_.size() < kTimedSample) {
+            frame_us_.push_back(frame_us);
+            draw_us_.push_back(cost.draw_us);
+            continue;
+        }
+        // Reservoir sampling: the timed_-th frame takes a place with chance kTimedSample / timed_.
+        const auto place = static_cast<size_t>(sampler_() % static_cast<uint64_t>(timed_));
+        if (place < kTimedSample) {
+            frame_us_[place] = frame_us;
+            draw_us_[place] = cost.draw_us;
+        }
     }
 }
 
