@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iomanip>
+#include "app/message_text.h"
 #include "core/editions.h"
 #include "core/registry.h"
 #include "platform/png.h"
@@ -34,7 +35,7 @@ double median_us(F&& once) {
     return median(std::move(times));
 }
 
-std::string at_line(const HeadlessRun& run, int line) { return run.script_name + ":" + std::to_string(line) + ": "; }
+std::string at_line(const HeadlessRun& run, int line) { return message_file_name(run.script_name) + ":" + std::to_string(line) + ": "; }
 
 // Finds what would fail later, before the first frame: unknown names and editions
 // that cannot be started as the script asks.
@@ -43,7 +44,7 @@ bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& e
         if (c.op == ScriptOp::Print)
             for (const auto& name : c.names)
                 if (!state_value_text(g, name)) {
-                    err << at_line(run, c.line) << "unknown name '" << name << "'\n";
+                    err << at_line(run, c.line) << "unknown name '" << message_word(name) << "'\n";
                     return false;
                 }
         if (c.op == ScriptOp::Install || c.op == ScriptOp::Boot) {
@@ -56,7 +57,7 @@ bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& e
     }
     for (const auto& name : run.print)
         if (!state_value_text(g, name)) {
-            err << "--print: unknown name '" << name << "'\n";
+            err << "--print: unknown name '" << message_word(name) << "'\n";
             return false;
         }
     return true;
@@ -94,7 +95,7 @@ bool HeadlessRunner::print_values(const std::vector<std::string>& names, std::os
     for (const auto& name : names) {
         const auto value = state_value_text(g_, name);
         if (!value) {
-            error = "unknown name '" + name + "'";
+            error = "unknown name '" + message_word(name) + "'";
             return false;
         }
         out << name << "=" << *value << "\n";
@@ -118,7 +119,7 @@ bool HeadlessRunner::run_command(const ScriptCommand& c, std::ostream& out, std:
         case ScriptOp::Type: input_.text(c.text); break;
         case ScriptOp::Shot:
             if (!write_png(c.text, g_.cv.screen())) {
-                error = "cannot write '" + c.text + "'";
+                error = "cannot write '" + message_file_name(c.text) + "'";
                 exit_code = kExitFailed;
                 return false;
             }
@@ -171,7 +172,7 @@ int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, st
     runner.run_timed_frames(run.frames);
 
     if (run.screenshot && !write_png(*run.screenshot, g.cv.screen())) {
-        err << "cannot write '" << *run.screenshot << "'\n";
+        err << "cannot write '" << message_file_name(*run.screenshot) << "'\n";
         return kExitFailed;
     }
     std::string error;

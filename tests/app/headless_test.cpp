@@ -151,6 +151,11 @@ TEST_F(HeadlessTiming, EditionNotBuiltStopsBeforeAnyFrame) {
     EXPECT_EQ(err.str(), "t.txt:2: edition not built: " + missing + "\n");
 }
 
+TEST_F(HeadlessTiming, AnUnknownNameIsShownEscaped) {
+    ASSERT_EQ(run("print ops,x\x1b[2J\n"), kExitBadInput);
+    EXPECT_EQ(err.str(), "t.txt:1: unknown name 'x\\x1b[2J'\n");
+}
+
 TEST_F(HeadlessTiming, ScreenshotThatCannotBeWrittenFails) {
     ASSERT_EQ(run("shot /no/such/folder/x.png\n"), kExitFailed);
     EXPECT_NE(err.str().find("t.txt:1: cannot write"), std::string::npos) << err.str();
