@@ -35,6 +35,17 @@ double median_us(F&& once) {
     return median(std::move(times));
 }
 
+// Why a name cannot be printed; empty when it can.
+std::string name_error(const Game& g, std::string_view name) {
+    const NameCheck check = check_state_name(g, name);
+    switch (check.fit) {
+        case NameFit::Readable: return "";
+        case NameFit::Unknown: return "unknown name '" + message_word(name) + "'";
+        case NameFit::BadIndex: return "'" + message_word(name) + "' " + check.why;
+    }
+    return "";
+}
+
 std::string at_line(const HeadlessRun& run, int line) { return message_file_name(run.script_name) + ":" + std::to_string(line) + ": "; }
 
 // Finds what would fail later, before the first frame: unknown names and editions
@@ -42,9 +53,9 @@ std::string at_line(const HeadlessRun& run, int line) { return message_file_name
 bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& err) {
     for (const auto& c : run.script) {
         if (c.op == ScriptOp::Print)
-            for (const auto& name : c.names)
-                if (!state_value_text(g, name)) {
-                    err << at_line(run, c.line) << "unknown name '" << message_word(name) << "'\n";
+            for (const auto& name : c.names())
+                if (const std::string why = name_error(g, name); !why.empty()) {
+                    err << at_line(run, c.line) << why << "\n";
                     return false;
                 }
         if (c.op == ScriptOp::Install || c.op == ScriptOp::Boot) {
@@ -56,8 +67,8 @@ bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& e
         }
     }
     for (const auto& name : run.print)
-        if (!state_value_text(g, name)) {
-            err << "--print: unknown name '" << message_word(name) << "'\n";
+        if (const std::string why = name_error(g, name); !why.empty()) {
+            err << "--print: " << why << "\n";
             return false;
         }
     return true;
@@ -95,7 +106,7 @@ bool HeadlessRunner::print_values(const std::vector<std::string>& names, std::os
     for (const auto& name : names) {
         const auto value = state_value_text(g_, name);
         if (!value) {
-            error = "unknown name '" + message_word(name) + "'";
+            error = name_error(g_, name);
             return false;
         }
         out << name << "=" << *value << "\n";
@@ -124,7 +135,7 @@ bool HeadlessRunner::run_command(const ScriptCommand& c, std::ostream& out, std:
                 return false;
             }
             break;
-        case ScriptOp::Print: return print_values(c.names, out, error);
+        case ScriptOp::Print: return print_values(c.names(), out, error);
         case ScriptOp::Install:
         case ScriptOp::Boot:
             return start_edition_by_name(g_, c.text, c.op == ScriptOp::Install ? StartMode::Install : StartMode::Boot,

@@ -159,7 +159,9 @@ std::string parse_command(std::string_view raw, ScriptCommand& cmd) {
             return "";
         case ScriptOp::Print: {
             const std::string_view list = trim(body.substr(word.size()));
-            if (list.empty() || !split_names(list, cmd.names)) return "expected 'print NAME[,NAME...]'";
+            std::vector<std::string> names;
+            if (list.empty() || !split_names(list, names)) return "expected 'print NAME[,NAME...]'";
+            cmd.text = std::string(list);
             return "";
         }
         case ScriptOp::Install:
@@ -176,6 +178,12 @@ std::string parse_command(std::string_view raw, ScriptCommand& cmd) {
 }
 
 }  // namespace
+
+std::vector<std::string> ScriptCommand::names() const {
+    std::vector<std::string> out;
+    if (op == ScriptOp::Print) split_names(text, out);
+    return out;
+}
 
 bool split_names(std::string_view list, std::vector<std::string>& out) {
     out.clear();
@@ -205,6 +213,9 @@ bool is_png_name(std::string_view file) {
 }
 
 ParsedScript parse_script(std::string_view text) {
+    // A byte-order mark, as some editors write at the start of UTF-8, is no command.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     ParsedScript out;
     int line_no = 0;
     size_t pos = 0;

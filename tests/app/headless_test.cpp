@@ -156,6 +156,14 @@ TEST_F(HeadlessTiming, AnUnknownNameIsShownEscaped) {
     EXPECT_EQ(err.str(), "t.txt:1: unknown name 'x\\x1b[2J'\n");
 }
 
+TEST_F(HeadlessTiming, AnArrayWithoutItsIndexOrOutsideItSaysSo) {
+    ASSERT_EQ(run("print W31MZ\n"), kExitBadInput);
+    EXPECT_EQ(err.str(), "t.txt:1: 'W31MZ' needs an index from 0 to 80\n");
+    err.str("");
+    ASSERT_EQ(run("wait 1\nprint W31MZ[99]\n"), kExitBadInput);
+    EXPECT_EQ(err.str(), "t.txt:2: 'W31MZ[99]' has index 99, outside 0 to 80\n");
+}
+
 TEST_F(HeadlessTiming, ScreenshotThatCannotBeWrittenFails) {
     ASSERT_EQ(run("shot /no/such/folder/x.png\n"), kExitFailed);
     EXPECT_NE(err.str().find("t.txt:1: cannot write"), std::string::npos) << err.str();

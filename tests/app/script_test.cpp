@@ -45,7 +45,7 @@ TEST(ScriptParse, ReadsEveryCommand) {
     // type keeps the rest of the line as it stands, "#" and trailing space too
     EXPECT_EQ(c[10].text, "Android #1 ");
     EXPECT_EQ(c[11].text, "out/a.png");
-    EXPECT_EQ(c[12].names, (std::vector<std::string>{"ops", "global.level", "W31MZ[5]"}));
+    EXPECT_EQ(c[12].names(), (std::vector<std::string>{"ops", "global.level", "W31MZ[5]"}));
     EXPECT_EQ(c[13].op, ScriptOp::Boot);
     EXPECT_EQ(c[13].line, 16);
 }
@@ -106,6 +106,16 @@ TEST(ScriptParse, AHugeUnknownWordIsCutInItsMessage) {
     const auto s = parse_script(std::string(1 << 20, 'z') + "\n");
     ASSERT_TRUE(s.error);
     EXPECT_EQ(s.error->message, "unknown command '" + std::string(kMessageWordLimit, 'z') + "...'");
+}
+
+TEST(ScriptParse, AByteOrderMarkAtTheStartIsSkipped) {
+    const auto s = parse_script("\xEF\xBB\xBFwait 2\nprint ops\n");
+    ASSERT_FALSE(s.error) << s.error->message;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].op, ScriptOp::Wait);
+    EXPECT_EQ(s.commands[0].frames, 2);
+    // Only at the start: anywhere else it is a word like any other.
+    EXPECT_TRUE(parse_script("wait 2\n\xEF\xBB\xBFwait 2\n").error);
 }
 
 TEST(ScriptParse, CommentsAndBlankLinesAreSkipped) {
