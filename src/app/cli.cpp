@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include <charconv>
+#include "app/message_text.h"
 #include "app/script.h"
 
 namespace rd {
@@ -69,7 +70,7 @@ CliParse parse_cli(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             if (!value(v)) return r;
             if (!parse_number(v, 0, 1'000'000'000, o.frames)) {
-                r.error = "--frames needs a whole number of frames, not '" + v + "'";
+                r.error = "--frames needs a whole number of frames, not '" + message_word(v) + "'";
                 return r;
             }
             headless_only.push_back(a);
@@ -89,7 +90,7 @@ CliParse parse_cli(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             std::vector<std::string> names;
             if (!split_names(v, names)) {
-                r.error = "--print needs NAME[,NAME...], not '" + v + "'";
+                r.error = "--print needs NAME[,NAME...], not '" + message_word(v) + "'";
                 return r;
             }
             o.print.insert(o.print.end(), names.begin(), names.end());
@@ -101,7 +102,7 @@ CliParse parse_cli(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             uint64_t seed = 0;
             if (!parse_number(v, uint64_t{0}, UINT64_MAX, seed)) {
-                r.error = "--seed needs a whole number, not '" + v + "'";
+                r.error = "--seed needs a whole number, not '" + message_word(v) + "'";
                 return r;
             }
             o.seed = seed;
@@ -109,7 +110,7 @@ CliParse parse_cli(const std::vector<std::string>& args) {
             if (!value(o.dump_dir)) return r;
             dump = true;
         } else {
-            r.error = "unknown option '" + a + "'";
+            r.error = "unknown option '" + message_word(a) + "'";
             return r;
         }
     }

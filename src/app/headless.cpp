@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iomanip>
+#include "app/message_text.h"
 #include "core/editions.h"
 #include "core/registry.h"
 #include "platform/png.h"
@@ -34,16 +35,27 @@ double median_us(F&& once) {
     return median(std::move(times));
 }
 
-std::string at_line(const HeadlessRun& run, int line) { return run.script_name + ":" + std::to_string(line) + ": "; }
+// Why a name cannot be printed; empty when it can.
+std::string name_error(const Game& g, std::string_view name) {
+    const NameCheck check = check_state_name(g, name);
+    switch (check.fit) {
+        case NameFit::Readable: return "";
+        case NameFit::Unknown: return "unknown name '" + message_word(name) + "'";
+        case NameFit::BadIndex: return "'" + message_word(name) + "' " + check.why;
+    }
+    return "";
+}
+
+std::string at_line(const HeadlessRun& run, int line) { return message_file_name(run.script_name) + ":" + std::to_string(line) + ": "; }
 
 // Finds what would fail later, before the first frame: unknown names and editions
 // that cannot be started as the script asks.
 bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& err) {
     for (const auto& c : run.script) {
         if (c.op == ScriptOp::Print)
-            for (const auto& name : c.names)
-                if (!state_value_text(g, name)) {
-                    err << at_line(run, c.line) << "unknown name '" << name << "'\n";
+            for (const auto& name : c.names())
+                if (const std::string why = name_error(g, name); !why.empty()) {
+                    err << at_line(run, c.line) << why << "\n";
                     return false;
                 }
         if (c.op == ScriptOp::Install || c.op == ScriptOp::Boot) {
@@ -55,8 +67,8 @@ bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& e
         }
     }
     for (const auto& name : run.print)
-        if (!state_value_text(g, name)) {
-            err << "--print: unknown name '" << name << "'\n";
+        if (const std::string why = name_error(g, name); !why.empty()) {
+            err << "--print: " << why << "\n";
             return false;
         }
     return true;
@@ -69,15 +81,24 @@ void HeadlessRunner::run_frames(int n) {
 }
 
 void HeadlessRunner::run_timed_frames(int n) {
-    frame_us_.reserve(frame_us_.size() + static_cast<size_t>(std::max(0, n)));
-    draw_us_.reserve(draw_us_.size() + static_cast<size_t>(std::max(0, n)));
     for (int i = 0; i < n; ++i) {
         const InputFrame in = input_.next_frame();
         FrameCost cost;
         const auto start = std::chrono::steady_clock::now();
         frame_(g_, in, &cost);
-        frame_us_.push_back(Micro(std::chrono::steady_clock::now() - start).count());
-        draw_us_.push_back(cost.draw_us);
+        const double frame_us = Micro(std::chrono::steady_clock::now() - start).count();
+        ++timed_;
+        if (frame_us_.size() < kTimedSample) {
+            frame_us_.push_back(frame_us);
+            draw_us_.push_back(cost.draw_us);
+            continue;
+        }
+        // Reservoir sampling: the timed_-th frame takes a place with chance kTimedSample / timed_.
+        const auto place = static_cast<size_t>(sampler_() % static_cast<uint64_t>(timed_));
+        if (place < kTimedSample) {
+            frame_us_[place] = frame_us;
+            draw_us_[place] = cost.draw_us;
+        }
     }
 }
 
@@ -85,7 +106,7 @@ bool HeadlessRunner::print_values(const std::vector<std::string>& names, std::os
     for (const auto& name : names) {
         const auto value = state_value_text(g_, name);
         if (!value) {
-            error = "unknown name '" + name + "'";
+            error = name_error(g_, name);
             return false;
         }
         out << name << "=" << *value << "\n";
@@ -109,12 +130,12 @@ bool HeadlessRunner::run_command(const ScriptCommand& c, std::ostream& out, std:
         case ScriptOp::Type: input_.text(c.text); break;
         case ScriptOp::Shot:
             if (!write_png(c.text, g_.cv.screen())) {
-                error = "cannot write '" + c.text + "'";
+                error = "cannot write '" + message_file_name(c.text) + "'";
                 exit_code = kExitFailed;
                 return false;
             }
             break;
-        case ScriptOp::Print: return print_values(c.names, out, error);
+        case ScriptOp::Print: return print_values(c.names(), out, error);
         case ScriptOp::Install:
         case ScriptOp::Boot:
             return start_edition_by_name(g_, c.text, c.op == ScriptOp::Install ? StartMode::Install : StartMode::Boot,
@@ -162,7 +183,7 @@ int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, st
     runner.run_timed_frames(run.frames);
 
     if (run.screenshot && !write_png(*run.screenshot, g.cv.screen())) {
-        err << "cannot write '" << *run.screenshot << "'\n";
+        err << "cannot write '" << message_file_name(*run.screenshot) << "'\n";
         return kExitFailed;
     }
     std::string error;

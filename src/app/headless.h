@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 #include "app/input_queue.h"
@@ -36,8 +37,11 @@ public:
     HeadlessRunner(Game& g, FrameFunction frame) : g_(g), frame_(std::move(frame)) {}
 
     void run_frames(int n);
-    // Runs n frames and keeps what each cost, for --bench.
+    // Runs n frames and keeps what they cost, for --bench: every frame's while
+    // there are at most kTimedSample, then a uniform sample of that many, so a
+    // run of any length times in fixed space and its median stays fair.
     void run_timed_frames(int n);
+    static constexpr size_t kTimedSample = 4096;
     // One script command; false with a message (without the line) when it fails.
     bool run_command(const ScriptCommand& c, std::ostream& out, std::string& error, int& exit_code);
     // Every command in turn, stopping at the first that fails; failed_line says which.
@@ -46,7 +50,8 @@ public:
     // NAME=VALUE lines; false naming the first unknown name.
     bool print_values(const std::vector<std::string>& names, std::ostream& out, std::string& error);
 
-    // Of the frames run_timed_frames ran: the whole frame, and its drawing.
+    // Of the frames run_timed_frames ran (or the sample of them): the whole
+    // frame, and its drawing, the two of one frame at the same place.
     const std::vector<double>& frame_us() const { return frame_us_; }
     const std::vector<double>& draw_us() const { return draw_us_; }
 
@@ -56,6 +61,8 @@ private:
     InputQueue input_;
     std::vector<double> frame_us_;
     std::vector<double> draw_us_;
+    long timed_ = 0;              // frames timed so far
+    std::mt19937_64 sampler_{1};  // fixed: the same run keeps the same sample
 };
 
 int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, std::ostream& out,

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include "app/headless.h"
+#include "app/message_text.h"
 #include "assets/sprite_sheet.h"
 #include "core/frame.h"
 
@@ -14,7 +15,7 @@ namespace {
 std::unique_ptr<Game> make_game(const CliOptions& o, std::ostream& err) {
     std::error_code ec;
     if (o.workdir && !std::filesystem::is_directory(*o.workdir, ec)) {
-        err << "retrodesk: --workdir: '" << *o.workdir << "' is not a folder\n";
+        err << "retrodesk: --workdir: '" << message_file_name(*o.workdir) << "' is not a folder\n";
         return nullptr;
     }
     auto g = o.seed ? std::make_unique<Game>(*o.seed) : std::make_unique<Game>();
@@ -46,12 +47,12 @@ int headless(const CliOptions& o, Game& g, std::ostream& out, std::ostream& err)
     if (o.script) {
         std::string text;
         if (!read_whole_file(*o.script, text)) {
-            err << "retrodesk: cannot read script '" << *o.script << "'\n";
+            err << "retrodesk: cannot read script '" << message_file_name(*o.script) << "'\n";
             return kExitBadInput;
         }
         ParsedScript parsed = parse_script(text);
         if (parsed.error) {
-            err << *o.script << ":" << parsed.error->line << ": " << parsed.error->message << "\n";
+            err << message_file_name(*o.script) << ":" << parsed.error->line << ": " << parsed.error->message << "\n";
             return kExitBadInput;
         }
         run.script = std::move(parsed.commands);
@@ -61,7 +62,7 @@ int headless(const CliOptions& o, Game& g, std::ostream& out, std::ostream& err)
 
 int dump_sprites(const CliOptions& o, Game& g, std::ostream& err) {
     if (!dump_sprite_sheets(g.sprites, g.fonts, o.dump_dir)) {
-        err << "retrodesk: cannot write sprite sheets to '" << o.dump_dir << "'\n";
+        err << "retrodesk: cannot write sprite sheets to '" << message_file_name(o.dump_dir) << "'\n";
         return kExitFailed;
     }
     return kExitOk;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cctype>
+#include "app/message_text.h"
 #include "core/editions.h"
 #include "platform/utf8.h"
 
@@ -101,7 +102,7 @@ std::string parse_command(std::string_view raw, ScriptCommand& cmd) {
     const OpName* found = nullptr;
     for (const auto& o : kOps)
         if (word == o.word) found = &o;
-    if (!found) return "unknown command '" + std::string(word) + "'";
+    if (!found) return "unknown command '" + message_word(word) + "'";
     cmd.op = found->op;
     const size_t args = words.size() - 1;
     const auto expect = [&](size_t n, const char* usage) -> std::string {
@@ -135,7 +136,7 @@ std::string parse_command(std::string_view raw, ScriptCommand& cmd) {
         case ScriptOp::Key:
             if (auto e = expect(1, "key NAME"); !e.empty()) return e;
             if (!parse_key(words[1], cmd.key))
-                return "unknown key '" + std::string(words[1]) +
+                return "unknown key '" + message_word(words[1]) +
                        "' (Enter, Escape, Space, Tab, Next, Previous, Backspace, CtrlAltDel)";
             return "";
         case ScriptOp::Type: {
@@ -158,7 +159,9 @@ std::string parse_command(std::string_view raw, ScriptCommand& cmd) {
             return "";
         case ScriptOp::Print: {
             const std::string_view list = trim(body.substr(word.size()));
-            if (list.empty() || !split_names(list, cmd.names)) return "expected 'print NAME[,NAME...]'";
+            std::vector<std::string> names;
+            if (list.empty() || !split_names(list, names)) return "expected 'print NAME[,NAME...]'";
+            cmd.text = std::string(list);
             return "";
         }
         case ScriptOp::Install:
@@ -168,13 +171,19 @@ std::string parse_command(std::string_view raw, ScriptCommand& cmd) {
                 return e;
             cmd.text = std::string(words[1]);
             if (!is_edition_name(cmd.text))
-                return "unknown edition '" + cmd.text + "' (" + edition_name_list() + ")";
+                return "unknown edition '" + message_word(cmd.text) + "' (" + edition_name_list() + ")";
             return "";
     }
     return "unknown command";
 }
 
 }  // namespace
+
+std::vector<std::string> ScriptCommand::names() const {
+    std::vector<std::string> out;
+    if (op == ScriptOp::Print) split_names(text, out);
+    return out;
+}
 
 bool split_names(std::string_view list, std::vector<std::string>& out) {
     out.clear();
@@ -204,6 +213,9 @@ bool is_png_name(std::string_view file) {
 }
 
 ParsedScript parse_script(std::string_view text) {
+    // A byte-order mark, as some editors write at the start of UTF-8, is no command.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     ParsedScript out;
     int line_no = 0;
     size_t pos = 0;

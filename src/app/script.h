@@ -20,6 +20,7 @@
 // `print NAME[,NAME...]`, `install EDITION`, `boot EDITION`.
 // "#" starts a comment on every line but `type`; blank lines are skipped.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,18 +29,22 @@
 
 namespace rd {
 
-enum class ScriptOp { Wait, Move, Press, Down, Up, Key, Type, Shot, Print, Install, Boot };
+enum class ScriptOp : uint8_t { Wait, Move, Press, Down, Up, Key, Type, Shot, Print, Install, Boot };
 
+// One line of a script. A long script is many of these, so a line costs its
+// few numbers and its own text, no more: a print line keeps its list as written.
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;
+    bool right = false;               // press ... right
+    Key key = Key::Enter;             // key
     int line = 0;                     // 1-based line in the script
     int frames = 0;                   // wait
     int x = 0, y = 0;                 // move, press, down
-    bool right = false;               // press ... right
-    Key key = Key::Enter;             // key
-    std::string text;                 // type: the text; shot: the file; install, boot: the edition
-    std::vector<std::string> names;   // print
+    std::string text;                 // type: the text; shot: the file; install, boot: the edition;
+                                      // print: the list of names
+    std::vector<std::string> names() const;  // print: the names of the list
 };
+static_assert(sizeof(ScriptCommand) <= 64);
 
 struct ScriptError {
     int line = 0;

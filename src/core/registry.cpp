@@ -35,6 +35,21 @@ Text read_at(const T& field, std::span<const int> idx) {
     }
 }
 
+// Walks the indices as read_at does and says where they stop fitting.
+template <class T>
+std::string index_problem(const T& field, std::span<const int> idx, bool first = true) {
+    if constexpr (Indexable<T>) {
+        const int n = static_cast<int>(field.size());
+        const std::string range = "0 to " + std::to_string(n - 1);
+        if (idx.empty()) return (first ? "needs an index from " : "needs one more index, from ") + range;
+        if (idx[0] < 0 || idx[0] >= n) return "has index " + std::to_string(idx[0]) + ", outside " + range;
+        return index_problem(field[idx[0]], idx.subspan(1), false);
+    } else {
+        if (!idx.empty()) return first ? "takes no index" : "has more indices than it takes";
+        return "";
+    }
+}
+
 std::optional<double> number_of(std::string_view s) {
     double n = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
@@ -75,9 +90,11 @@ bool write_at(T& field, std::span<const int> idx, std::string_view s) {
 
 // clang-format off
 #define RD_FIELD(f)  StateName{.name = #f,          .read = [](const Game& g, std::span<const int> i) { return read_at(g.f, i); }, \
-                                                     .write = [](Game& g, std::span<const int> i, std::string_view s) { return write_at(g.f, i, s); }},
+                                                     .write = [](Game& g, std::span<const int> i, std::string_view s) { return write_at(g.f, i, s); }, \
+                                                     .check = [](const Game& g, std::span<const int> i) { return index_problem(g.f, i); }},
 #define RD_GLOBAL(f) StateName{.name = "global." #f, .read = [](const Game& g, std::span<const int> i) { return read_at(g.global.f, i); }, \
-                                                     .write = [](Game& g, std::span<const int> i, std::string_view s) { return write_at(g.global.f, i, s); }},
+                                                     .write = [](Game& g, std::span<const int> i, std::string_view s) { return write_at(g.global.f, i, s); }, \
+                                                     .check = [](const Game& g, std::span<const int> i) { return index_problem(g.global.f, i); }},
 
 constexpr StateName kCoreNames[] = {
     // EditionPhase
@@ -227,6 +244,13 @@ std::optional<ParsedName> parse_name(std::string_view text) {
     return p;
 }
 
+const StateName* find_entry(std::string_view base) {
+    for (const auto& table : kNameTables)
+        for (const auto& entry : table)
+            if (entry.name == base) return &entry;
+    return nullptr;
+}
+
 }  // namespace
 
 std::span<const StateName> core_state_names() { return kCoreNames; }
@@ -234,12 +258,18 @@ std::span<const StateName> core_state_names() { return kCoreNames; }
 std::optional<std::string> state_value_text(const Game& g, std::string_view name) {
     const auto parsed = parse_name(name);
     if (!parsed) return std::nullopt;
-    for (const auto& table : kNameTables) {
-        for (const auto& entry : table) {
-            if (entry.name == parsed->base) return entry.read(g, parsed->indices);
-        }
-    }
-    return std::nullopt;
+    const StateName* entry = find_entry(parsed->base);
+    if (!entry) return std::nullopt;
+    return entry->read(g, parsed->indices);
+}
+
+NameCheck check_state_name(const Game& g, std::string_view name) {
+    const auto parsed = parse_name(name);
+    const StateName* entry = parsed ? find_entry(parsed->base) : nullptr;
+    if (!entry) return {.fit = NameFit::Unknown, .why = {}};
+    std::string why = entry->check(g, parsed->indices);
+    if (why.empty()) return {};
+    return {.fit = NameFit::BadIndex, .why = std::move(why)};
 }
 
 }  // namespace rd

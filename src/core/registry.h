@@ -19,10 +19,15 @@ using StateReader = std::optional<std::string> (*)(const Game& g, std::span<cons
 // nothing written) when the indices or the text do not fit.
 using StateWriter = bool (*)(Game& g, std::span<const int> indices, std::string_view text);
 
+// Why the indices do not fit the value, as words that follow its name ("needs
+// an index from 0 to 80"); empty when they fit.
+using StateIndexCheck = std::string (*)(const Game& g, std::span<const int> indices);
+
 struct StateName {
     std::string_view name;
     StateReader read;
     StateWriter write;
+    StateIndexCheck check;
 };
 
 // The core's names. An edition with records of its own adds a table of the same
@@ -33,5 +38,14 @@ std::span<const StateName> core_state_names();
 // decimals; a text as it is. nullopt for an unknown name or an index outside
 // its array. Passwords are not readable by name.
 std::optional<std::string> state_value_text(const Game& g, std::string_view name);
+
+// Whether a name reads, and if not why, so a message can say more than
+// "unknown name": an array printed without its index or with one outside it.
+enum class NameFit { Readable, Unknown, BadIndex };
+struct NameCheck {
+    NameFit fit = NameFit::Readable;
+    std::string why;  // for BadIndex: words that follow the name
+};
+NameCheck check_state_name(const Game& g, std::string_view name);
 
 }  // namespace rd

@@ -3,6 +3,7 @@
 // for tests (fixed clock, fixed seed, a scratch directory, a recording sink).
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <iosfwd>
 #include <functional>
@@ -101,12 +102,20 @@ public:
     virtual void play(const Sound& s, int priority) = 0;
 };
 
-// Records what played; the sink of tests and of the headless runner.
+// Records what played; the sink of tests and of the headless runner. It keeps
+// the last kKept sounds (oldest first) and counts them all, so a run of any
+// length records in fixed space.
 class RecordingSink : public AudioSink {
 public:
-    void play(const Sound& s, int priority) override { played.push_back({s.name, priority}); }
+    static constexpr size_t kKept = 256;
+    void play(const Sound& s, int priority) override {
+        if (played.size() == kKept) played.pop_front();
+        played.push_back({s.name, priority});
+        ++count;
+    }
     struct Played { std::string name; int priority; };
-    std::vector<Played> played;
+    std::deque<Played> played;
+    long count = 0;  // every sound played, kept or not
 };
 
 // Makes a sound's samples (synthesises them).

@@ -47,6 +47,7 @@ TEST(Cli, RejectsBadCommandLines) {
     };
     const Case cases[] = {
         {{"--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"--\x1b[2J"}, "unknown option '--\\x1b[2J'"},
         {{"--headless", "--frames"}, "--frames needs a value"},
         {{"--headless", "--frames", "-1"}, "whole number"},
         {{"--headless", "--frames", "12x"}, "whole number"},

@@ -151,6 +151,19 @@ TEST_F(HeadlessTiming, EditionNotBuiltStopsBeforeAnyFrame) {
     EXPECT_EQ(err.str(), "t.txt:2: edition not built: " + missing + "\n");
 }
 
+TEST_F(HeadlessTiming, AnUnknownNameIsShownEscaped) {
+    ASSERT_EQ(run("print ops,x\x1b[2J\n"), kExitBadInput);
+    EXPECT_EQ(err.str(), "t.txt:1: unknown name 'x\\x1b[2J'\n");
+}
+
+TEST_F(HeadlessTiming, AnArrayWithoutItsIndexOrOutsideItSaysSo) {
+    ASSERT_EQ(run("print W31MZ\n"), kExitBadInput);
+    EXPECT_EQ(err.str(), "t.txt:1: 'W31MZ' needs an index from 0 to 80\n");
+    err.str("");
+    ASSERT_EQ(run("wait 1\nprint W31MZ[99]\n"), kExitBadInput);
+    EXPECT_EQ(err.str(), "t.txt:2: 'W31MZ[99]' has index 99, outside 0 to 80\n");
+}
+
 TEST_F(HeadlessTiming, ScreenshotThatCannotBeWrittenFails) {
     ASSERT_EQ(run("shot /no/such/folder/x.png\n"), kExitFailed);
     EXPECT_NE(err.str().find("t.txt:1: cannot write"), std::string::npos) << err.str();
@@ -192,6 +205,46 @@ TEST(HeadlessConsole, KeysAndTextOfOneFrameRunInTheOrderTheyCame) {
         EXPECT_EQ(h.g.global.dosp, c.history) << c.script;
         EXPECT_EQ(h.g.dost, c.line) << c.script;
     }
+}
+
+// A frame that plays one sound and says its drawing took as many microseconds
+// as its own number, so the kept times show which frames they came from.
+class HeadlessLongRun : public ::testing::Test {
+protected:
+    void SetUp() override { g.audio.add({.name = "tick", .samples = {1}}); }
+    HeadlessRunner runner{g, [this](Game& game, const InputFrame&, FrameCost* cost) {
+                              game.audio.play("tick", 1);
+                              cost->draw_us = static_cast<double>(frame++);
+                          }};
+    static double median_of(std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    }
+    Game g{1};
+    long frame = 0;
+};
+
+TEST_F(HeadlessLongRun, AShortRunKeepsEveryFrameTime) {
+    runner.run_timed_frames(301);
+    EXPECT_EQ(runner.draw_us().size(), 301u);
+    EXPECT_EQ(runner.frame_us().size(), 301u);
+    EXPECT_EQ(median_of(runner.draw_us()), 150.0);
+}
+
+TEST_F(HeadlessLongRun, ALongRunKeepsAFairSampleAndTheLastSoundsInFixedSpace) {
+    const long sounds_before = g.audio.recorder().count;
+    constexpr int kFrames = 100'000;
+    runner.run_timed_frames(kFrames / 2);
+    runner.run_timed_frames(kFrames / 2);
+    EXPECT_LE(runner.draw_us().size(), HeadlessRunner::kTimedSample);
+    EXPECT_EQ(runner.frame_us().size(), runner.draw_us().size());
+    // Drawn from the whole run, not its first frames: the median is near the middle one.
+    EXPECT_NEAR(median_of(runner.draw_us()), kFrames / 2, kFrames / 20);
+    const RecordingSink& sink = g.audio.recorder();
+    EXPECT_EQ(sink.count - sounds_before, kFrames);
+    EXPECT_LE(sink.played.size(), RecordingSink::kKept);
+    ASSERT_FALSE(sink.played.empty());
+    EXPECT_EQ(sink.played.back().name, "tick");
 }
 
 }  // namespace

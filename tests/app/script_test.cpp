@@ -1,6 +1,7 @@
 #include "app/script.h"
 
 #include <gtest/gtest.h>
+#include "app/message_text.h"
 
 namespace rd {
 namespace {
@@ -44,7 +45,7 @@ TEST(ScriptParse, ReadsEveryCommand) {
     // type keeps the rest of the line as it stands, "#" and trailing space too
     EXPECT_EQ(c[10].text, "Android #1 ");
     EXPECT_EQ(c[11].text, "out/a.png");
-    EXPECT_EQ(c[12].names, (std::vector<std::string>{"ops", "global.level", "W31MZ[5]"}));
+    EXPECT_EQ(c[12].names(), (std::vector<std::string>{"ops", "global.level", "W31MZ[5]"}));
     EXPECT_EQ(c[13].op, ScriptOp::Boot);
     EXPECT_EQ(c[13].line, 16);
 }
@@ -88,6 +89,9 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
         {"install win98\n", 1, "unknown edition 'win98'"},
         {"boot XP\n", 1, "unknown edition 'XP'"},
         {"wait 1\nwait 1\nWAIT 1\n", 3, "unknown command"},
+        {"jump\x1b[2J\n", 1, "unknown command 'jump\\x1b[2J'"},
+        {"key \x1b]0;x\x07\n", 1, "unknown key '\\x1b]0;x\\x07'"},
+        {"boot nt\x1b[8m\n", 1, "unknown edition 'nt\\x1b[8m'"},
     };
     for (const auto& c : cases) {
         const auto s = parse_script(c.text);
@@ -96,6 +100,22 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
         EXPECT_NE(s.error->message.find(c.words), std::string::npos) << c.text << " -> " << s.error->message;
         EXPECT_TRUE(s.commands.empty());
     }
+}
+
+TEST(ScriptParse, AHugeUnknownWordIsCutInItsMessage) {
+    const auto s = parse_script(std::string(1 << 20, 'z') + "\n");
+    ASSERT_TRUE(s.error);
+    EXPECT_EQ(s.error->message, "unknown command '" + std::string(kMessageWordLimit, 'z') + "...'");
+}
+
+TEST(ScriptParse, AByteOrderMarkAtTheStartIsSkipped) {
+    const auto s = parse_script("\xEF\xBB\xBFwait 2\nprint ops\n");
+    ASSERT_FALSE(s.error) << s.error->message;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].op, ScriptOp::Wait);
+    EXPECT_EQ(s.commands[0].frames, 2);
+    // Only at the start: anywhere else it is a word like any other.
+    EXPECT_TRUE(parse_script("wait 2\n\xEF\xBB\xBFwait 2\n").error);
 }
 
 TEST(ScriptParse, CommentsAndBlankLinesAreSkipped) {

@@ -1,7 +1,8 @@
 // Drives the game with random presses, right presses, taps, keys and text
 // (any bytes) through every built edition, installed and booted, and through
 // the controller's own screens, checking the window lists after every frame.
-// RETRODESK_MONKEY_FRAMES sets the frames of a whole run (default 20000);
+// Each edition (and the controller) is a test of its own, so they run side by
+// side. RETRODESK_MONKEY_FRAMES sets the frames of each (default 20000);
 // RETRODESK_MONKEY_SEED repeats a run.
 #include <gtest/gtest.h>
 
@@ -198,21 +199,39 @@ struct Target {
     double step = 0;   // with a level: the step an edition is put at
 };
 
-TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
+// What one edition's run plays through: "" is the controller's own screens.
+std::vector<Target> targets_of(const std::string& edition) {
+    // Level 1 is a controller screen with the overlay up.
+    if (edition.empty()) return {{.name = "", .mode = StartMode::Boot}, {.name = "", .mode = StartMode::Boot, .level = 1}};
+    std::vector<Target> targets;
+    const EditionCatalogue editions = edition_catalogue();
+    const int k = edition_index(editions, edition);
+    for (StartMode m : {StartMode::Install, StartMode::Boot})
+        if (edition_startable(editions, k, m)) targets.push_back({edition, m});
+    // The 95 setup's later screens, which random presses seldom reach from its start.
+    if (edition == "95")
+        for (const auto& [level, step] : {std::pair{4, 9.0}, std::pair{5, 0.0}, std::pair{9, 0.0}})
+            targets.push_back({.name = "95", .mode = StartMode::Install, .level = level, .step = step});
+    return targets;
+}
+
+// The controller and every built edition.
+std::vector<std::string> monkey_editions() {
+    std::vector<std::string> names{""};
+    const EditionCatalogue editions = edition_catalogue();
+    for (int k = 0; k < kEditionCount; ++k)
+        if (edition_built(editions, k)) names.emplace_back(editions[k].name);
+    return names;
+}
+
+class MonkeyByEdition : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
     const long total = test::monkey_frames();
     const uint64_t seed = test::monkey_seed();
     SCOPED_TRACE("RETRODESK_MONKEY_SEED=" + std::to_string(seed));
-
-    // Level 1 is a controller screen with the overlay up.
-    std::vector<Target> targets{{.name = "", .mode = StartMode::Boot}, {.name = "", .mode = StartMode::Boot, .level = 1}};
-    const EditionCatalogue editions = edition_catalogue();
-    for (int k = 0; k < kEditionCount; ++k)
-        for (StartMode m : {StartMode::Install, StartMode::Boot})
-            if (edition_startable(editions, k, m)) targets.push_back({std::string(editions[k].name), m});
-    // The 95 setup's later screens, which random presses seldom reach from its start.
-    if (edition_built(edition_catalogue(), "95"))
-        for (const auto& [level, step] : {std::pair{4, 9.0}, std::pair{5, 0.0}, std::pair{9, 0.0}})
-            targets.push_back({.name = "95", .mode = StartMode::Install, .level = level, .step = step});
+    const std::vector<Target> targets = targets_of(GetParam());
+    ASSERT_FALSE(targets.empty()) << "a built edition that starts neither way";
     const long per_target = std::max(1L, total / static_cast<long>(targets.size()));
 
     Monkey monkey(seed);
@@ -256,6 +275,11 @@ TEST(Monkey, RandomInputKeepsTheWindowListsSoundInEveryBuiltEdition) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, MonkeyByEdition, ::testing::ValuesIn(monkey_editions()),
+                         [](const ::testing::TestParamInfo<std::string>& p) {
+                             return p.param.empty() ? std::string("controller") : "edition_" + p.param;
+                         });
 
 }  // namespace
 }  // namespace rd

@@ -51,6 +51,34 @@ TEST(RegistryTest, RefusesUnknownNamesBadIndicesAndPasswords) {
     for (const char* name : refused) EXPECT_FALSE(state_value_text(g, name).has_value()) << name;
 }
 
+TEST(RegistryTest, SaysWhyAnArrayNameDoesNotRead) {
+    Game g(1);
+    struct Case {
+        const char* name;
+        NameFit fit;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"W31MZ[80]", NameFit::Readable, ""},
+        {"ops", NameFit::Readable, ""},
+        {"W31MZ", NameFit::BadIndex, "needs an index from 0 to 80"},
+        {"W31MZ[81]", NameFit::BadIndex, "has index 81, outside 0 to 80"},
+        {"W31MZ[-1]", NameFit::BadIndex, "has index -1, outside 0 to 80"},
+        {"ops[0]", NameFit::BadIndex, "takes no index"},
+        {"global.mineswep2[3]", NameFit::BadIndex, "needs one more index, from 0 to "},
+        {"global.mineswep2[3,4,5]", NameFit::BadIndex, "has more indices than it takes"},
+        {"nosuchvalue", NameFit::Unknown, ""},
+        {"MULTIP[x]", NameFit::Unknown, ""},
+        {"global._userpass", NameFit::Unknown, ""},
+    };
+    for (const auto& c : cases) {
+        const NameCheck check = check_state_name(g, c.name);
+        EXPECT_EQ(check.fit, c.fit) << c.name;
+        EXPECT_EQ(check.why.rfind(c.why, 0), 0u) << c.name << " -> " << check.why;
+        EXPECT_EQ(check.fit == NameFit::Readable, state_value_text(g, c.name).has_value()) << c.name;
+    }
+}
+
 TEST(RegistryTest, EveryNameIsListedOnce) {
     std::set<std::string_view> seen;
     for (const auto& entry : core_state_names()) EXPECT_TRUE(seen.insert(entry.name).second) << entry.name;

@@ -1,6 +1,6 @@
 // How long a monkey test runs and from which seed: RETRODESK_MONKEY_FRAMES sets
-// the frames of a whole run (default 20000); RETRODESK_MONKEY_SEED repeats a
-// run (by default every run draws a fresh seed, so each tries new input).
+// the frames of each edition's run (default 20000); RETRODESK_MONKEY_SEED
+// repeats a run (by default every run draws a fresh seed, so each tries new input).
 #pragma once
 #include <cstdint>
 #include <cstdlib>

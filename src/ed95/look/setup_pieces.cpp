@@ -20,6 +20,11 @@ constexpr const char* kBackdrop = "J95setupbg";
 
 constexpr int kProgressBlock = 6, kProgressGap = 2;
 
+// A field's text: its font, the sunken rim's width and where the text starts.
+constexpr const char* kFieldFont = "sans7";
+constexpr const char* kCaretMark = "|";
+constexpr int kFieldRim = 2, kFieldInset = 4;
+
 // The default button's rim: one black ring, the button's own bevel inside it.
 constexpr Bevel kDefaultRim = {.rings = {{{kBlack, kBlack}}}};
 
@@ -125,7 +130,17 @@ void field(Game& g, int x, int y, int w, int h, std::string_view s, bool caret) 
     J95TXTAREA(g, x, y, w, h, 1);
     std::string shown(s);
     if (caret) shown += g.inp;
-    text(g, x + 4, y + (h - 10) / 2, shown);
+    // A text wider than the field scrolls left, as a typed field does, so its
+    // end and the caret's place after it stay in sight; the caret's place is
+    // kept while it blinks off, so the text stands still. Nothing is drawn
+    // over the field's rim or outside it.
+    g.cv.set_font(kFieldFont);
+    const int room = w - 2 * kFieldInset;
+    const int wanted = g.cv.text_width(s) + g.cv.text_width(kCaretMark);
+    const int scroll = std::max(0, wanted - room);
+    g.cv.push_clip(Rect::sized(x + kFieldRim, y + kFieldRim, w - 2 * kFieldRim, h - 2 * kFieldRim));
+    text(g, x + kFieldInset - scroll, y + (h - 10) / 2, shown, kBlack, kFieldFont);
+    g.cv.pop_clip();
 }
 
 void progress(Game& g, int x, int y, int w, int h, double fraction) {

@@ -304,5 +304,28 @@ TEST_F(Setup95, TheTypedNameShowsInItsField) {
     EXPECT_GT(changed, 20);
 }
 
+TEST_F(Setup95, AWideNameStaysInItsFieldShowingItsEnd) {
+    // The field's box on the screen: from the page's left, under the "Name:" label.
+    const Rect box = Rect::sized(182, 145, 228, 18);
+    go(kSetupLevel95, kNameStep95, 10);
+    h.frame();
+    const Bitmap empty = g.cv.screen();
+    for (const char wide : {'W', 'M'}) {
+        SCOPED_TRACE(std::string(1, wide));
+        g.global._username = std::string(40, wide);
+        h.frame();
+        const Bitmap& now = g.cv.screen();
+        int outside = 0, near_end = 0;
+        for (int y = box.y1 - 4; y < box.y2 + 4; ++y)
+            for (int x = box.x1; x < now.width(); ++x) {
+                const bool changed = empty.at(x, y) != now.at(x, y);
+                if (!box.holds(x, y)) outside += changed;
+                else if (x >= box.x2 - 20) near_end += changed;
+            }
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(near_end, 0);  // scrolled: the name's end is in sight
+    }
+}
+
 }  // namespace
 }  // namespace rd

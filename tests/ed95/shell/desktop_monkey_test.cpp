@@ -2,8 +2,8 @@
 // pressed twice, caption boxes, title strips and icons of the active window,
 // taskbar buttons and the gaps beside them, right presses, drags, and presses
 // anywhere. After every frame the lists, the focus and the maximised windows
-// must be sound. RETRODESK_MONKEY_FRAMES and RETRODESK_MONKEY_SEED as for the
-// game-wide monkey.
+// must be sound. It takes a quarter of RETRODESK_MONKEY_FRAMES in actions;
+// RETRODESK_MONKEY_SEED as for the game-wide monkey.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -186,7 +186,10 @@ struct DesktopMonkey {
     }
 };
 
-TEST_F(Desktop95, RandomPlayOnTheDesktopKeepsTheShellSound) {
+// Named so that one filter, *Monkey*, finds every random-input test.
+class Desktop95Monkey : public Desktop95 {};
+
+TEST_F(Desktop95Monkey, RandomPlayOnTheDesktopKeepsTheShellSound) {
     const long frames = monkey_frames() / 4;
     const uint64_t seed = monkey_seed();
     SCOPED_TRACE("RETRODESK_MONKEY_SEED=" + std::to_string(seed));
