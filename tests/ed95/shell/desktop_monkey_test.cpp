@@ -205,7 +205,7 @@ TEST_F(Desktop95Monkey, RandomPlayOnTheDesktopKeepsTheShellSound) {
 // its command (the browser, mail and news, NetMeeting, the wizards, Display
 // Properties, the accessories and players, Newsgroups), and most presses
 // fall inside the active window, where its controls are.
-TEST_F(Desktop95, RandomPlayInTheProgramWindowsKeepsTheShellSound) {
+TEST_F(Desktop95Monkey, RandomPlayInTheProgramWindowsKeepsTheShellSound) {
     const long frames = monkey_frames() / 4;
     const uint64_t seed = monkey_seed();
     SCOPED_TRACE("RETRODESK_MONKEY_SEED=" + std::to_string(seed));
