@@ -95,6 +95,7 @@ void paint_components_page(Game& g) {
         g.cv.text_colour(win_x(g) + 54, win_y(g) + y, row_group(r).name, colour);
         right_text_in(g, kSizeRight, y, row_size(g, r), colour);
     }
+    scroll_bar_in(g, 257, kRowTop, 126, false);
     right_text_in(g, kTotalRight, 265, space_needed_text(g), look_nt4::kBlack);
     right_text_in(g, kTotalRight, 281, space_available_text(g), look_nt4::kBlack);
     for (int r = 0; r < kComponentRows; ++r) {

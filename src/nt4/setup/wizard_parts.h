@@ -19,6 +19,9 @@ void text_in(Game& g, int x, int y, std::string_view s, const char* font = "msan
 void right_text_in(Game& g, int right, int y, std::string_view s, int colour);
 void button_in(Game& g, int x, int y, int w, std::string_view caption, bool enabled, int index);
 void outline_in(Game& g, int x1, int y1, int x2, int y2, int colour);
+// A list's vertical scroll bar at (x, y), length px long; its arrows are live
+// only while the list scrolls.
+void scroll_bar_in(Game& g, int x, int y, int length, bool live);
 // An option mark, filled when chosen.
 void option_in(Game& g, int x, int y, bool chosen);
 
