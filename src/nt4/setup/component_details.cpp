@@ -110,7 +110,7 @@ void JNT4COMP(Game& g) {
     if (box->thumb_h > 0) J2KBT(g, win_x(g) + 257, win_y(g) + box->thumb_y, 1, 16, box->thumb_h, " ", 0);
     for (int r = 0; r < box->rows; ++r) {
         const int i = box->first + r, y = kRowTop + kRowH * r;
-        g.cv.sprite("J95chkbox2", g.APPWNT[i] == 1 ? 1 : 0, win_x(g) + 20, win_y(g) + y + 3);
+        g.cv.sprite("JNT4chkbox1", g.APPWNT[i] == 1 ? 1 : 0, win_x(g) + 20, win_y(g) + y + 3);
         g.cv.sprite("JNT4minicon1", components[static_cast<size_t>(i)].icon, win_x(g) + 36, win_y(g) + y + 1);
     }
 }
