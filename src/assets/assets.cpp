@@ -40,6 +40,8 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_nt4_spin_button_sprites,
     register_nt4_setup_side_sprites,
     register_nt4_setup_icon_sprites,
+    register_nt4_scroll_sprites,
+    register_nt4_check_box_sprites,
     register_menu_glyph_sprites,
     register_pointer_sprites,
     register_firmware_sprites,

@@ -48,6 +48,8 @@ void register_nt4_progress_bar_sprites(SpriteBank& bank);      // J2000bar1, JNT
 void register_nt4_spin_button_sprites(SpriteBank& bank);       // JNT4ddbutton0
 void register_nt4_setup_side_sprites(SpriteBank& bank);        // JNT4stickers1
 void register_nt4_setup_icon_sprites(SpriteBank& bank);        // JNT4newicon1
+void register_nt4_scroll_sprites(SpriteBank& bank);            // JNT4ddbutton1, JNT4ddbck1
+void register_nt4_check_box_sprites(SpriteBank& bank);         // JNT4chkbox1
 
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer

@@ -54,6 +54,29 @@ inline constexpr std::string_view kCheckMark[] = {
     "..K....",
 };
 
+// The arrows of drop-down and scroll-bar buttons.
+inline constexpr std::string_view kDownArrow[] = {
+    "KKKKKKK",
+    ".KKKKK.",
+    "..KKK..",
+    "...K...",
+};
+inline constexpr std::string_view kUpArrow[] = {
+    "...K...",
+    "..KKK..",
+    ".KKKKK.",
+    "KKKKKKK",
+};
+inline constexpr std::string_view kLeftArrow[] = {
+    "...K",
+    "..KK",
+    ".KKK",
+    "KKKK",
+    ".KKK",
+    "..KK",
+    "...K",
+};
+
 // The arrow pointing right: a scroll bar's right button, a menu row's cascade.
 inline constexpr std::string_view kRightArrow[] = {
     "K...",

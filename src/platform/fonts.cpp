@@ -55,9 +55,11 @@ constexpr FontSpec kGameFonts[] = {
     {.name = "vgatext",  .file = DEJAVU_FONTS "DejaVuSansMono-Bold.ttf", .pixel_size = 10, .bold = false, .mono = true, .line_height = 14},
     // The NT 4.0 text-mode setup on the 800x600 screen: 10x17 cells, 80 columns.
     {.name = "nt4text",  .file = DEJAVU_FONTS "DejaVuSansMono-Bold.ttf", .pixel_size = 16, .bold = false, .mono = true, .line_height = 17},
+    // The NT 4.0 dialog face: msans7 with its page texts' lines 15 px apart.
+    {.name = "msans7nt4", .file = WINE_FONTS "ms_sans_serif.ttf", .pixel_size = 13, .bold = false, .mono = true, .line_height = 15},
 };
 // clang-format on
-static_assert(std::size(kGameFonts) == 26);
+static_assert(std::size(kGameFonts) == 27);
 
 // One glyph table per font: ASCII in a flat array (the common case), the rest in a map.
 class FtFont final : public Font {

@@ -72,28 +72,6 @@ constexpr std::array<CheckLook, 4> kCheckBoxes = {{
 
 // ---------------------------------------------------------------- arrow buttons
 
-constexpr std::string_view kDownArrow[] = {
-    "KKKKKKK",
-    ".KKKKK.",
-    "..KKK..",
-    "...K...",
-};
-constexpr std::string_view kUpArrow[] = {
-    "...K...",
-    "..KKK..",
-    ".KKKKK.",
-    "KKKKKKK",
-};
-constexpr std::string_view kLeftArrow[] = {
-    "...K",
-    "..KK",
-    ".KKK",
-    "KKKK",
-    ".KKK",
-    "..KK",
-    "...K",
-};
-
 struct ArrowButton {
     Rows arrow;
     int x, y;  // the arrow's top left in the button

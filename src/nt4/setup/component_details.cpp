@@ -106,10 +106,11 @@ void JNT4COMP(Game& g) {
         g.cv.text_colour(win_x(g) + 54, win_y(g) + y, components[static_cast<size_t>(i)].name, colour);
         right_text_in(g, 249, y, component_size_text(g, i) + " MB", colour);
     }
+    scroll_bar_in(g, 257, kRowTop, 144, box->thumb_h > 0);
     if (box->thumb_h > 0) J2KBT(g, win_x(g) + 257, win_y(g) + box->thumb_y, 1, 16, box->thumb_h, " ", 0);
     for (int r = 0; r < box->rows; ++r) {
         const int i = box->first + r, y = kRowTop + kRowH * r;
-        g.cv.sprite("J95chkbox2", g.APPWNT[i] == 1 ? 1 : 0, win_x(g) + 20, win_y(g) + y + 3);
+        g.cv.sprite("JNT4chkbox1", g.APPWNT[i] == 1 ? 1 : 0, win_x(g) + 20, win_y(g) + y + 3);
         g.cv.sprite("JNT4minicon1", components[static_cast<size_t>(i)].icon, win_x(g) + 36, win_y(g) + y + 1);
     }
 }

@@ -27,8 +27,6 @@ constexpr int kBoxX       = 161, kBoxY = 151, kBoxW = 514, kBoxH = 358;  // the 
 constexpr const char* kInstruction =
     "To add or remove a component, click the check box. A shaded box means that only part of#"
     "the component will be installed. To see what's included in a component, click Details.";
-// The check box frames of the 95 widgets that show the three states.
-constexpr int kCheckFrame[] = {0, 1, 3};
 // clang-format on
 
 const ComponentGroup& row_group(int row) { return component_groups()[static_cast<size_t>(row)]; }
@@ -95,11 +93,12 @@ void paint_components_page(Game& g) {
         g.cv.text_colour(win_x(g) + 54, win_y(g) + y, row_group(r).name, colour);
         right_text_in(g, kSizeRight, y, row_size(g, r), colour);
     }
+    scroll_bar_in(g, 257, kRowTop, 126, false);
     right_text_in(g, kTotalRight, 265, space_needed_text(g), look_nt4::kBlack);
     right_text_in(g, kTotalRight, 281, space_available_text(g), look_nt4::kBlack);
     for (int r = 0; r < kComponentRows; ++r) {
         const int y = kRowTop + kRowH * r;
-        g.cv.sprite("J95chkbox2", kCheckFrame[component_row_state(g, r)], win_x(g) + 20, win_y(g) + y + 3);
+        g.cv.sprite("JNT4chkbox1", component_row_state(g, r), win_x(g) + 20, win_y(g) + y + 3);
         g.cv.sprite("JNT4minicon1", r, win_x(g) + 36, win_y(g) + y + 1);
     }
     if (g.multipurposes2 == 0) {

@@ -31,6 +31,14 @@ void outline_in(Game& g, int x1, int y1, int x2, int y2, int colour) {
     g.cv.rect(win_x(g) + x1, win_y(g) + y1, win_x(g) + x2, win_y(g) + y2, true);
 }
 
+void scroll_bar_in(Game& g, int x, int y, int length, bool live) {
+    constexpr int kArrow = 16;
+    const int frame = live ? 2 : 0;
+    g.cv.sprite_part("JNT4ddbck1", 0, 0, 0, kArrow, length, win_x(g) + x, win_y(g) + y);
+    g.cv.sprite("JNT4ddbutton1", frame, win_x(g) + x, win_y(g) + y);
+    g.cv.sprite("JNT4ddbutton1", frame + 1, win_x(g) + x, win_y(g) + y + length - kArrow);
+}
+
 void option_in(Game& g, int x, int y, bool chosen) { g.cv.sprite("J95chkbox1", chosen ? 1 : 0, win_x(g) + x, win_y(g) + y); }
 
 void page_focus(Game& g, int limit, int index, int choice) {

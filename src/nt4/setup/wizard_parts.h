@@ -12,11 +12,16 @@ struct Game;
 int win_x(const Game& g);
 int win_y(const Game& g);
 
-void text_in(Game& g, int x, int y, std::string_view s, const char* font = "msans7");
+// Page text; NT 4.0 lays its pages out for lines 15 px apart, which its own
+// row of the dialog face gives (95 keeps msans7's natural 13).
+void text_in(Game& g, int x, int y, std::string_view s, const char* font = "msans7nt4");
 // Text in msans7 ending at x right, in colour.
 void right_text_in(Game& g, int right, int y, std::string_view s, int colour);
 void button_in(Game& g, int x, int y, int w, std::string_view caption, bool enabled, int index);
 void outline_in(Game& g, int x1, int y1, int x2, int y2, int colour);
+// A list's vertical scroll bar at (x, y), length px long; its arrows are live
+// only while the list scrolls.
+void scroll_bar_in(Game& g, int x, int y, int length, bool live);
 // An option mark, filled when chosen.
 void option_in(Game& g, int x, int y, bool chosen);
 

@@ -111,5 +111,19 @@ TEST_F(OpeningPages, TimedStepsAnswerOnlyAfterTheirTime) {
     EXPECT_EQ(g.global._fileloader, 5);
 }
 
+// The page texts are laid out for lines 15 px apart: each field's label ends
+// in the 15 rows just above it, not hidden under the field.
+TEST_F(OpeningPages, TheNamePageShowsEachLabelJustAboveItsField) {
+    at(5);
+    const Bitmap& screen = g.cv.screen();
+    for (int field_y : {206, 251}) {
+        int inked = 0;
+        for (int y = field_y - 15; y < field_y; ++y)
+            for (int x = 152; x < 230; ++x)
+                inked += (screen.row(g.W31PY[0] + y)[g.W31PX[0] + x] & 0xFFFFFFu) == 0;
+        EXPECT_GT(inked, 0) << "no label above the field at y " << field_y;
+    }
+}
+
 }  // namespace
 }  // namespace rd::test
