@@ -1,29 +1,12 @@
 #include "ed95/shell/menu_tables.h"
 
-#include <algorithm>
-#include <iterator>
-#include <span>
-
 #include "core/game.h"
+#include "core/menu_rows.h"
 #include "ed95/shell/command_bank.h"
 
 namespace rd {
 
 namespace {
-
-// One row as the menu shows it. A greyed row carries no command: the click
-// resolver runs a row's command whatever its enabled flag.
-struct MenuRow {
-    const char* text;
-    int enabled = 1;
-    int command = 0;
-    const char* shortcut = "";  // ">" opens a cascade
-    int icon = -1;              // frame of J95window_baricon1, -2 the mark
-};
-
-constexpr int kGreyed = 0;
-constexpr const char* kCascade = ">";
-constexpr int kMark = -2;
 
 // clang-format off
 
@@ -114,7 +97,7 @@ constexpr MenuRow kCardHelpMenu[] = {  // selector 2, menu 8
 };
 
 // Table 1000. The window menu's Restore, Minimize and Maximize rows are set
-// for the window's state when the rows are built (window_menu_state below).
+// for the window's state when the rows are built (window_menu_state).
 constexpr MenuRow kWindowMenu[] = {  // selector 1, menu 1000
     {.text = "Restore"},
     {.text = "Move",     .enabled = kGreyed},
@@ -213,12 +196,6 @@ constexpr MenuRow kFindMenu[] = {  // selector 11, menu 909
     {.text = "Files or Folders...", .command = kCommandFindFiles, .icon = 40},
 };
 
-struct MenuTable {
-    int table;
-    int selector;
-    std::span<const MenuRow> rows;
-};
-
 constexpr MenuTable kMenuTables[] = {
     {.table = 0,    .selector = 1,  .rows = kFolderFileMenu},
     {.table = 0,    .selector = 2,  .rows = kDesktopMenu},
@@ -246,51 +223,14 @@ constexpr MenuTable kMenuTables[] = {
 };
 
 // clang-format on
-
-constexpr bool fits_the_row_table() {
-    for (const MenuTable& t : kMenuTables)
-        if (t.rows.size() > static_cast<size_t>(kMenuRows)) return false;
-    return true;
-}
-static_assert(fits_the_row_table());
+static_assert(fits_the_row_table(kMenuTables));
 
 constexpr int kWindowMenuTable = 1000, kWindowMenuSelector = 1;
-constexpr int kRestoreRow = 0, kMinimiseRow = 3, kMaximiseRow = 4;
-constexpr int kRestoreMinimised = 1000, kMinimise = 1001, kMaximise = 1002, kRestoreMaximised = 1004;
-
-void set_row(Game& g, int row, bool enabled, int command) {
-    g.JXPMDACT[row] = enabled ? 1 : 0;
-    g.JXPMDGTO[row] = enabled ? command : 0;
-}
-
-// What the window in JXPMWin offers now. A number that names no window is
-// taken as a shown, normal window; the bank acts on no such number.
-void window_menu_state(Game& g) {
-    const int w = g.JXPMWin;
-    const bool known = w >= 0 && w < kWindows;
-    const bool minimised = known && g.W31MZ[w] == 1;
-    const bool maximised = known && g.W31MX[w] == 1;
-    if (minimised) set_row(g, kRestoreRow, true, kRestoreMinimised);
-    else set_row(g, kRestoreRow, maximised, kRestoreMaximised);
-    set_row(g, kMinimiseRow, !minimised, kMinimise);
-    set_row(g, kMaximiseRow, minimised || !maximised, kMaximise);
-}
 
 }  // namespace
 
 void J95MD(Game& g, int table, int selector) {
-    g.MenuItemTable::clear();
-    const auto it = std::find_if(std::begin(kMenuTables), std::end(kMenuTables),
-                                 [&](const MenuTable& t) { return t.table == table && t.selector == selector; });
-    if (it == std::end(kMenuTables)) return;
-    for (int i = 0; i < static_cast<int>(it->rows.size()); ++i) {
-        const MenuRow& r = it->rows[static_cast<size_t>(i)];
-        g.JXPMDTXT[i] = r.text;
-        g.JXPMDACT[i] = r.enabled;
-        g.JXPMDGTO[i] = r.command;
-        g.JXPMDSCT[i] = r.shortcut;
-        g.JXPMDI[i] = r.icon;
-    }
+    if (!fill_menu_rows(g, kMenuTables, table, selector)) return;
     if (table == kWindowMenuTable && selector == kWindowMenuSelector) window_menu_state(g);
 }
 

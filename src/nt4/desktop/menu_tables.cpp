@@ -1,27 +1,11 @@
 #include "nt4/desktop/menu_tables.h"
 
-#include <algorithm>
-#include <iterator>
-#include <span>
-
 #include "core/game.h"
+#include "core/menu_rows.h"
 
 namespace rd {
 
 namespace {
-
-// One row as the menu shows it. A greyed row carries no command.
-struct MenuRow {
-    const char* text;
-    int enabled = 1;
-    int command = 0;
-    const char* shortcut = "";  // ">" opens a cascade
-    int icon = -1;              // frame of JNT4minicon1, -2 the mark
-};
-
-constexpr int kGreyed = 0;
-constexpr const char* kCascade = ">";
-constexpr int kMark = -2;
 
 // clang-format off
 constexpr MenuRow kIconMenu[] = {  // 0, 1
@@ -228,11 +212,6 @@ constexpr MenuRow kGamesMenu[] = {  // 1001, 12
     {.text = "Solitaire",   .command = 51, .icon = 3},
 };
 
-struct MenuTable {
-    int table, selector;
-    std::span<const MenuRow> rows;
-};
-
 constexpr MenuTable kMenuTables[] = {
     {.table = 0,    .selector = 1,  .rows = kIconMenu},
     {.table = 0,    .selector = 2,  .rows = kDesktopMenu},
@@ -258,28 +237,11 @@ constexpr MenuTable kMenuTables[] = {
     {.table = 1001, .selector = 12, .rows = kGamesMenu},
 };
 // clang-format on
+static_assert(fits_the_row_table(kMenuTables));
 
 constexpr int kWindowMenuTable = 1000, kWindowMenuSelector = 1;
-constexpr int kRestoreRow = 0, kMinimiseRow = 3, kMaximiseRow = 4;
-constexpr int kRestoreMinimised = 1000, kMinimise = 1001, kMaximise = 1002, kRestoreMaximised = 1004;
 constexpr int kClockTable = 12;
 constexpr int kAnalogRow = 0, kDigitalRow = 1, kSecondsRow = 8, kDateRow = 9;
-
-void set_row(Game& g, int row, bool enabled, int command) {
-    g.JXPMDACT[row] = enabled ? 1 : 0;
-    g.JXPMDGTO[row] = enabled ? command : 0;
-}
-
-void window_menu_state(Game& g) {
-    const int w = g.JXPMWin;
-    const bool known = w >= 0 && w < kWindows;
-    const bool minimised = known && g.W31MZ[w] == 1;
-    const bool maximised = known && g.W31MX[w] == 1;
-    if (minimised) set_row(g, kRestoreRow, true, kRestoreMinimised);
-    else set_row(g, kRestoreRow, maximised, kRestoreMaximised);
-    set_row(g, kMinimiseRow, !minimised, kMinimise);
-    set_row(g, kMaximiseRow, minimised || !maximised, kMaximise);
-}
 
 void clock_marks(Game& g) {
     const auto mark = [&g](int row, bool on) { g.JXPMDI[row] = on ? kMark : -1; };
@@ -292,18 +254,7 @@ void clock_marks(Game& g) {
 }  // namespace
 
 void JNT4MD(Game& g, int table, int selector) {
-    g.MenuItemTable::clear();
-    const auto it = std::find_if(std::begin(kMenuTables), std::end(kMenuTables),
-                                 [&](const MenuTable& t) { return t.table == table && t.selector == selector; });
-    if (it == std::end(kMenuTables)) return;
-    for (int i = 0; i < static_cast<int>(it->rows.size()); ++i) {
-        const MenuRow& r = it->rows[static_cast<size_t>(i)];
-        g.JXPMDTXT[i] = r.text;
-        g.JXPMDACT[i] = r.enabled;
-        g.JXPMDGTO[i] = r.command;
-        g.JXPMDSCT[i] = r.shortcut;
-        g.JXPMDI[i] = r.icon;
-    }
+    if (!fill_menu_rows(g, kMenuTables, table, selector)) return;
     if (table == kWindowMenuTable && selector == kWindowMenuSelector) window_menu_state(g);
     if (table == kClockTable) clock_marks(g);
 }
