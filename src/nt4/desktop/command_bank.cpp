@@ -51,8 +51,10 @@ constexpr OpenCommand kOpenCommands[] = {
 constexpr int kCardGame = 11;
 constexpr int kMessageBox = 1;
 constexpr int kSoundDeviceNotice = 38;
-// The notice's text starts at (64, 32) and its "OK" ends at (269, 105).
-constexpr Rect kSoundDeviceBox = Rect::sized(250, 230, 300, 140);
+// The notice's text runs from (64, 32) about 420 px wide, its "OK" is
+// centred at x 248 and ends at y 105: the box is as wide as two of that,
+// and placed in the middle of the screen like the other boxes.
+constexpr Rect kSoundDeviceBox = Rect::sized(152, 240, 496, 119);
 
 // The card game's child dialogs, drawn from (297, 205) and (296, 205).
 constexpr int kCardBacks = 1, kCardOptions = 2;
