@@ -87,6 +87,8 @@ constexpr Tool kFormatTools[] = {
     {.glyph = kBullets},
 };
 
+// Chat's and the ClipBook Viewer's bars end above the line drawn under them.
+constexpr int kShortBarH        = kToolbarH - 1;
 constexpr int kChatToolbarW     = 160;
 constexpr int kClipBookToolbarW = 250;
 constexpr int kImagingToolbarW  = 596;
@@ -100,12 +102,12 @@ constexpr int kDropW = 16, kDropH = 17;
 // clang-format on
 
 void paint_chat_toolbar(Canvas& c, int) {
-    box(c, 0, 0, kChatToolbarW, kToolbarH, kFace);
+    box(c, 0, 0, kChatToolbarW, kShortBarH, kFace);
     toolbar(c, 0, 0, kChatTools);
 }
 
 void paint_clipbook_toolbar(Canvas& c, int) {
-    box(c, 0, 0, kClipBookToolbarW, kToolbarH, kFace);
+    box(c, 0, 0, kClipBookToolbarW, kShortBarH, kFace);
     toolbar(c, 0, 0, kClipBookTools);
 }
 
@@ -324,8 +326,8 @@ void paint_drop_button(Canvas& c, int) {
 
 void register_nt4_accessory_sprites(SpriteBank& bank) {
     // clang-format off
-    bank.add({.name = "JNT4chat1",         .frames = 1, .w = kChatToolbarW,     .h = kToolbarH,     .paint = paint_chat_toolbar});
-    bank.add({.name = "JNT4clipboard1",    .frames = 1, .w = kClipBookToolbarW, .h = kToolbarH,     .paint = paint_clipbook_toolbar});
+    bank.add({.name = "JNT4chat1",         .frames = 1, .w = kChatToolbarW,     .h = kShortBarH,    .paint = paint_chat_toolbar});
+    bank.add({.name = "JNT4clipboard1",    .frames = 1, .w = kClipBookToolbarW, .h = kShortBarH,    .paint = paint_clipbook_toolbar});
     bank.add({.name = "JNT4clipboardw1",   .frames = 1, .w = kChildW,           .h = kChildH,       .paint = paint_clipboard_window});
     bank.add({.name = "JNT4clipboardw2",   .frames = 1, .w = kChildW,           .h = kChildH,       .paint = paint_clipbook_window});
     bank.add({.name = "JNT4clipboardbar1", .frames = 4, .w = kBarW,             .h = kBarH,         .paint = paint_child_bar});
