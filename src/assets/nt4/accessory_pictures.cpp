@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "assets/ed95/icon_palette.h"
+#include "assets/ed95/paint_layout.h"
 #include "assets/ed95/program_art.h"
 #include "assets/families.h"
 
@@ -241,51 +242,18 @@ void paint_character_map(Canvas& c, int) {
     c.text(4, kCharMapH - 19, "Keystroke: !");
 }
 
-// Paint's sixteen tools, two to a row.
-// clang-format off
-constexpr std::string_view kPencil[] = {
-    "......KK", ".....KWK", "....KWK.", "...KWK..", "..KWK...", ".KKK....", ".KK.....", "K.......",
-};
-constexpr std::string_view kBrush[] = {
-    "......KK", ".....KKK", "....KKK.", "...KKK..", "..NN....", ".NNN....", "NNN.....", "NN......",
-};
-constexpr std::string_view kBucket[] = {
-    "...KK...", "..KWWK..", ".KWWWWK.", "KWWWWWWK", ".KWWWWKB", "..KWWK.B", "...KK..B", "......BB",
-};
-constexpr std::string_view kLine[] = {
-    "K.......", ".K......", "..K.....", "...K....", "....K...", ".....K..", "......K.", ".......K",
-};
-constexpr std::string_view kRectangle[] = {
-    "KKKKKKKK", "K......K", "K......K", "K......K", "K......K", "KKKKKKKK",
-};
-constexpr std::string_view kEllipse[] = {
-    "..KKKK..", ".K....K.", "K......K", "K......K", ".K....K.", "..KKKK..",
-};
-constexpr std::string_view kLetterA[] = {
-    "...KK...", "..K..K..", "..K..K..", ".KKKKKK.", ".K....K.", "KK....KK",
-};
-constexpr std::string_view kEraser[] = {
-    "...KKKKK", "..KWWWWK", ".KWWWWK.", "KKKKKKK.", "KWWWWK..", "KKKKKK..",
-};
-constexpr std::string_view kSelect[] = {
-    "K.K.K.K.", "........", "K......K", "........", "K......K", ".K.K.K.K",
-};
-constexpr std::string_view kSpray[] = {
-    "K.K.....", ".K.KKK..", "K.KWWWK.", "...KWWK.", "...KWWK.", "...KKKK.",
-};
-// clang-format on
-
 void paint_paint(Canvas& c, int) {
     box(c, 0, 0, kPaintW, kPaintH, kFace);
-    // The tool box: two columns of raised buttons, the pencil held down.
-    const Rows tools[] = {kSelect, kSelect, kEraser, kBucket, kZoom, kPencil, kBrush, kSpray,
-                          kLetterA, kLine, kLine, kRectangle, kRectangle, kEllipse, kEllipse, kRectangle};
+    // The tool box: two columns of raised buttons, the pencil held down, each
+    // with the tool's glyph from the 95 Paint's tool pictures (18 px apart).
+    constexpr int kButton = 25, kGlyphPitch = 18, kPencil = 6;
     for (int i = 0; i < 16; ++i) {
-        const int x = 2 + (i % 2) * 25, y = 2 + (i / 2) * 25;
-        if (i == 5) pressed_box(c, x, y, 25, 25);
-        else raised_box(c, x, y, 25, 25);
-        const int gw = static_cast<int>(tools[i][0].size()), gh = static_cast<int>(tools[i].size());
-        picture(c, x + (25 - gw) / 2, y + (25 - gh) / 2, tools[i], kIcon95Inks);
+        const int x = 2 + (i % 2) * kButton, y = 2 + (i / 2) * kButton;
+        if (i == kPencil) pressed_box(c, x, y, kButton, kButton);
+        else raised_box(c, x, y, kButton, kButton);
+        const int shift = i == kPencil ? 1 : 0;
+        c.sprite_part("J95paintool1", 0, 1 + (i % 2) * kGlyphPitch, (i / 2) * kGlyphPitch, kGlyphPitch, kGlyphPitch,
+                      x + (kButton - kGlyphPitch) / 2 + shift, y + (kButton - kGlyphPitch) / 2 + shift);
     }
     sunken_box(c, 6, 206, 42, 66, kFace);
     // The sheet on its dark grey ground.
@@ -295,20 +263,14 @@ void paint_paint(Canvas& c, int) {
     box(c, 238, 154, 4, 4, kNavy);
     box(c, 148, 154, 4, 4, kNavy);
     box(c, 238, 78, 4, 4, kNavy);
-    // The colour box: the chosen pair, then the 28 swatches.
-    constexpr int kColours[28] = {
-        kBlack,  kGrey,   kMaroon, kOlive, kDarkGreen, kTeal, kNavy, kPurple, kOlive, kDarkGreen,
-        kTeal,   kNavy,   kPurple, kBrown, kWhite,     kLight, kRed, kYellow, kGreen, kCyan,
-        kBlue,   kMagenta, kYellow, kGreen, kCyan,     kBlue, kMagenta, kOrange,
-    };
+    // The colour box: the chosen pair, then Paint's 28 colours.
     const int py = 294;
     sunken_box(c, 2, py, 30, 32, kFace);
     outlined(c, 12, py + 13, 14, 14, kWhite);
     outlined(c, 6, py + 5, 14, 14, kBlack);
-    for (int i = 0; i < 28; ++i) {
-        const int x = 34 + (i % 14) * 16, y = py + (i / 14) * 16;
-        sunken_box(c, x, y, 16, 16, kColours[i]);
-    }
+    for (int row = 0; row < paint_box::kRows; ++row)
+        for (int col = 0; col < paint_box::kColumns; ++col)
+            sunken_box(c, 34 + col * 16, py + row * 16, 16, 16, paint_box::kColours[row][col]);
     // The status bar.
     sunken_box(c, 0, kPaintH - 22, kPaintW - 60, 20, kFace);
     c.set_font("msans7");
