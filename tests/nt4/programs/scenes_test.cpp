@@ -24,6 +24,61 @@ struct ScenesNt4 : DesktopNt4 {
     }
 };
 
+// The Start menu, Programs, then Accessories, by pointer.
+void to_accessories(Harness& fresh) {
+    fresh.frame();
+    fresh.click(28, 587);
+    fresh.move(80, 348);
+    fresh.frame();
+    fresh.move(250, 345);
+    fresh.frame();
+}
+
+// Programs, then Accessories, then the row pressed where it is drawn: the
+// rows are 22 px apart from 5 px below the menu's top.
+TEST_F(ScenesNt4, EachAccessoryOpensFromItsStartMenuRow) {
+    struct Case {
+        int row;
+        int w;
+    };
+    const Case cases[] = {{4, 16}, {5, 15}, {6, 18}, {8, 17}, {9, 19}, {10, 20},
+                          {11, 21}, {12, 22}, {13, 23}, {14, 24}, {15, 25}};
+    for (const Case& c : cases) {
+        Harness fresh;
+        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
+        to_accessories(fresh);
+        ASSERT_EQ(fresh.g.JXPOPENMENU2, 900);
+        const int y = fresh.g.mposy + 5 + 22 * c.row + 11;
+        fresh.move(fresh.g.mposx + 60, y);
+        fresh.frame();
+        fresh.press(fresh.g.mposx + 60, y);
+        EXPECT_EQ(fresh.g.JXPWactive, c.w) << c.row;
+        EXPECT_EQ(fresh.g.global._program, 0) << c.row;
+    }
+}
+
+// The same through Games and Multimedia, a level further down.
+TEST_F(ScenesNt4, EachGameAndPlayerOpensFromItsCascadesRow) {
+    struct Case {
+        int cascade, row;
+        int w;
+    };
+    const Case cases[] = {{0, 0, 26}, {0, 2, 13}, {2, 0, 27}, {2, 1, 28}, {2, 2, 29}, {2, 3, 30}};
+    for (const Case& c : cases) {
+        Harness fresh;
+        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
+        to_accessories(fresh);
+        const auto row_y = [&fresh](int row) { return fresh.g.mposy + 5 + 22 * row + 11; };
+        fresh.move(fresh.g.mposx + 60, row_y(c.cascade));
+        fresh.frame();
+        ASSERT_GT(fresh.g.JXPOPENMENU3, 0) << c.w;
+        fresh.move(fresh.g.mposx + 60, row_y(c.row));
+        fresh.frame();
+        fresh.press(fresh.g.mposx + 60, row_y(c.row));
+        EXPECT_EQ(fresh.g.W31MZ[c.w], 0) << c.w;
+    }
+}
+
 TEST_F(ScenesNt4, EachPictureStandsInItsPlace) {
     struct Case {
         int w;
