@@ -1,7 +1,6 @@
 #include "nt4/programs/documents.h"
 
 #include "core/game.h"
-#include "ed95/look/widgets.h"
 #include "nt4/look/buttons.h"
 #include "nt4/look/fields.h"
 #include "nt4/look/look_nt4.h"

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "core/game.h"
-#include "ed95/look/widgets.h"
 #include "nt4/desktop/command_bank.h"
 #include "nt4/look/buttons.h"
 #include "nt4/look/look_nt4.h"
@@ -16,7 +15,6 @@ namespace {
 
 using namespace nt4_parts;
 using look_nt4::kBlack;
-using look_nt4::kDarkGrey;
 using look_nt4::kWhite;
 
 constexpr int kWhiteFill = 1;
