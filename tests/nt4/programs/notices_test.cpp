@@ -19,6 +19,11 @@ struct NoticesNt4 : DesktopNt4 {
         h.frame();
     }
     void click_in(int w, int x, int y) { h.click(g.W31PX[w] + x, g.W31PY[w] + y); }
+    // Closes every open window, for the next case.
+    void close_all() {
+        for (const int w : listed()) JNT4PROGCLOSER(g, w, kClose);
+        h.frame();
+    }
 };
 
 TEST_F(NoticesNt4, EachButtonPressedWhereItIsDrawn) {
@@ -40,15 +45,13 @@ TEST_F(NoticesNt4, EachButtonPressedWhereItIsDrawn) {
         {"Dial-Up Networking: Cancel, does nothing",  kDialUp, 271, 225, false},
     };
     for (const Case& c : cases) {
-        Harness fresh;
-        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
-        fresh.frame();
-        JNT4PROGOPENER(fresh.g, c.w == kBox ? kSoundRecorder : c.w);
-        fresh.frames(2);
-        ASSERT_EQ(fresh.g.JXPWactive, c.w) << c.control;
-        fresh.click(fresh.g.W31PX[c.w] + c.x, fresh.g.W31PY[c.w] + c.y);
-        EXPECT_EQ(fresh.g.W31MZ[c.w] == 1, c.closes) << c.control;
-        EXPECT_TRUE(c.w != kBox || fresh.g.W31MZ[kSoundRecorder] == 0) << c.control;  // left open
+        JNT4PROGOPENER(g, c.w == kBox ? kSoundRecorder : c.w);
+        h.frames(2);
+        ASSERT_EQ(g.JXPWactive, c.w) << c.control;
+        h.click(g.W31PX[c.w] + c.x, g.W31PY[c.w] + c.y);
+        EXPECT_EQ(g.W31MZ[c.w] == 1, c.closes) << c.control;
+        EXPECT_TRUE(c.w != kBox || g.W31MZ[kSoundRecorder] == 0) << c.control;  // left open
+        close_all();
     }
 }
 
@@ -67,19 +70,17 @@ TEST_F(NoticesNt4, EachNoticeSetsItsFocusOnceAnOpening) {
         int limit;
     };
     for (const Case c : {Case{kDialUp, 1}, Case{kVolume, 0}, Case{kBox, 1}}) {
-        Harness fresh;
-        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
-        fresh.frame();
-        fresh.g.tabIndex = fresh.g.tabChoise = 5;
-        JNT4PROGOPENER(fresh.g, c.w == kBox ? kSoundRecorder : c.w);
-        fresh.frames(2);
-        EXPECT_EQ(fresh.g.tabLimit, c.limit) << c.w;
-        EXPECT_EQ(fresh.g.tabIndex, 0) << c.w;
-        EXPECT_EQ(fresh.g.tabChoise, 0) << c.w;
+        g.tabIndex = g.tabChoise = 5;
+        JNT4PROGOPENER(g, c.w == kBox ? kSoundRecorder : c.w);
+        h.frames(2);
+        EXPECT_EQ(g.tabLimit, c.limit) << c.w;
+        EXPECT_EQ(g.tabIndex, 0) << c.w;
+        EXPECT_EQ(g.tabChoise, 0) << c.w;
         // Moved later, the focus stays where it was put.
-        fresh.g.tabIndex = 3;
-        fresh.frames(2);
-        EXPECT_EQ(fresh.g.tabIndex, 3) << c.w;
+        g.tabIndex = 3;
+        h.frames(2);
+        EXPECT_EQ(g.tabIndex, 3) << c.w;
+        close_all();
     }
 }
 

@@ -22,16 +22,21 @@ struct ScenesNt4 : DesktopNt4 {
         g.MULTIP[w].set(1.0);
         h.frames(2);
     }
+    // Closes every open window, for the next case.
+    void close_all() {
+        for (const int w : listed()) JNT4PROGCLOSER(g, w, kClose);
+        h.frame();
+    }
 };
 
 // The Start menu, Programs, then Accessories, by pointer.
-void to_accessories(Harness& fresh) {
-    fresh.frame();
-    fresh.click(28, 587);
-    fresh.move(80, 348);
-    fresh.frame();
-    fresh.move(250, 345);
-    fresh.frame();
+void to_accessories(Harness& h) {
+    h.frame();
+    h.click(28, 587);
+    h.move(80, 348);
+    h.frame();
+    h.move(250, 345);
+    h.frame();
 }
 
 // Programs, then Accessories, then the row pressed where it is drawn: the
@@ -44,16 +49,15 @@ TEST_F(ScenesNt4, EachAccessoryOpensFromItsStartMenuRow) {
     const Case cases[] = {{4, 16}, {5, 15}, {6, 18}, {8, 17}, {9, 19}, {10, 20},
                           {11, 21}, {12, 22}, {13, 23}, {14, 24}, {15, 25}};
     for (const Case& c : cases) {
-        Harness fresh;
-        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
-        to_accessories(fresh);
-        ASSERT_EQ(fresh.g.JXPOPENMENU2, 900);
-        const int y = fresh.g.mposy + 5 + 22 * c.row + 11;
-        fresh.move(fresh.g.mposx + 60, y);
-        fresh.frame();
-        fresh.press(fresh.g.mposx + 60, y);
-        EXPECT_EQ(fresh.g.JXPWactive, c.w) << c.row;
-        EXPECT_EQ(fresh.g.global._program, 0) << c.row;
+        to_accessories(h);
+        ASSERT_EQ(g.JXPOPENMENU2, 900);
+        const int y = g.mposy + 5 + 22 * c.row + 11;
+        h.move(g.mposx + 60, y);
+        h.frame();
+        h.press(g.mposx + 60, y);
+        EXPECT_EQ(g.JXPWactive, c.w) << c.row;
+        EXPECT_EQ(g.global._program, 0) << c.row;
+        close_all();
     }
 }
 
@@ -65,17 +69,16 @@ TEST_F(ScenesNt4, EachGameAndPlayerOpensFromItsCascadesRow) {
     };
     const Case cases[] = {{0, 0, 26}, {0, 2, 13}, {2, 0, 27}, {2, 1, 28}, {2, 2, 29}, {2, 3, 30}};
     for (const Case& c : cases) {
-        Harness fresh;
-        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
-        to_accessories(fresh);
-        const auto row_y = [&fresh](int row) { return fresh.g.mposy + 5 + 22 * row + 11; };
-        fresh.move(fresh.g.mposx + 60, row_y(c.cascade));
-        fresh.frame();
-        ASSERT_GT(fresh.g.JXPOPENMENU3, 0) << c.w;
-        fresh.move(fresh.g.mposx + 60, row_y(c.row));
-        fresh.frame();
-        fresh.press(fresh.g.mposx + 60, row_y(c.row));
-        EXPECT_EQ(fresh.g.W31MZ[c.w], 0) << c.w;
+        to_accessories(h);
+        const auto row_y = [this](int row) { return g.mposy + 5 + 22 * row + 11; };
+        h.move(g.mposx + 60, row_y(c.cascade));
+        h.frame();
+        ASSERT_GT(g.JXPOPENMENU3, 0) << c.w;
+        h.move(g.mposx + 60, row_y(c.row));
+        h.frame();
+        h.press(g.mposx + 60, row_y(c.row));
+        EXPECT_EQ(g.W31MZ[c.w], 0) << c.w;
+        close_all();
     }
 }
 
@@ -103,14 +106,12 @@ TEST_F(ScenesNt4, EachPictureStandsInItsPlace) {
         {29, "JNT4soundrec1",     0, 2,   40},
     };
     for (const Case& c : cases) {
-        Harness fresh;
-        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
-        fresh.frame();
-        JNT4PROGOPENER(fresh.g, c.w);
-        fresh.g.MULTIP[c.w].set(1.0);
-        fresh.frames(2);
-        EXPECT_TRUE(sprite_shows(fresh.g, c.sprite, c.frame, fresh.g.W31PX[c.w] + c.x, fresh.g.W31PY[c.w] + c.y))
+        JNT4PROGOPENER(g, c.w);
+        g.MULTIP[c.w].set(1.0);
+        h.frames(2);
+        EXPECT_TRUE(sprite_shows(g, c.sprite, c.frame, g.W31PX[c.w] + c.x, g.W31PY[c.w] + c.y))
             << c.w << " " << c.sprite;
+        close_all();
     }
 }
 
@@ -137,16 +138,14 @@ TEST_F(ScenesNt4, EachPushButtonTakesTheFocusWhereItIsDrawnAndDoesNothingElse) {
         {"Phone Dialer: key #",        kDialer,       119, 275, 20},
     };
     for (const Case& c : cases) {
-        Harness fresh;
-        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
-        fresh.frame();
-        JNT4PROGOPENER(fresh.g, c.w);
-        fresh.frames(2);
-        fresh.g.tabIndex = -1;
-        fresh.click(fresh.g.W31PX[c.w] + c.x, fresh.g.W31PY[c.w] + c.y);
-        EXPECT_EQ(fresh.g.tabIndex, c.focus) << c.control;
-        EXPECT_EQ(fresh.g.JXPWactive, c.w) << c.control;
-        EXPECT_EQ(listed_windows(fresh.g.PROGACTIVITY), std::vector<int>{c.w}) << c.control;
+        JNT4PROGOPENER(g, c.w);
+        h.frames(2);
+        g.tabIndex = -1;
+        h.click(g.W31PX[c.w] + c.x, g.W31PY[c.w] + c.y);
+        EXPECT_EQ(g.tabIndex, c.focus) << c.control;
+        EXPECT_EQ(g.JXPWactive, c.w) << c.control;
+        EXPECT_EQ(listed_windows(g.PROGACTIVITY), std::vector<int>{c.w}) << c.control;
+        close_all();
     }
 }
 
