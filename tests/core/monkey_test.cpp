@@ -16,6 +16,7 @@
 #include "core/editions.h"
 #include "core/engines/card_board.h"
 #include "ed95/shell/lifecycle.h"
+#include "nt4/desktop/lifecycle.h"
 #include "support/harness.h"
 #include "support/monkey_run.h"
 #include "support/window_invariants.h"
@@ -31,6 +32,8 @@ constexpr int kFolderWindows95[] = {2,  4,  5,  6,  11, 23, 25, 26, 29, 30, 41, 
 // The Calculator, the MS-DOS Prompt and Paint: one of them is opened last, so it
 // is active and takes the presses and the typing.
 constexpr int kToolWindows95[] = {14, 15, 17};
+// The NT 4.0 accessories: Pinball, then Chat to Volume Control.
+constexpr int kAccessoryWindowsNt4[] = {13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
 struct Monkey {
     std::mt19937_64 rng;
@@ -114,6 +117,24 @@ struct Monkey {
             if (press) h.press(x, y);
             else h.move(x, y);
         }
+    }
+
+    // Opens a few of the NT 4.0 accessories, some past their splash screens,
+    // the last one active.
+    void open_nt4_accessories(test::Harness& h) {
+        for (int i = 0, n = 1 + below(4); i < n; ++i) {
+            const int w = kAccessoryWindowsNt4[below(static_cast<int>(std::size(kAccessoryWindowsNt4)))];
+            if (below(2) == 0) h.g.MULTIP[w].set(1.0);
+            JNT4PROGOPENER(h.g, w);
+        }
+    }
+
+    // A press inside the active NT 4.0 window, on its controls as often as not.
+    void press_nt4_window(test::Harness& h) {
+        const Game& g = h.g;
+        const int w = g.JXPWactive;
+        if (w < 0 || w >= kWindows || g.W31SX[w] <= 0 || g.W31SY[w] <= 0) return;
+        h.click(g.W31PX[w] + below(g.W31SX[w]), g.W31PY[w] + 20 + below(std::max(1, g.W31SY[w] - 20)));
     }
 
     // Opens a few of the 95 folder windows, so that presses reach their
@@ -250,6 +271,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
         const bool menus_95 = t.name == "95";
         const bool desktop_nt4 = t.name == "nt4" && t.mode == StartMode::Boot;
         if (menus_95 && t.mode == StartMode::Boot) monkey.open_95_folders(h);
+        if (desktop_nt4 && monkey.below(2) == 0) monkey.open_nt4_accessories(h);
         if (menus_95 && t.mode == StartMode::Boot && monkey.below(2) == 0)
             J95PROGOPENER(h.g, kToolWindows95[monkey.below(static_cast<int>(std::size(kToolWindows95)))]);
         int deepest_menu_seen = 0;  // 1 the Start menu, 2-4 with one to three levels open
@@ -257,6 +279,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
             if (menus_95 && monkey.below(20) == 0) monkey.walk_95_menus(h);
             else if (menus_95 && t.mode == StartMode::Boot && monkey.below(10) == 0) monkey.play_95_games(h);
             else if (desktop_nt4 && monkey.below(20) == 0) monkey.walk_nt4_desktop(h);
+            else if (desktop_nt4 && monkey.below(10) == 0) monkey.press_nt4_window(h);
             else if (t.name == "xp" && monkey.below(5) == 0) monkey.drive_xp_windows(h);
             else monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
             const std::string broken = test::broken_window_lists(h.g);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "assets/ed95/icon_palette.h"
+#include "assets/ed95/program_art.h"
 #include "assets/families.h"
 
 namespace rd {
@@ -16,7 +17,6 @@ namespace {
 
 using namespace art;
 
-constexpr const char* kSmallIcons = "J95window_baricon1";
 constexpr const char* kLargeIcons = "J95newicon1";
 constexpr const char* kArrows = "J95ddbutton1";
 
@@ -25,170 +25,6 @@ constexpr int kSkyTop    = make_colour(0, 0, 128);
 constexpr int kLedGreen  = make_colour(0, 255, 0);
 constexpr int kDimGreen  = make_colour(0, 96, 0);
 // clang-format on
-
-// ---- Toolbar glyphs (black unless drawn in the icon colours) --------------------------
-
-// clang-format off
-constexpr std::string_view kScissors[] = {
-    "..K....K..",
-    "..K....K..",
-    "...K..K...",
-    "...K..K...",
-    "....KK....",
-    "....KK....",
-    "..bbKKbb..",
-    ".b..b.b.b.",
-    ".b..b.b..b",
-    "..bb...bb.",
-};
-constexpr std::string_view kCopy[] = {
-    "KKKKKK....",
-    "KWWWWKK...",
-    "KWKKWKWK..",
-    "KWWWKKKKKK",
-    "KWKKKWWWWK",
-    "KWWWKWKKWK",
-    "KKKKKWWWWK",
-    "....KWKKWK",
-    "....KWWWWK",
-    "....KKKKKK",
-};
-constexpr std::string_view kPaste[] = {
-    "...KKKK...",
-    ".NNKYYKNN.",
-    ".NKKKKKKN.",
-    ".NNNNNNNN.",
-    ".NNNKKKKKK",
-    ".NNNKWWWWK",
-    ".NNNKWKKWK",
-    ".NNNKWWWWK",
-    ".NNNKWKKWK",
-    "....KKKKKK",
-};
-constexpr std::string_view kUndo[] = {
-    "..........",
-    "...K......",
-    "..KK......",
-    ".KKKKKKK..",
-    "..KK....K.",
-    "...K.....K",
-    ".........K",
-    "........K.",
-    "......KK..",
-    "..........",
-};
-constexpr std::string_view kBold[] = {
-    "KKKKKK..",
-    ".KK..KK.",
-    ".KK..KK.",
-    ".KKKKK..",
-    ".KK..KK.",
-    ".KK..KK.",
-    "KKKKKK..",
-};
-constexpr std::string_view kItalic[] = {
-    "...KKKK.",
-    "....KK..",
-    "...KK...",
-    "...KK...",
-    "..KK....",
-    "..KK....",
-    ".KKKK...",
-};
-constexpr std::string_view kUnderline[] = {
-    "KKK.KKK.",
-    ".K...K..",
-    ".K...K..",
-    ".K...K..",
-    ".K...K..",
-    "..KKK...",
-    "........",
-    "KKKKKKK.",
-};
-constexpr std::string_view kAlignLeft[] = {
-    "KKKKKKKKK.",
-    "..........",
-    "KKKKK.....",
-    "..........",
-    "KKKKKKKKK.",
-    "..........",
-    "KKKKK.....",
-};
-constexpr std::string_view kAlignCentre[] = {
-    "KKKKKKKKK.",
-    "..........",
-    "..KKKKK...",
-    "..........",
-    "KKKKKKKKK.",
-    "..........",
-    "..KKKKK...",
-};
-constexpr std::string_view kAlignRight[] = {
-    "KKKKKKKKK.",
-    "..........",
-    "....KKKKK.",
-    "..........",
-    "KKKKKKKKK.",
-    "..........",
-    "....KKKKK.",
-};
-constexpr std::string_view kBullets[] = {
-    "KK.KKKKKK.",
-    "KK........",
-    "..........",
-    "KK.KKKKKK.",
-    "KK........",
-    "..........",
-    "KK.KKKKKK.",
-    "KK........",
-};
-constexpr std::string_view kRotate[] = {
-    "...KKKK...",
-    "..K....K..",
-    ".K......K.",
-    ".K......K.",
-    ".K....KKKKK",
-    ".K.....KKK.",
-    "..K.....K..",
-    "...KK......",
-};
-constexpr std::string_view kHangUp[] = {
-    "RR.....RR.",
-    ".RR...RR..",
-    "..RR.RR...",
-    "...RRR....",
-    "..RR.RR...",
-    ".RR...RR..",
-    "RR.....RR.",
-};
-// clang-format on
-
-// One toolbar button: a small program icon, a glyph, or a gap between groups.
-struct Tool {
-    int icon = -1;  // frame of J95window_baricon1
-    Rows glyph = {};
-    bool gap = false;
-};
-
-constexpr int kToolW = 23, kToolH = 22, kToolbarH = 24, kGap = 8;
-
-// The buttons from x on, raised on the face, each glyph centred.
-void toolbar(Canvas& c, int x, int y, std::span<const Tool> tools) {
-    for (const Tool& t : tools) {
-        if (t.gap) {
-            x += kGap;
-            continue;
-        }
-        raised_box(c, x, y + 1, kToolW, kToolH);
-        if (t.icon >= 0) {
-            c.sprite(kSmallIcons, t.icon, x + 3, y + 4);
-        } else {
-            const int gw = static_cast<int>(t.glyph[0].size()), gh = static_cast<int>(t.glyph.size());
-            picture(c, x + (kToolW - gw) / 2, y + 1 + (kToolH - gh) / 2, t.glyph, kIcon95Inks);
-        }
-        x += kToolW;
-    }
-}
 
 // The small icons the toolbars share.
 constexpr int kNewPage = 13, kOpenFolder = 22, kSaveDisk = 5, kPrinter = 1, kFind = 40, kPhone = 11,
@@ -269,14 +105,8 @@ constexpr int kImagingSplashW = 212, kImagingSplashH = 220;
 constexpr int kTerminalSplashW = 465, kTerminalSplashH = 320;
 constexpr int kWordPadSplashW = 361, kWordPadSplashH = 253;
 
-// A raised card with a dark band at the top where the program's name stands.
-void splash_card(Canvas& c, int w, int h, int band) {
-    raised_box(c, 0, 0, w, h);
-    box(c, 3, 3, w - 6, band, kSkyTop);
-}
-
 void paint_imaging_splash(Canvas& c, int) {
-    splash_card(c, kImagingSplashW, kImagingSplashH, 150);
+    splash_card(c, kImagingSplashW, kImagingSplashH, 150, kSkyTop);
     // A photograph held under the lens.
     box(c, 40, 24, 96, 74, kBlack);
     box(c, 42, 26, 92, 70, make_colour(120, 180, 255));
@@ -297,7 +127,7 @@ void paint_imaging_splash(Canvas& c, int) {
 }
 
 void paint_terminal_splash(Canvas& c, int) {
-    splash_card(c, kTerminalSplashW, kTerminalSplashH, 200);
+    splash_card(c, kTerminalSplashW, kTerminalSplashH, 200, kSkyTop);
     // Two computers talking down the line between them.
     c.sprite_stretched(kLargeIcons, 23, 40, 40, 96, 96);
     c.sprite_stretched(kLargeIcons, 23, 330, 40, 96, 96);
@@ -315,7 +145,7 @@ void paint_terminal_splash(Canvas& c, int) {
 }
 
 void paint_wordpad_splash(Canvas& c, int) {
-    splash_card(c, kWordPadSplashW, kWordPadSplashH, 160);
+    splash_card(c, kWordPadSplashW, kWordPadSplashH, 160, kSkyTop);
     // A written page and the pen.
     box(c, 120, 20, 96, 124, kBlack);
     box(c, 121, 21, 94, 122, kWhite);
@@ -369,91 +199,6 @@ void paint_keypad(Canvas& c, int) {
 constexpr int kMediaW = 394, kMediaH = 79;
 constexpr int kCdW = 298, kCdH = 157;
 
-// clang-format off
-constexpr std::string_view kPlay[] = {
-    "K.....",
-    "KK....",
-    "KKK...",
-    "KKKK..",
-    "KKKKK.",
-    "KKKK..",
-    "KKK...",
-    "KK....",
-    "K.....",
-};
-constexpr std::string_view kPause[] = {
-    "KK.KK",
-    "KK.KK",
-    "KK.KK",
-    "KK.KK",
-    "KK.KK",
-    "KK.KK",
-    "KK.KK",
-};
-constexpr std::string_view kStop[] = {
-    "KKKKKKK",
-    "KKKKKKK",
-    "KKKKKKK",
-    "KKKKKKK",
-    "KKKKKKK",
-    "KKKKKKK",
-    "KKKKKKK",
-};
-constexpr std::string_view kEject[] = {
-    "...K...",
-    "..KKK..",
-    ".KKKKK.",
-    "KKKKKKK",
-    ".......",
-    "KKKKKKK",
-    "KKKKKKK",
-};
-constexpr std::string_view kPrevious[] = {
-    "K....K",
-    "K...KK",
-    "K..KKK",
-    "K.KKKK",
-    "K..KKK",
-    "K...KK",
-    "K....K",
-};
-constexpr std::string_view kNext[] = {
-    "K....K",
-    "KK...K",
-    "KKK..K",
-    "KKKK.K",
-    "KKK..K",
-    "KK...K",
-    "K....K",
-};
-constexpr std::string_view kRewind[] = {
-    "...K...K",
-    "..KK..KK",
-    ".KKK.KKK",
-    "KKKKKKKK",
-    ".KKK.KKK",
-    "..KK..KK",
-    "...K...K",
-};
-constexpr std::string_view kForward[] = {
-    "K...K...",
-    "KK..KK..",
-    "KKK.KKK.",
-    "KKKKKKKK",
-    "KKK.KKK.",
-    "KK..KK..",
-    "K...K...",
-};
-// clang-format on
-
-// A push button with its glyph centred.
-void glyph_button(Canvas& c, int x, int y, int w, int h, Rows rows) {
-    raised_box(c, x, y, w, h);
-    const int gw = static_cast<int>(rows[0].size()), gh = static_cast<int>(rows.size());
-    glyph(c, x + (w - gw) / 2, y + (h - gh) / 2, rows, kBlack);
-}
-
-// The scale with its ticks and numbers, the thumb at the start, and the
 // transport buttons under it.
 void paint_media_player(Canvas& c, int) {
     box(c, 0, 0, kMediaW, kMediaH, kFace);

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/menu_layout.h"
 #include "nt4/desktop/lifecycle.h"
+#include "nt4/programs/notices.h"
 
 namespace rd {
 
@@ -50,9 +51,10 @@ constexpr OpenCommand kOpenCommands[] = {
 
 constexpr int kCardGame = 11;
 constexpr int kMessageBox = 1;
-constexpr int kSoundDeviceNotice = 38;
-// The notice's text starts at (64, 32) and its "OK" ends at (269, 105).
-constexpr Rect kSoundDeviceBox = Rect::sized(250, 230, 300, 140);
+// The notice's text runs from (64, 32) about 420 px wide, its "OK" is
+// centred at x 248 and ends at y 105: the box is as wide as two of that,
+// and placed in the middle of the screen like the other boxes.
+constexpr Rect kSoundDeviceBox = Rect::sized(152, 240, 496, 119);
 
 // The card game's child dialogs, drawn from (297, 205) and (296, 205).
 constexpr int kCardBacks = 1, kCardOptions = 2;
@@ -74,7 +76,7 @@ void sound_device_notice(Game& g) {
     g.W31PY[kMessageBox] = kSoundDeviceBox.y1;
     g.W31SX[kMessageBox] = kSoundDeviceBox.w();
     g.W31SY[kMessageBox] = kSoundDeviceBox.h();
-    g.MULTIP[kMessageBox].set(static_cast<double>(kSoundDeviceNotice));
+    g.MULTIP[kMessageBox].set(static_cast<double>(kSoundDeviceBoxNt4));
     JNT4PROGOPENER(g, kMessageBox);
 }
 

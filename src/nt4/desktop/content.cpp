@@ -4,6 +4,9 @@
 #include "core/game.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/run_box.h"
+#include "nt4/programs/documents.h"
+#include "nt4/programs/notices.h"
+#include "nt4/programs/scenes.h"
 #include "nt4/setup/setup_phase.h"
 
 namespace rd {
@@ -13,11 +16,29 @@ namespace {
 // clang-format off
 constexpr ContentRow kFirstLink[] = {
     {.w = kSetupWindowNt4, .paint = paint_nt4_setup_page},  // the setup wizard
+    {.w = kMessageBoxNt4,  .paint = paint_sound_device_box_nt4},  // box 38: no sound device
 };
 
 constexpr ContentRow kProgramLink[] = {
     {.w = kRunBoxNt4,      .paint = paint_run_box_nt4},        // Run
     {.w = kRunErrorBoxNt4, .paint = paint_run_error_box_nt4},  // the run-error box
+    {.w = 13,              .paint = paint_pinball_nt4},        // Pinball
+    {.w = 15,              .paint = paint_chat_nt4},           // Chat
+    {.w = 16,              .paint = paint_character_map_nt4},  // Character Map
+    {.w = 17,              .paint = paint_dial_up_notice_nt4}, // Dial-Up Networking
+    {.w = 18,              .paint = paint_clipbook_nt4},       // ClipBook Viewer
+    {.w = 19,              .paint = paint_imaging_nt4},        // Imaging
+    {.w = 20,              .paint = paint_notepad_nt4},        // Notepad
+    {.w = 21,              .paint = paint_packager_nt4},       // Object Packager
+    {.w = 22,              .paint = paint_paint_nt4},          // Paint
+    {.w = 23,              .paint = paint_phone_dialer_nt4},   // Phone Dialer
+    {.w = 24,              .paint = paint_telnet_nt4},         // Telnet
+    {.w = 25,              .paint = paint_wordpad_nt4},        // WordPad
+    {.w = 26,              .paint = paint_freecell_nt4},       // FreeCell
+    {.w = 27,              .paint = paint_cd_player_nt4},      // CD Player
+    {.w = 28,              .paint = paint_media_player_nt4},   // Media Player
+    {.w = 29,              .paint = paint_sound_recorder_nt4}, // Sound Recorder
+    {.w = 30,              .paint = paint_volume_notice_nt4},  // Volume Control
 };
 // clang-format on
 

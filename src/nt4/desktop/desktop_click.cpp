@@ -15,6 +15,7 @@
 #include "nt4/desktop/run_box.h"
 #include "nt4/desktop/start_menu.h"
 #include "nt4/desktop/window_frame.h"
+#include "nt4/programs/notices.h"
 
 namespace rd {
 
@@ -33,6 +34,8 @@ struct WindowPress {
 constexpr WindowPress kWindowPresses[] = {
     {.w = kRunBoxNt4,      .press = press_run_box},
     {.w = kRunErrorBoxNt4, .press = press_run_error_box},
+    {.w = 30,              .press = press_volume_notice_nt4},
+    {.w = kMessageBoxNt4,  .press = press_sound_device_box_nt4},
 };
 // clang-format on
 

@@ -72,8 +72,12 @@ bool in_splash_state_nt4(const Game& g, int w) { return (w == 13 || w == 19 || w
 
 void JNT4WC(Game& g, int w) {
     g.window = w;
-    // The splash pictures are the windows' contents, which come with their programs.
-    if (in_splash_state_nt4(g, w)) return;
+    // A splash is its window's content alone, drawn even while the window is
+    // minimised, so that it runs out on its own clock.
+    if (in_splash_state_nt4(g, w)) {
+        JNT4CON(g, w);
+        return;
+    }
     if (w < 0 || w >= kWindows || g.W31MZ[w] != 0) return;
 
     const Look& look = look_nt4::look_of(g);

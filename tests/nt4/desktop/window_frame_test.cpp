@@ -55,7 +55,7 @@ TEST_F(FrameNt4, WhatAWindowDrawsFollowsItsState) {
         g.MULTIP[c.w].set(c.sub);
         draw_alone(g, c.w, c.hidden);
         EXPECT_EQ(g.window, c.w) << c.what;
-        EXPECT_EQ(colour(250, 250) == kFace, c.frame) << c.what;
+        EXPECT_EQ(colour(390, 130) == kFace, c.frame) << c.what;  // the menu bar's row, right of its labels
         EXPECT_EQ(colour(399, 299) == kBlack, c.frame) << c.what;  // the outer bottom-right edge
     }
 }
