@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace rd {
 
@@ -25,6 +26,27 @@ void JXPSOLAUT(Game& g);                             // auto-play to the foundat
 int JXPSOLAUTO2(Game& g, int foundation);            // top row of foundation 14..17, 0 empty
 void JXPSOLBGN(Game& g);                             // mark the game begun
 void JXPDSOL(Game& g, int rank, int suit, int x, int y);  // draw one card face
+// The card of (pile, row) goes to the hand (pile 19) and, from a column, every
+// card lying on it follows in its order; JXPSOLT, JXPSOLT2 keep where from.
+void pick_up_cards(Game& g, int pile, int row);
+
+// The pictures an edition's cards are drawn with: the faces by suit (clubs,
+// spades, hearts, diamonds; frame rank - 1) and the set of the stock and
+// foundation marks and the backs (frames as J95solcardset1's).
+struct CardPictures {
+    std::array<std::string_view, 4> faces = {"JXPsolcardb1", "JXPsolcardb2", "JXPsolcardr1", "JXPsolcardr2"};
+    std::string_view marks = "J95solcardset1";
+};
+
+// The options dialog: what a control shows checked (the pending value where
+// one waits), a press on it (it only changes pending values), whether "Keep
+// score" is greyed, and OK applying the pending values in their order, each
+// option that changes the game dealing anew under the options stored so far.
+enum class CardOption { DrawOne, DrawThree, Standard, Vegas, NoScore, Timed, StatusBar, Outline, KeepScore };
+bool card_option_shown(const Game& g, CardOption c);
+void choose_card_option(Game& g, CardOption c);
+bool keep_score_greyed(const Game& g);
+void apply_card_options(Game& g);
 
 // Mine game. How the field sits in the running edition's window: the
 // presses' and the painter's vertical shifts (the client areas of the

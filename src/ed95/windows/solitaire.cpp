@@ -85,7 +85,6 @@ int sy(const Game& g) { return g.W31SY[kSolitaire]; }
 bool holds(const Game& g, int pile, int row) {
     return row >= 1 && row < kCardRows && g.JXPSOLF[pile][row] != 0;
 }
-bool is_column(int pile) { return pile >= 1 && pile <= kColumns; }
 bool draws_one(const Game& g) { return g.JXPSOLDCKMO == kDrawOne; }
 bool scores_vegas(const Game& g) { return g.JXPSOLSCOREMO == 2 || g.JXPSOLSCOREMO == 3; }
 bool holding(const Game& g) { return holds(g, kHeld, 1); }
@@ -274,24 +273,6 @@ int empty_column_under_pointer(const Game& g, bool dropping) {
     return 0;
 }
 
-// The card picked and every card lying on it go to the hand, in their order.
-void pick_up(Game& g, Spot s) {
-    g.JXPSOLT = s.pile;
-    g.JXPSOLT2 = s.row;
-    const int last = is_column(s.pile) ? kColumnRows : s.row;
-    int to = 1;
-    for (int r = s.row; r <= last; ++r) {
-        if (!holds(g, s.pile, r)) continue;
-        g.JXPSOLF[kHeld][to] = g.JXPSOLF[s.pile][r];
-        g.JXPSOLFT[kHeld][to] = g.JXPSOLFT[s.pile][r];
-        g.JXPSOLFT2[kHeld][to] = g.JXPSOLFT2[s.pile][r];
-        g.JXPSOLF[s.pile][r] = 0;
-        g.JXPSOLFT[s.pile][r] = 0;
-        g.JXPSOLFT2[s.pile][r] = 0;
-        ++to;
-    }
-}
-
 void take(Game& g) {
     Spot s = tableau_under_pointer(g);
     if (!s.found()) s = waste_under_pointer(g);
@@ -307,7 +288,7 @@ void take(Game& g) {
     if (!s.found()) empty = empty_column_under_pointer(g, false);
     if (s.found()) {
         JXPSOLBGN(g);
-        pick_up(g, s);
+        pick_up_cards(g, s.pile, s.row);
     } else if (empty != 0) {
         JXPSOLBGN(g);
         JXPSOLCLR(g, empty);
