@@ -30,13 +30,20 @@ void JXPDSOL(Game& g, int rank, int suit, int x, int y);  // draw one card face
 // card lying on it follows in its order; JXPSOLT, JXPSOLT2 keep where from.
 void pick_up_cards(Game& g, int pile, int row);
 
-// The pictures an edition's cards are drawn with: the faces by suit (clubs,
-// spades, hearts, diamonds; frame rank - 1) and the set of the stock and
-// foundation marks and the backs (frames as J95solcardset1's).
+// The pictures an edition's card faces are drawn with, by suit (clubs,
+// spades, hearts, diamonds; frame rank - 1).
 struct CardPictures {
     std::array<std::string_view, 4> faces = {"JXPsolcardb1", "JXPsolcardb2", "JXPsolcardr1", "JXPsolcardr2"};
-    std::string_view marks = "J95solcardset1";
 };
+
+// The status bar of card window w: its text (the score as the scoring shows
+// it, then the time when timed); the win, noted (MULTIP[w] 1) once all four
+// foundations reach their King; and the win run, run each frame the bar
+// shows: true in the frame that announces the win (its bonus paid then),
+// with a new deal in the 50th frame counting that one.
+std::string card_status_text(const Game& g);
+void note_card_win(Game& g, int w);
+bool card_win_run(Game& g, int w);
 
 // The options dialog: what a control shows checked (the pending value where
 // one waits), a press on it (it only changes pending values), whether "Keep

@@ -5,14 +5,12 @@
 // status bar with the win run.
 #include "ed95/windows/solitaire.h"
 
-#include <string>
 #include <utility>
 
 #include "core/engines/engines.h"
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "core/pointer.h"
-#include "core/text_helpers.h"
 #include "ed95/look/look95.h"
 #include "ed95/look/widgets.h"
 #include "ed95/shell/window_frame.h"
@@ -31,7 +29,6 @@ constexpr int kWaste = 18, kHeld = 19;
 constexpr int kFirstFoundation = 14, kLastFoundation = 17;
 constexpr int kColumns = 7, kColumnRows = 13, kStockRows = 24;
 constexpr int kDrawOne = 1;
-constexpr int kStandard = 1;
 
 constexpr int kCardW = 53, kCardH = 74;
 constexpr int kGameMenu = 7, kHelpMenu = 8;
@@ -68,9 +65,6 @@ constexpr int kEmptyColumnPickY = 116, kEmptyColumnDropY = 120;
 
 // The status bar along the bottom edge, and the win run's count.
 constexpr int kStatusFromRight = 140, kStatusFromBottom = 18, kWinTextX = 14, kWinTextFromBottom = 16;
-constexpr int kWinBonus = 500;
-constexpr int kWinRunFrames = 50;
-constexpr int kPlaying = 0, kWon = 1, kWinRun = 2;
 
 struct Spot {
     int pile = 0, row = 0;
@@ -86,7 +80,6 @@ bool holds(const Game& g, int pile, int row) {
     return row >= 1 && row < kCardRows && g.JXPSOLF[pile][row] != 0;
 }
 bool draws_one(const Game& g) { return g.JXPSOLDCKMO == kDrawOne; }
-bool scores_vegas(const Game& g) { return g.JXPSOLSCOREMO == 2 || g.JXPSOLSCOREMO == 3; }
 bool holding(const Game& g) { return holds(g, kHeld, 1); }
 
 int column_x(int c) { return kColumnX + kColumnStep * (c - 1); }
@@ -175,40 +168,6 @@ void paint_foundations(Game& g) {
             if (holds(g, f, r)) card(g, f, r, foundation_x(g, f), kPileTop);
 }
 
-bool all_kings_home(const Game& g) {
-    for (int f = kFirstFoundation; f <= kLastFoundation; ++f)
-        if (g.JXPSOLF[f][kColumnRows] != 13) return false;
-    return true;
-}
-
-std::string status_text(const Game& g) {
-    std::string s;
-    if (g.JXPSOLSCOREMO == kStandard) s = "Score: " + number_text(g.JXPSOLSCORE);
-    else if (scores_vegas(g)) s = "Score: $" + number_text(g.JXPSOLSCORE2);
-    if (g.JXPSOLTIMEMO == 1) s += " Time: " + number_text(g.JXPSOLTIME);
-    return s;
-}
-
-// The win is announced, and the bonus paid, in the status bar: with the bar
-// hidden a won game waits until it is shown again.
-void win_run(Game& g) {
-    if (g.MULTIP[kSolitaire].equals(kWon)) {
-        g.MULTIP2[kSolitaire].set(1.0);
-        g.MULTIP[kSolitaire].set(static_cast<double>(kWinRun));
-        g.cv.text(px(g) + kWinTextX, py(g) + sy(g) - kWinTextFromBottom, "YOU WIN!!");
-        if (g.JXPSOLSCOREMO == kStandard) g.JXPSOLSCORE += kWinBonus;
-        else if (scores_vegas(g)) g.JXPSOLSCORE2 += kWinBonus;
-    }
-    const double count = g.MULTIP2[kSolitaire].num();
-    if (count >= kWinRunFrames) {
-        g.MULTIP2[kSolitaire].set(0.0);
-        g.MULTIP[kSolitaire].set(static_cast<double>(kPlaying));
-        JXPNGSOL(g);
-    } else if (count > 0) {
-        g.MULTIP2[kSolitaire].set(count + 1);
-    }
-}
-
 void paint_status_bar(Game& g) {
     if (g.JXPSOLSTATUSB != 1) return;
     const int x = px(g), y = py(g), w = sx(g), h = sy(g);
@@ -216,8 +175,8 @@ void paint_status_bar(Game& g) {
     g.cv.set_colour(kBlack);
     g.cv.line(x + 5, y + h - 19, x + w - 7, y + h - 19);
     g.cv.set_font("sans8b");
-    g.cv.text(x + w - kStatusFromRight, y + h - kStatusFromBottom, status_text(g));
-    win_run(g);
+    g.cv.text(x + w - kStatusFromRight, y + h - kStatusFromBottom, card_status_text(g));
+    if (card_win_run(g, kSolitaire)) g.cv.text(x + kWinTextX, y + h - kWinTextFromBottom, "YOU WIN!!");
 }
 
 // The held cards follow the pointer's tip, which rests near the top of the
@@ -330,7 +289,7 @@ void paint_solitaire(Game& g) {
     paint_waste(g);
     paint_columns(g);
     paint_foundations(g);
-    if (g.MULTIP[kSolitaire].equals(kPlaying) && all_kings_home(g)) g.MULTIP[kSolitaire].set(static_cast<double>(kWon));
+    note_card_win(g, kSolitaire);
     paint_status_bar(g);
     if (g.W31WC[kSolitaire] > 0)
         J95WCI(g, g.W31WC[kSolitaire], x + kCardDialogX, y + kCardDialogY, g.W31WCSX, g.W31WCSY, g.W31WCT);
