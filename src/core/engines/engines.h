@@ -78,6 +78,13 @@ constexpr int kCounterMinus = -1;
 std::array<int, 3> mine_counter_frames(double value);  // digit frames, kCounterMinus for "-"
 void draw_mine_counter(Game& g, double value, int x, int y);
 
+// The window in `window` as every edition draws it: its body, the mines-left
+// counter, the time counter showing `time_shown`, the face button (frame of
+// J31minec2) with the face (frame of J31minec), and the cells. The face
+// stands at the window's middle, mine_face_centre.
+void paint_mine_window(Game& g, double time_shown, int button_frame, int face_frame);
+int mine_face_centre(const Game& g, int w);
+
 // Calculator: one key ("0".."9", ".", "+", "-", "*", "/", "=", "C", "CE",
 // "BACK", "MC", "MR", "MS", "M+", "SQRT", "1/x", "+/-").
 void J31calculator(Game& g, const std::string& key);

@@ -5,12 +5,11 @@
 // status bar with the win run.
 #include "ed95/windows/solitaire.h"
 
-#include <utility>
-
+#include "core/engines/card_table.h"
 #include "core/engines/engines.h"
 #include "core/game.h"
 #include "core/hit_test.h"
-#include "core/pointer.h"
+#include "core/menu_layout.h"
 #include "ed95/look/look95.h"
 #include "ed95/look/widgets.h"
 #include "ed95/shell/window_frame.h"
@@ -27,7 +26,7 @@ constexpr int kEmptyStockMark = 0, kNoMorePassesMark = 1, kFoundationOutline = 2
 
 constexpr int kWaste = 18, kHeld = 19;
 constexpr int kFirstFoundation = 14, kLastFoundation = 17;
-constexpr int kColumns = 7, kColumnRows = 13, kStockRows = 24;
+constexpr int kColumns = 7, kColumnRows = 13;
 constexpr int kDrawOne = 1;
 
 constexpr int kCardW = 53, kCardH = 74;
@@ -66,19 +65,14 @@ constexpr int kEmptyColumnPickY = 116, kEmptyColumnDropY = 120;
 // The status bar along the bottom edge, and the win run's count.
 constexpr int kStatusFromRight = 140, kStatusFromBottom = 18, kWinTextX = 14, kWinTextFromBottom = 16;
 
-struct Spot {
-    int pile = 0, row = 0;
-    bool found() const { return pile != 0; }
-};
+using Spot = CardSpot;
 
 int px(const Game& g) { return g.W31PX[kSolitaire]; }
 int py(const Game& g) { return g.W31PY[kSolitaire]; }
 int sx(const Game& g) { return g.W31SX[kSolitaire]; }
 int sy(const Game& g) { return g.W31SY[kSolitaire]; }
 
-bool holds(const Game& g, int pile, int row) {
-    return row >= 1 && row < kCardRows && g.JXPSOLF[pile][row] != 0;
-}
+bool holds(const Game& g, int pile, int row) { return card_at(g, pile, row); }
 bool draws_one(const Game& g) { return g.JXPSOLDCKMO == kDrawOne; }
 bool holding(const Game& g) { return holds(g, kHeld, 1); }
 
@@ -103,11 +97,7 @@ int card_top(const Game& g, int c, int r) {
     return kTableauTop + kDownStep * (c - 1) - kDownStep * turned_up(g, c) + kFanStep * (r - 1);
 }
 
-int top_row(const Game& g, int pile) {
-    for (int r = kColumnRows; r >= 1; --r)
-        if (holds(g, pile, r)) return r;
-    return 0;
-}
+int top_row(const Game& g, int pile) { return card_top_row(g, pile); }
 
 bool on(const Game& g, const Rect& box) { return hit_drawn(g, box.moved(px(g), py(g))); }
 bool on_column_x(const Game& g, int c) {
@@ -127,18 +117,11 @@ void mark(Game& g, int frame, int x, int y) { g.cv.sprite(kCardSet, frame, px(g)
 // ---------------------------------------------------------------- the table
 
 void paint_stock(Game& g) {
-    const int deck = g.JXPDECK, low = g.JXPDECKM;
-    if (g.JXPSOLVEGASCLOSE <= 0) {
-        mark(g, kNoMorePassesMark, kStockX, kPileTop);
-        return;
-    }
-    if ((deck >= 0 && deck <= 5) || g.JXPDECKE == 1) mark(g, kEmptyStockMark, kStockX, kPileTop);
-    if (g.JXPDECKE != 0) return;
-    // The pile looks one, two or three cards thick as the pass goes on.
-    const bool shown[] = {(deck >= low && low < 10) || deck == -1, (deck >= 12 && low < kStockRows) || deck == -1,
-                          deck == kStockRows || deck == -1};
+    const StockLook s = stock_look(g);
+    if (s.no_passes) mark(g, kNoMorePassesMark, kStockX, kPileTop);
+    if (s.empty_mark) mark(g, kEmptyStockMark, kStockX, kPileTop);
     for (int i = 0; i < 3; ++i)
-        if (shown[i]) back(g, kStockBacks[i].x, kStockBacks[i].y);
+        if (s.backs[i]) back(g, kStockBacks[i].x, kStockBacks[i].y);
 }
 
 void paint_waste(Game& g) {
@@ -179,21 +162,6 @@ void paint_status_bar(Game& g) {
     if (card_win_run(g, kSolitaire)) g.cv.text(x + kWinTextX, y + h - kWinTextFromBottom, "YOU WIN!!");
 }
 
-// The held cards follow the pointer's tip, which rests near the top of the
-// card picked, so the card's corner stays in view; with outline dragging
-// only their outline is drawn.
-void paint_held(Game& g) {
-    if (!holding(g)) return;
-    const int x = g.global._posX - kCardW / 2, y = g.global._posY + kPointerTipDrop - kFanStep;
-    const int n = top_row(g, kHeld);
-    if (g.JXPSOLOUTDRAG == 1) {
-        g.cv.set_colour(kBlack);
-        g.cv.rect(x, y, x + kCardW - 1, y + kCardH - 1 + kFanStep * (n - 1), true);
-        return;
-    }
-    for (int r = 1; r <= n; ++r) JXPDSOL(g, g.JXPSOLF[kHeld][r], g.JXPSOLFT2[kHeld][r], x, y + kFanStep * (r - 1));
-}
-
 // ---------------------------------------------------------------- presses
 
 // The topmost face-up card of a column under the pointer.
@@ -207,12 +175,7 @@ Spot tableau_under_pointer(const Game& g) {
 }
 
 Spot waste_under_pointer(const Game& g) {
-    const int d = g.JXPDECK;
-    if (d < 1) return {};
-    if (draws_one(g)) return holds(g, kWaste, d) && on(g, kWasteOneCard) ? Spot{kWaste, d} : Spot{};
-    if (holds(g, kWaste, d - 2)) return on(g, kWasteThreeCards) ? Spot{kWaste, d - 2} : Spot{};
-    if (holds(g, kWaste, d - 1)) return on(g, kWasteTwoCards) ? Spot{kWaste, d - 1} : Spot{};
-    return holds(g, kWaste, d) && on(g, kWasteOneCard) ? Spot{kWaste, d} : Spot{};
+    return waste_pick(g, {on(g, kWasteOneCard), on(g, kWasteTwoCards), on(g, kWasteThreeCards)});
 }
 
 // A foundation under the pointer with its top row, 0 when it is empty.
@@ -266,16 +229,8 @@ Spot drop_target(const Game& g) {
 }
 
 void press_menu_bar(Game& g) {
-    for (const auto& [box, menu] : {std::pair{kGameLabel, kGameMenu}, std::pair{kHelpLabel, kHelpMenu}}) {
-        if (!on(g, box)) continue;
-        if (g.JXPOPENMENU != menu) {
-            g.JXPOPENMENU = menu;
-            g.tick = 1;  // the press that opens the menu does not also close it
-        } else {
-            g.JXPOPENMENU = 0;
-        }
-        return;
-    }
+    if (on(g, kGameLabel)) press_menu_label(g, kGameMenu);
+    else if (on(g, kHelpLabel)) press_menu_label(g, kHelpMenu);
 }
 
 }  // namespace
@@ -293,7 +248,7 @@ void paint_solitaire(Game& g) {
     paint_status_bar(g);
     if (g.W31WC[kSolitaire] > 0)
         J95WCI(g, g.W31WC[kSolitaire], x + kCardDialogX, y + kCardDialogY, g.W31WCSX, g.W31WCSY, g.W31WCT);
-    paint_held(g);
+    paint_held_cards(g, kCardW, kCardH, kFanStep);
 }
 
 void press_solitaire(Game& g, int w) {

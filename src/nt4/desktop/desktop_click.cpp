@@ -15,6 +15,11 @@
 #include "nt4/desktop/run_box.h"
 #include "nt4/desktop/start_menu.h"
 #include "nt4/desktop/window_frame.h"
+#include "nt4/look/buttons.h"
+#include "nt4/windows/calculator.h"
+#include "nt4/windows/card_game.h"
+#include "nt4/windows/clock.h"
+#include "nt4/windows/mine_game.h"
 
 namespace rd {
 
@@ -33,6 +38,10 @@ struct WindowPress {
 constexpr WindowPress kWindowPresses[] = {
     {.w = kRunBoxNt4,      .press = press_run_box},
     {.w = kRunErrorBoxNt4, .press = press_run_error_box},
+    {.w = kMineGameNt4,    .press = press_mine_game_nt4},
+    {.w = kCardGameNt4,    .press = press_card_game_nt4},
+    {.w = kClockWindowNt4, .press = press_clock_nt4},
+    {.w = kCalculatorWindowNt4, .press = press_calculator_nt4},
 };
 // clang-format on
 
