@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
 
+#include "core/engines/card_board.h"
 #include "core/engines/engines.h"
 #include "nt4/desktop/command_bank.h"
 #include "nt4/desktop/desktop_nt4.h"
@@ -18,11 +18,10 @@ namespace rd::test {
 namespace {
 
 constexpr int kHeld = 19;
-// Card codes: clubs 1..13, spades 14..26, hearts 27..39, diamonds 40..52.
-constexpr int clubs(int rank) { return rank; }
-constexpr int spades(int rank) { return 13 + rank; }
-constexpr int hearts(int rank) { return 26 + rank; }
-constexpr int diamonds(int rank) { return 39 + rank; }
+int clubs(int rank) { return code_of(rank, Clubs); }
+int spades(int rank) { return code_of(rank, Spades); }
+int hearts(int rank) { return code_of(rank, Hearts); }
+int diamonds(int rank) { return code_of(rank, Diamonds); }
 
 int column_x(int c) { return 15 + 82 * (c - 1); }
 
@@ -37,12 +36,9 @@ struct CardGameNt4 : DesktopNt4 {
 
     // An empty table: no card anywhere, every face-down card turned.
     void clear_table() {
-        for (int p = 1; p < kCardPiles; ++p)
-            for (int r = 1; r < kCardRows; ++r) {
-                g.JXPSOLF[p][r] = g.JXPSOLFT[p][r] = g.JXPSOLFT2[p][r] = 0;
-                g.JXPSOLP[p][r] = 1;
-            }
-        g.JXPDECK = -1;
+        clear_board(g);
+        for (int p = 8; p <= 13; ++p)
+            for (int r = 1; r < kCardRows; ++r) g.JXPSOLP[p][r] = 1;
     }
     void lay(int pile, std::initializer_list<int> codes) {
         int row = 1;
@@ -55,25 +51,6 @@ struct CardGameNt4 : DesktopNt4 {
     // The tip on a point of the table, from the window's corner.
     void click_table(int x, int y) { h.click(x0() + x, y0() + y); }
 };
-
-// Every card once: the piles in play, the held cards and the face-down cards
-// not yet turned (a turned one stays behind as a copy in its pile).
-std::multiset<int> cards_in_play(const CardGameNt4& t) {
-    std::multiset<int> codes;
-    for (int p = 1; p < kCardPiles; ++p)
-        for (int r = 1; r < kCardRows; ++r) {
-            const bool face_down_pile = p >= 8 && p <= 13;
-            if (face_down_pile && t.g.JXPSOLP[p][r] == 1) continue;
-            if (const int code = t.code_at(p, r)) codes.insert(code);
-        }
-    return codes;
-}
-
-void expect_whole_deck(const CardGameNt4& t) {
-    const std::multiset<int> codes = cards_in_play(t);
-    ASSERT_EQ(codes.size(), 52u);
-    for (int code = 1; code <= 52; ++code) EXPECT_EQ(codes.count(code), 1u) << "card " << code;
-}
 
 // Column 1 with five face-up cards drawn from y 149, 164, 179, 194, 209: the
 // band of a row starts 7 px below its top and is 90 px tall, the highest row
@@ -253,8 +230,7 @@ TEST_F(CardGameNt4, LongRandomPlayKeepsEveryCardOnce) {
             if (rng() % 25 == 0) h.right(x0() + x, y0() + y);
             else click_table(x, y);
             ASSERT_EQ(g.JXPWactive, kCardGameNt4);
-            expect_whole_deck(*this);
-            if (HasFailure()) return;
+            ASSERT_TRUE(census_ok(g)) << "press " << i << " of deal " << deal;
         }
     }
 }
