@@ -206,6 +206,25 @@ TEST_F(CardGameNt4, TheOptionsDialogAppliesOnOkAndKeepsPendingOnCancel) {
     EXPECT_EQ(g.W31WC[kCardGameNt4], 0);
 }
 
+// The labels answer under the tip, opening their menu or closing it, but
+// not while cards are held.
+TEST_F(CardGameNt4, TheMenuLabelsOpenAndCloseTheirMenusWhileNoCardIsHeld) {
+    click_table(22, 30);  // "Game"
+    EXPECT_EQ(g.JXPOPENMENU, 7);
+    click_table(22, 30);
+    EXPECT_EQ(g.JXPOPENMENU, 0);
+    click_table(52, 30);  // "Help"
+    EXPECT_EQ(g.JXPOPENMENU, 8);
+    click_table(52, 30);
+    EXPECT_EQ(g.JXPOPENMENU, 0);
+    clear_table();
+    lay(2, {spades(5)});
+    click_table(column_x(2) + 30, 160);
+    click_table(22, 30);
+    EXPECT_EQ(g.JXPOPENMENU, 0);
+    EXPECT_EQ(code_at(2, 1), spades(5)) << "the press on the label put the card back";
+}
+
 TEST_F(CardGameNt4, ARightPressAnywherePlaysToTheFoundations) {
     clear_table();
     lay(3, {diamonds(1)});
@@ -216,6 +235,28 @@ TEST_F(CardGameNt4, ARightPressAnywherePlaysToTheFoundations) {
     int home = 0;
     for (int f = 14; f <= 17; ++f) home += g.JXPSOLF[f][1] == 1 ? 1 : 0;
     EXPECT_EQ(home, 2);
+}
+
+// A finished game is announced with its bonus in the first frame with the
+// status bar, and dealt anew in the 50th frame counting that one.
+TEST_F(CardGameNt4, AWonGameIsAnnouncedAndDealtAnew) {
+    clear_table();
+    for (int f = 14; f <= 17; ++f)
+        for (int rank = 1; rank <= 13; ++rank) JXPSOLADD(g, f, rank, code_of(rank, f - 13));
+    g.JXPSOLSTATUSB = 0;
+    h.frames(3);
+    EXPECT_TRUE(g.MULTIP[kCardGameNt4].equals(1)) << "won, waiting for the bar";
+    EXPECT_EQ(g.JXPSOLSCORE, 0);
+    g.JXPSOLSTATUSB = 1;
+    h.frame();
+    EXPECT_TRUE(g.MULTIP[kCardGameNt4].equals(2));
+    EXPECT_EQ(g.JXPSOLSCORE, 500);
+    h.frames(48);
+    EXPECT_EQ(g.JXPSOLF[17][13], 13) << "not yet dealt";
+    h.frame();
+    EXPECT_TRUE(g.MULTIP[kCardGameNt4].equals(0));
+    EXPECT_EQ(g.JXPSOLF[17][1], 0) << "a new deal";
+    EXPECT_TRUE(census_ok(g));
 }
 
 // Long random play on the table, the stock and the waste, with right presses
