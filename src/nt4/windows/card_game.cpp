@@ -145,8 +145,9 @@ void paint_waste(Game& g) {
 }
 
 void paint_columns(Game& g) {
+    // The next card to turn lies lowest, drawn last so it shows whole.
     for (int c = 2; c <= kColumns; ++c)
-        for (int k = 1; k <= c - 1; ++k)
+        for (int k = c - 1; k >= 1; --k)
             if (g.JXPSOLP[c + 6][k] == 0) mark(g, g.JXPSOLBCK, column_x(c), kTableauTop + kDownStep * (c - 1 - k));
     for (int c = 1; c <= kColumns; ++c)
         for (int r = 1; r <= kColumnRows; ++r)
