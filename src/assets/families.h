@@ -53,6 +53,7 @@ void register_nt4_check_box_sprites(SpriteBank& bank);         // JNT4chkbox1
 void register_nt4_accessory_sprites(SpriteBank& bank);         // JNT4chat1, JNT4clipboard1, JNT4clipboardw1, JNT4clipboardw2, JNT4clipboardbar1, JNT4imagingbar1, JNT4wordpadt1, JNT4wordpadr1, JNT4charmap1, JNT4paint1, J2000ddbutton1
 void register_nt4_program_sprites(SpriteBank& bank);           // JNT4pinballsplash1, JNT4imagingsplash1, JNT4wordpadsplash1, JNT4pinballbck1, JNT4cdplayer1, JNT4mediaplayer1, JNT4soundrec1
 void register_nt4_freecell_sprites(SpriteBank& bank);          // JNT4freecell1, JNT4cardplace1
+void register_nt4_clock_sprites(SpriteBank& bank);             // JNT4clockbckgnd1, JNT4reloj, J31reloj
 
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer

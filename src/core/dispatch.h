@@ -3,6 +3,8 @@
 // controller's screen). The pointer has been copied to global._posX/_posY
 // before any of these run.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -33,6 +35,15 @@ struct CalculatorKey {
     int x, y, w, h;
     const char* code;
 };
+
+// The press table of a window's drawn keys (each with x, y, w and code), all
+// h px high.
+template <class Face, std::size_t N>
+constexpr std::array<CalculatorKey, N> calculator_keys(const Face (&faces)[N], int h) {
+    std::array<CalculatorKey, N> keys{};
+    for (std::size_t i = 0; i < N; ++i) keys[i] = {.x = faces[i].x, .y = faces[i].y, .w = faces[i].w, .h = h, .code = faces[i].code};
+    return keys;
+}
 
 // For a press that the desktop dispatcher handed to window w (the active
 // window, JXPIGNORE 1): calls J31calculator once with the code of the key whose

@@ -91,6 +91,7 @@ struct EditionRoles {
     std::span<const TypedFieldRow> typed_fields{};   // the fields that take typed text, first match wins
     SoundSet sounds{};                               // what JPCsnd plays for each code
     MineFieldLayout mines{};                         // the mine game's field in the edition's window
+    CardPictures cards{};                            // the pictures its card game draws
 };
 
 enum class StartMode { Install, Boot };

@@ -58,6 +58,14 @@ void advance_game_clocks(Game& g) {
     if (g.JXPSOLBEGIN == 1) g.JXPSOLTIME += 1;
 }
 
+// A key a handler left for the calculator (Enter on it leaves "="): pressed
+// on its engine and cleared.
+void apply_calculator_key(Game& g) {
+    if (g.global.inputting != "=") return;
+    J31calculator(g, "=");
+    g.global.inputting.clear();
+}
+
 void frame_update(Game& g, const InputFrame& in, OverlayInput& overlay) {
     const int tip_x = in.x, tip_y = in.y + kPointerTipDrop;
     // 1. The pointer, except while the player works the on-screen mouse panel,
@@ -83,8 +91,9 @@ void frame_update(Game& g, const InputFrame& in, OverlayInput& overlay) {
     // 6. Hover results are reported anew by this frame's painters.
     g.nvdrwttvar = 0;
     if (g.edition && g.edition->busy_from_painters && !controller_screen_showing(g)) g.global._busy = 0;
-    // 7. Game clocks.
+    // 7. Game clocks, and a calculator key left for the controller.
     advance_game_clocks(g);
+    apply_calculator_key(g);
     overlay_frame(g, tip_x, tip_y, in.left_held, overlay);
     if (g.edition && !controller_screen_showing(g)) run(g.edition->phase_machine, g);
 }

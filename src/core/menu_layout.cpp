@@ -215,4 +215,13 @@ void close_menu_levels(Game& g) {
     g.JXPOPENMENU3 = 0;
 }
 
+void press_menu_label(Game& g, int menu) {
+    if (g.JXPOPENMENU != menu) {
+        g.JXPOPENMENU = menu;
+        g.tick = 1;
+    } else {
+        g.JXPOPENMENU = 0;
+    }
+}
+
 }  // namespace rd

@@ -122,4 +122,8 @@ bool pointer_on_open_menu(Game& g, const MenuSet& m);
 // Closes all three levels of the pop-up menus.
 void close_menu_levels(Game& g);
 
+// A press on a window's menu label: opens that menu (the dispatcher then
+// skips its closing pass for this press) or, when it is open, closes it.
+void press_menu_label(Game& g, int menu);
+
 }  // namespace rd

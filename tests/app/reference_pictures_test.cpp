@@ -87,6 +87,26 @@ void stage_maximised_nt4(test::Harness& h) {
     h.move(400, 300);
 }
 
+// NT 4.0's games and Clock: the card table with a card held under the
+// pointer, a mine field lost at its first press, the analog Clock in front.
+void stage_games_nt4(test::Harness& h) {
+    Game& g = h.g;
+    JNT4PROGOPENER(g, 11);
+    h.frame();
+    h.click(g.W31PX[11] + 20 + 82 * 6, g.W31PY[11] + 200);  // the last column's card
+    JNT4PROGOPENER(g, 7);
+    g.W31PX[7] = 620, g.W31PY[7] = 300;
+    h.frame();
+    h.click(620 + 16 * 4 + 5, 300 + 86 + 16 * 4);
+    h.right(620 + 16 * 8 + 5, 300 + 86 + 16 * 1 - 7);
+    g.clock.set_fixed(make_date(1995, 8, 24, 10, 9, 37));
+    g.J31clockm = 1;
+    JNT4PROGOPENER(g, 12);
+    g.W31PX[12] = 640, g.W31PY[12] = 60;
+    h.frames(40);  // the presses' rings gone
+    h.move(300, 300);
+}
+
 // XP's windows by number on its desktop, with their taskbar buttons; the
 // calculator in front, the pointer's tip on its close box.
 void stage_windows_xp(test::Harness& h) {
@@ -130,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"windows_nt4", stage_windows_nt4},
                                          Scene{"setup_look_nt4", stage_setup_look_nt4},
                                          Scene{"maximised_nt4", stage_maximised_nt4},
+                                         Scene{"games_nt4", stage_games_nt4},
                                          Scene{"start_menu_nt4"}, Scene{"text_setup_nt4"},
                                          Scene{"windows_xp", stage_windows_xp}),
                          [](const auto& info) { return std::string(info.param.name); });

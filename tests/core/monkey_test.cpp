@@ -16,6 +16,7 @@
 #include "core/editions.h"
 #include "core/engines/card_board.h"
 #include "ed95/shell/lifecycle.h"
+#include "nt4/desktop/command_bank.h"
 #include "nt4/desktop/lifecycle.h"
 #include "support/harness.h"
 #include "support/monkey_run.h"
@@ -187,6 +188,48 @@ struct Monkey {
         }
     }
 
+    // The NT 4.0 games, Clock and Calculator opened and played: presses on
+    // the table, the stock and the waste, on the cells and the face, the
+    // card game's menu commands and its dialogs' controls, right presses for
+    // the auto-play and the flags, the Clock's settings and sizes, and the
+    // Calculator's keys with now and then Enter's "=" left for the controller.
+    void play_nt4_programs(test::Harness& h) {
+        constexpr int kPrograms[] = {7, 11, 12, 14};
+        Game& g = h.g;
+        g.global.showkb = 0;
+        g.global.showmouse = 0;
+        g.global.pause = 0;
+        const int w = kPrograms[below(static_cast<int>(std::size(kPrograms)))];
+        if (g.JXPWactive != w) JNT4PROGOPENER(g, w);
+        for (int i = 0, n = 1 + below(12); i < n; ++i) {
+            const int x = g.W31PX[w], y = g.W31PY[w], sx = std::max(1, g.W31SX[w]), sy = std::max(1, g.W31SY[w]);
+            const int roll = below(10);
+            if (w == 7) {
+                const int cx = 16 * (1 + below(8)) + 5, cy = 86 + 16 * (1 + below(8));
+                if (roll < 6) h.click(x + cx, y + cy);
+                else if (roll < 9) h.right(x + cx, y + cy - 7);
+                else h.click(x + (sx + 1) / 2, y + 66);
+            } else if (w == 11) {
+                if (roll < 6) h.click(x + 4 + below(sx - 8), y + 41 + below(std::max(1, sy - 47)));
+                else if (roll < 7) h.right(x + below(sx), y + below(sy));
+                else if (roll < 8) JNT4MCBANK(g, 1 + below(3));  // Deal, Deck..., Options...
+                else h.click(296 + below(270), 205 + below(195));  // where the dialogs stand
+            } else if (w == 12) {
+                if (roll < 3) g.J31clockm = below(2);
+                else if (roll < 5) JNT4MCBANK(g, 6 + below(4));
+                else if (roll < 6) JNT4PROGCLOSER(g, w, g.W31MX[w] == 1 ? kUnmaximise : kMaximise);
+                else h.click(x + below(sx), y + below(sy));
+            } else if (roll < 8) {
+                h.click(x + 14 + below(250), y + 93 + below(165));  // the keys
+            } else if (roll < 9) {
+                g.global.inputting = "=";
+                h.frame();
+            } else {
+                h.click(x + below(sx), y + below(sy));
+            }
+        }
+    }
+
     // The XP desktop's windows, which no press reaches yet: commands of the
     // bank, the closer's modes on an open window as its caption buttons and
     // window menu pass them (the shared dialog's codes too), and presses left
@@ -280,11 +323,12 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
             else if (menus_95 && t.mode == StartMode::Boot && monkey.below(10) == 0) monkey.play_95_games(h);
             else if (desktop_nt4 && monkey.below(20) == 0) monkey.walk_nt4_desktop(h);
             else if (desktop_nt4 && monkey.below(10) == 0) monkey.press_nt4_window(h);
+            else if (desktop_nt4 && monkey.below(10) == 0) monkey.play_nt4_programs(h);
             else if (t.name == "xp" && monkey.below(5) == 0) monkey.drive_xp_windows(h);
             else monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
             const std::string broken = test::broken_window_lists(h.g);
             ASSERT_TRUE(broken.empty()) << broken << " after frame " << f;
-            if (menus_95 && t.mode == StartMode::Boot) {
+            if ((menus_95 && t.mode == StartMode::Boot) || desktop_nt4) {
                 ASSERT_TRUE(test::census_ok(h.g)) << "after frame " << f;
             }
             if (h.g.global._program == 1)

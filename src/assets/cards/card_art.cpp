@@ -6,12 +6,12 @@
 namespace rd::cards {
 
 void Sheet::set(int x, int y, int colour) {
-    if (x >= 0 && y >= 0 && x < kCardW && y < kCardH) px_[static_cast<size_t>(y * kCardW + x)] = colour;
+    if (x >= 0 && y >= 0 && x < w_ && y < h_) px_[static_cast<size_t>(y * w_ + x)] = colour;
 }
 
 int Sheet::at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= kCardW || y >= kCardH) return -1;
-    return px_[static_cast<size_t>(y * kCardW + x)];
+    if (x < 0 || y < 0 || x >= w_ || y >= h_) return -1;
+    return px_[static_cast<size_t>(y * w_ + x)];
 }
 
 void Sheet::box(int x, int y, int w, int h, int colour) {
@@ -43,12 +43,22 @@ void Sheet::ellipse(double cx, double cy, double rx, double ry, int colour) {
 void Sheet::turn_copy(int x, int y, int w, int h) {
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i)
-            if (const int c = at(i, j); c >= 0) set(kCardW - 1 - i, kCardH - 1 - j, c);
+            if (const int c = at(i, j); c >= 0) set(w_ - 1 - i, h_ - 1 - j, c);
+}
+
+void Sheet::stretch_inside(const Sheet& design) {
+    for (int y = 1; y < h_ - 1; ++y) {
+        for (int x = 1; x < w_ - 1; ++x) {
+            const int dx = 1 + (x - 1) * (design.w() - 2) / (w_ - 2);
+            const int dy = 1 + (y - 1) * (design.h() - 2) / (h_ - 2);
+            if (const int c = design.at(dx, dy); c >= 0) set(x, y, c);
+        }
+    }
 }
 
 void Sheet::paint(Canvas& c) const {
-    for (int y = 0; y < kCardH; ++y) {
-        for (int x = 0; x < kCardW; ++x) {
+    for (int y = 0; y < h_; ++y) {
+        for (int x = 0; x < w_; ++x) {
             if (const int colour = at(x, y); colour >= 0) {
                 c.set_colour(colour);
                 c.pixel(x, y);
@@ -108,16 +118,19 @@ void pip(Sheet& s, int suit, double cx, double cy, double w, double h, bool upsi
     }
 }
 
+void card_outline(Sheet& s, int colour) {
+    const int w = s.w(), h = s.h();
+    s.line(2, 0, w - 3, 0, colour);          // top
+    s.line(2, h - 1, w - 3, h - 1, colour);  // bottom
+    s.line(0, 2, 0, h - 3, colour);          // left
+    s.line(w - 1, 2, w - 1, h - 3, colour);  // right
+    for (int x : {1, w - 2})                 // the rounded corners
+        for (int y : {1, h - 2}) s.set(x, y, colour);
+}
+
 void blank_card(Sheet& s) {
-    s.box(1, 1, kCardW - 2, kCardH - 2, kPaper);
-    s.line(2, 0, kCardW - 3, 0, kBlackInk);                          // top
-    s.line(2, kCardH - 1, kCardW - 3, kCardH - 1, kBlackInk);        // bottom
-    s.line(0, 2, 0, kCardH - 3, kBlackInk);                          // left
-    s.line(kCardW - 1, 2, kCardW - 1, kCardH - 3, kBlackInk);        // right
-    s.set(1, 1, kBlackInk);                                           // the rounded corners
-    s.set(kCardW - 2, 1, kBlackInk);
-    s.set(1, kCardH - 2, kBlackInk);
-    s.set(kCardW - 2, kCardH - 2, kBlackInk);
+    s.box(1, 1, s.w() - 2, s.h() - 2, kPaper);
+    card_outline(s, kBlackInk);
 }
 
 }  // namespace rd::cards

@@ -2,6 +2,7 @@
 // backs. Frame 0 an empty stock that can be turned again (a ring), 1 an empty
 // stock with no pass left (a cross), 2 an empty foundation (an outline),
 // 3..14 the backs, each a pattern or a small scene inside a white margin.
+// JNT4solcardset1 is the same set at NT 4.0's size.
 #include <cmath>
 
 #include "assets/cards/card_art.h"
@@ -17,27 +18,21 @@ constexpr int kMarkLine = make_colour(0, 64, 0);
 constexpr int kMarkRing = make_colour(0, 255, 0);
 constexpr int kMarkCross = make_colour(255, 0, 0);
 
-// The pattern area inside the white margin.
+// The pattern area inside the white margin, at the design size.
 constexpr int kLeft = 3, kTop = 3, kRight = kCardW - 4, kBottom = kCardH - 4;
 
-void outline(Sheet& s, int colour) {
-    s.line(2, 0, kCardW - 3, 0, colour);
-    s.line(2, kCardH - 1, kCardW - 3, kCardH - 1, colour);
-    s.line(0, 2, 0, kCardH - 3, colour);
-    s.line(kCardW - 1, 2, kCardW - 1, kCardH - 3, colour);
-    for (int x : {1, kCardW - 2})
-        for (int y : {1, kCardH - 2}) s.set(x, y, colour);
-}
-
+// The marks sit in the middle of the card whatever its size.
 void ring(Sheet& s) {
-    s.ellipse(26.5, 37, 15, 15, kMarkRing);
-    s.ellipse(26.5, 37, 11, 11, -1);
+    const double cx = s.w() / 2.0, cy = s.h() / 2.0;
+    s.ellipse(cx, cy, 15, 15, kMarkRing);
+    s.ellipse(cx, cy, 11, 11, -1);
 }
 
 void cross(Sheet& s) {
+    const int cx = s.w() / 2, cy = s.h() / 2;
     for (int d = -1; d <= 1; ++d) {
-        s.line(12 + d, 23, 40 + d, 51, kMarkCross);
-        s.line(40 + d, 23, 12 + d, 51, kMarkCross);
+        s.line(cx - 14 + d, cy - 14, cx + 14 + d, cy + 14, kMarkCross);
+        s.line(cx + 14 + d, cy - 14, cx - 14 + d, cy + 14, kMarkCross);
     }
 }
 
@@ -85,9 +80,10 @@ int bricks(int x, int y) {
     return (row + (x + shift) / 10) % 3 == 0 ? make_colour(176, 48, 32) : make_colour(200, 64, 40);
 }
 
+// Patterns are drawn at the sheet's own size, filling its area.
 void fill_pattern(Sheet& s, Pattern p) {
-    for (int y = kTop; y <= kBottom; ++y)
-        for (int x = kLeft; x <= kRight; ++x) s.set(x, y, p(x - kLeft, y - kTop));
+    for (int y = kTop; y <= s.h() - 4; ++y)
+        for (int x = kLeft; x <= s.w() - 4; ++x) s.set(x, y, p(x - kLeft, y - kTop));
 }
 
 // ---------------------------------------------------------------- scenes
@@ -206,27 +202,38 @@ constexpr Back kBacks[12] = {
 };
 // clang-format on
 
-void paint_set(Canvas& c, int frame) {
-    Sheet s;
+// The scenes are drawn by hand at the design size; a larger card takes them
+// stretched.
+void paint_set(Canvas& c, int frame, int w, int h) {
+    Sheet s(w, h);
     if (frame <= 2) {
-        outline(s, kMarkLine);
+        card_outline(s, kMarkLine);
         if (frame == 0) ring(s);
         if (frame == 1) cross(s);
     } else {
         blank_card(s);
         const Back& back = kBacks[frame - 3];
-        if (back.pattern) fill_pattern(s, back.pattern);
-        else back.scene(s);
+        if (back.pattern) {
+            fill_pattern(s, back.pattern);
+        } else {
+            Sheet design;
+            blank_card(design);
+            back.scene(design);
+            s.stretch_inside(design);
+        }
         // A scene may reach past its area; the white margin frames it again.
         for (int i = 1; i < kLeft; ++i) {
-            s.line(i + 1, i, kCardW - 2 - i, i, kPaper);
-            s.line(i + 1, kCardH - 1 - i, kCardW - 2 - i, kCardH - 1 - i, kPaper);
-            s.line(i, i + 1, i, kCardH - 2 - i, kPaper);
-            s.line(kCardW - 1 - i, i + 1, kCardW - 1 - i, kCardH - 2 - i, kPaper);
+            s.line(i + 1, i, w - 2 - i, i, kPaper);
+            s.line(i + 1, h - 1 - i, w - 2 - i, h - 1 - i, kPaper);
+            s.line(i, i + 1, i, h - 2 - i, kPaper);
+            s.line(w - 1 - i, i + 1, w - 1 - i, h - 2 - i, kPaper);
         }
     }
     s.paint(c);
 }
+
+void paint_95_set(Canvas& c, int frame) { paint_set(c, frame, kCardW, kCardH); }
+void paint_nt4_set(Canvas& c, int frame) { paint_set(c, frame, kNt4CardW, kNt4CardH); }
 
 // The green baize of the table, stretched under the whole game.
 void paint_table(Canvas& c, int) {
@@ -237,7 +244,8 @@ void paint_table(Canvas& c, int) {
 }  // namespace
 
 void register_card_back_sprites(SpriteBank& bank) {
-    bank.add({.name = "J95solcardset1", .frames = 15, .w = kCardW, .h = kCardH, .paint = paint_set});
+    bank.add({.name = "J95solcardset1",  .frames = 15, .w = kCardW,    .h = kCardH,    .paint = paint_95_set});
+    bank.add({.name = "JNT4solcardset1", .frames = 15, .w = kNt4CardW, .h = kNt4CardH, .paint = paint_nt4_set});
     bank.add({.name = "JXPsolbck1", .frames = 1, .w = 16, .h = 16, .paint = paint_table});
 }
 

@@ -3,6 +3,7 @@
 // its rank and a small pip in the upper left corner and again, turned, in the
 // lower right; the numbers show their pips in the usual patterns (the lower
 // ones upside down), the court cards a double-headed figure in a frame.
+// JNT4solcard* are the same faces at NT 4.0's size.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -87,25 +88,34 @@ void corner_index(Sheet& s, int rank, int suit) {
     s.turn_copy(2, 3, 8, 16);
 }
 
+// Pips are drawn by rule, so the number cards and aces are laid out at the
+// sheet's own size: the design's places and sizes scaled to it.
+double across(const Sheet& s, double x) { return x * s.w() / kCardW; }
+double down(const Sheet& s, double y) { return y * s.h() / kCardH; }
+
+void big_pip(Sheet& s, int suit, double cx, double cy, double w, double h, bool upside_down = false) {
+    pip(s, suit, across(s, cx), down(s, cy), across(s, w), down(s, h), upside_down);
+}
+
 void number_pips(Sheet& s, int rank, int suit) {
     for (const PipPlace& p : kPipLayouts[static_cast<size_t>(rank - 2)]) {
         const double y = kPipTop + (kPipBottom - kPipTop) * p.row;
-        pip(s, suit, kPipColumns[p.column], y, kPipW, kPipH, p.row > 0.5);
+        big_pip(s, suit, kPipColumns[p.column], y, kPipW, kPipH, p.row > 0.5);
     }
 }
 
 void ace(Sheet& s, int suit) {
     if (suit == Spades) {
         // The ace of spades carries the large pip, with a white line inside its edge.
-        pip(s, suit, 26.5, 37, 29, 31);
-        Sheet outer, inner;
-        pip(outer, suit, 26.5, 37, 25, 27);
-        pip(inner, suit, 26.5, 37, 23, 25);
-        for (int y = 0; y < kCardH; ++y)
-            for (int x = 0; x < kCardW; ++x)
+        big_pip(s, suit, 26.5, 37, 29, 31);
+        Sheet outer(s.w(), s.h()), inner(s.w(), s.h());
+        big_pip(outer, suit, 26.5, 37, 25, 27);
+        big_pip(inner, suit, 26.5, 37, 23, 25);
+        for (int y = 0; y < s.h(); ++y)
+            for (int x = 0; x < s.w(); ++x)
                 if (outer.at(x, y) >= 0 && inner.at(x, y) < 0) s.set(x, y, kPaper);
     } else {
-        pip(s, suit, 26.5, 37, 19, 21);
+        big_pip(s, suit, 26.5, 37, 19, 21);
     }
 }
 
@@ -208,21 +218,34 @@ void court(Sheet& s, int rank, int suit) {
     s.line(kFrameX2, kFrameY1, kFrameX2, kFrameY2, kBlue);
 }
 
-void paint_face(Canvas& c, int frame, int suit) {
+// The court figures are drawn by hand at the design size; a larger card
+// takes them stretched.
+void paint_face(Canvas& c, int frame, int suit, int w, int h) {
     const int rank = wrap_frame(frame, 13) + 1;
-    Sheet s;
+    Sheet s(w, h);
     blank_card(s);
-    if (rank == 1) ace(s, suit);
-    else if (rank <= 10) number_pips(s, rank, suit);
-    else court(s, rank, suit);
+    if (rank == 1) {
+        ace(s, suit);
+    } else if (rank <= 10) {
+        number_pips(s, rank, suit);
+    } else {
+        Sheet design;
+        blank_card(design);
+        court(design, rank, suit);
+        s.stretch_inside(design);
+    }
     corner_index(s, rank, suit);
     s.paint(c);
 }
 
-void paint_clubs(Canvas& c, int frame) { paint_face(c, frame, Clubs); }
-void paint_spades(Canvas& c, int frame) { paint_face(c, frame, Spades); }
-void paint_hearts(Canvas& c, int frame) { paint_face(c, frame, Hearts); }
-void paint_diamonds(Canvas& c, int frame) { paint_face(c, frame, Diamonds); }
+void paint_clubs(Canvas& c, int frame) { paint_face(c, frame, Clubs, kCardW, kCardH); }
+void paint_spades(Canvas& c, int frame) { paint_face(c, frame, Spades, kCardW, kCardH); }
+void paint_hearts(Canvas& c, int frame) { paint_face(c, frame, Hearts, kCardW, kCardH); }
+void paint_diamonds(Canvas& c, int frame) { paint_face(c, frame, Diamonds, kCardW, kCardH); }
+void paint_nt4_clubs(Canvas& c, int frame) { paint_face(c, frame, Clubs, kNt4CardW, kNt4CardH); }
+void paint_nt4_spades(Canvas& c, int frame) { paint_face(c, frame, Spades, kNt4CardW, kNt4CardH); }
+void paint_nt4_hearts(Canvas& c, int frame) { paint_face(c, frame, Hearts, kNt4CardW, kNt4CardH); }
+void paint_nt4_diamonds(Canvas& c, int frame) { paint_face(c, frame, Diamonds, kNt4CardW, kNt4CardH); }
 
 }  // namespace
 
@@ -232,6 +255,10 @@ void register_card_face_sprites(SpriteBank& bank) {
     bank.add({.name = "JXPsolcardb2", .frames = 13, .w = kCardW, .h = kCardH, .paint = paint_spades});
     bank.add({.name = "JXPsolcardr1", .frames = 13, .w = kCardW, .h = kCardH, .paint = paint_hearts});
     bank.add({.name = "JXPsolcardr2", .frames = 13, .w = kCardW, .h = kCardH, .paint = paint_diamonds});
+    bank.add({.name = "JNT4solcardb1", .frames = 13, .w = kNt4CardW, .h = kNt4CardH, .paint = paint_nt4_clubs});
+    bank.add({.name = "JNT4solcardb2", .frames = 13, .w = kNt4CardW, .h = kNt4CardH, .paint = paint_nt4_spades});
+    bank.add({.name = "JNT4solcardr1", .frames = 13, .w = kNt4CardW, .h = kNt4CardH, .paint = paint_nt4_hearts});
+    bank.add({.name = "JNT4solcardr2", .frames = 13, .w = kNt4CardW, .h = kNt4CardH, .paint = paint_nt4_diamonds});
     // clang-format on
 }
 

@@ -3,6 +3,7 @@
 // card_stock.cpp.
 #include <array>
 #include <string_view>
+#include "core/editions.h"
 #include "core/engines/engines.h"
 #include "core/game.h"
 
@@ -15,8 +16,8 @@ constexpr int kWaste = 18;
 constexpr int kFirstFoundation = 14;
 constexpr int kLastFoundation = 17;
 constexpr int kHighestRow = kCardRows - 1;
-// The face pictures by suit: clubs and spades black, hearts and diamonds red.
-constexpr std::array<std::string_view, 4> kFaces = {"JXPsolcardb1", "JXPsolcardb2", "JXPsolcardr1", "JXPsolcardr2"};
+// A game with no edition running draws the cards most editions draw.
+constexpr CardPictures kNoEditionCards;
 // Far more draws than a shuffle ever needs (a few hundred on average); should
 // the generator ever fail us, the table is completed in order rather than hang.
 constexpr int kMaxShuffleDraws = 100000;
@@ -254,7 +255,14 @@ void JXPSOLBGN(Game& g) { g.JXPSOLBEGIN = 1; }
 
 void JXPDSOL(Game& g, int rank, int suit, int x, int y) {
     if (rank < 1 || rank > 13 || suit < 1 || suit > 4) return;
-    g.cv.sprite(kFaces[static_cast<size_t>(suit - 1)], rank - 1, x, y);
+    const CardPictures& cards = g.edition ? g.edition->cards : kNoEditionCards;
+    g.cv.sprite(cards.faces[static_cast<size_t>(suit - 1)], rank - 1, x, y);
+}
+
+void pick_up_cards(Game& g, int pile, int row) {
+    g.JXPSOLT = pile;
+    g.JXPSOLT2 = row;
+    carry(g, pile, row, kHeld, 1, is_column(pile));
 }
 
 }  // namespace rd

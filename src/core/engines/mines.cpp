@@ -1,7 +1,6 @@
 // The mine game: laying and numbering the field, the left and right presses
 // at the pointer, the flood, the win test and the cell painter.
 #include <algorithm>
-#include <cmath>
 #include "core/editions.h"
 #include "core/engines/engines.h"
 #include "core/game.h"
@@ -108,7 +107,7 @@ bool cell_at_pointer(const Game& g, int w, int& cx, int& cy) {
 
 bool face_at_pointer(const Game& g, int w) {
     const int px = g.global._posX, py = g.global._posY;
-    const int centre = g.W31PX[w] + static_cast<int>(std::lround(g.W31SX[w] / 2.0));
+    const int centre = mine_face_centre(g, w);
     const int oy = g.W31PY[w] + press_offset(g);
     return px > centre - 13 && px < centre + 13 && py > oy + 46 && py < oy + 72;
 }

@@ -1,7 +1,5 @@
 #include "ed95/windows/calculator.h"
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 
 #include "core/dispatch.h"
@@ -64,15 +62,7 @@ constexpr KeyFace kKeyFaces[] = {
 // clang-format on
 static_assert(std::size(kKeyFaces) == 27);
 
-// The boxes and codes the press handling looks the keys up in.
-constexpr auto kKeys = [] {
-    std::array<CalculatorKey, std::size(kKeyFaces)> keys{};
-    for (size_t i = 0; i < keys.size(); ++i) {
-        const KeyFace& f = kKeyFaces[i];
-        keys[i] = {.x = f.x, .y = f.y, .w = f.w, .h = kKeyHeight, .code = f.code};
-    }
-    return keys;
-}();
+constexpr auto kKeys = calculator_keys(kKeyFaces, kKeyHeight);
 
 constexpr int kDisplayX = 10, kDisplayY = 46, kDisplayW = 187, kDisplayH = 17;
 constexpr int kDigitsRight = 188, kDigitsY = 50;

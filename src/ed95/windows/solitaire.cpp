@@ -5,14 +5,11 @@
 // status bar with the win run.
 #include "ed95/windows/solitaire.h"
 
-#include <string>
-#include <utility>
-
+#include "core/engines/card_table.h"
 #include "core/engines/engines.h"
 #include "core/game.h"
 #include "core/hit_test.h"
-#include "core/pointer.h"
-#include "core/text_helpers.h"
+#include "core/menu_layout.h"
 #include "ed95/look/look95.h"
 #include "ed95/look/widgets.h"
 #include "ed95/shell/window_frame.h"
@@ -29,9 +26,8 @@ constexpr int kEmptyStockMark = 0, kNoMorePassesMark = 1, kFoundationOutline = 2
 
 constexpr int kWaste = 18, kHeld = 19;
 constexpr int kFirstFoundation = 14, kLastFoundation = 17;
-constexpr int kColumns = 7, kColumnRows = 13, kStockRows = 24;
+constexpr int kColumns = 7, kColumnRows = 13;
 constexpr int kDrawOne = 1;
-constexpr int kStandard = 1;
 
 constexpr int kCardW = 53, kCardH = 74;
 constexpr int kGameMenu = 7, kHelpMenu = 8;
@@ -68,26 +64,16 @@ constexpr int kEmptyColumnPickY = 116, kEmptyColumnDropY = 120;
 
 // The status bar along the bottom edge, and the win run's count.
 constexpr int kStatusFromRight = 140, kStatusFromBottom = 18, kWinTextX = 14, kWinTextFromBottom = 16;
-constexpr int kWinBonus = 500;
-constexpr int kWinRunFrames = 50;
-constexpr int kPlaying = 0, kWon = 1, kWinRun = 2;
 
-struct Spot {
-    int pile = 0, row = 0;
-    bool found() const { return pile != 0; }
-};
+using Spot = CardSpot;
 
 int px(const Game& g) { return g.W31PX[kSolitaire]; }
 int py(const Game& g) { return g.W31PY[kSolitaire]; }
 int sx(const Game& g) { return g.W31SX[kSolitaire]; }
 int sy(const Game& g) { return g.W31SY[kSolitaire]; }
 
-bool holds(const Game& g, int pile, int row) {
-    return row >= 1 && row < kCardRows && g.JXPSOLF[pile][row] != 0;
-}
-bool is_column(int pile) { return pile >= 1 && pile <= kColumns; }
+bool holds(const Game& g, int pile, int row) { return card_at(g, pile, row); }
 bool draws_one(const Game& g) { return g.JXPSOLDCKMO == kDrawOne; }
-bool scores_vegas(const Game& g) { return g.JXPSOLSCOREMO == 2 || g.JXPSOLSCOREMO == 3; }
 bool holding(const Game& g) { return holds(g, kHeld, 1); }
 
 int column_x(int c) { return kColumnX + kColumnStep * (c - 1); }
@@ -111,11 +97,7 @@ int card_top(const Game& g, int c, int r) {
     return kTableauTop + kDownStep * (c - 1) - kDownStep * turned_up(g, c) + kFanStep * (r - 1);
 }
 
-int top_row(const Game& g, int pile) {
-    for (int r = kColumnRows; r >= 1; --r)
-        if (holds(g, pile, r)) return r;
-    return 0;
-}
+int top_row(const Game& g, int pile) { return card_top_row(g, pile); }
 
 bool on(const Game& g, const Rect& box) { return hit_drawn(g, box.moved(px(g), py(g))); }
 bool on_column_x(const Game& g, int c) {
@@ -135,18 +117,11 @@ void mark(Game& g, int frame, int x, int y) { g.cv.sprite(kCardSet, frame, px(g)
 // ---------------------------------------------------------------- the table
 
 void paint_stock(Game& g) {
-    const int deck = g.JXPDECK, low = g.JXPDECKM;
-    if (g.JXPSOLVEGASCLOSE <= 0) {
-        mark(g, kNoMorePassesMark, kStockX, kPileTop);
-        return;
-    }
-    if ((deck >= 0 && deck <= 5) || g.JXPDECKE == 1) mark(g, kEmptyStockMark, kStockX, kPileTop);
-    if (g.JXPDECKE != 0) return;
-    // The pile looks one, two or three cards thick as the pass goes on.
-    const bool shown[] = {(deck >= low && low < 10) || deck == -1, (deck >= 12 && low < kStockRows) || deck == -1,
-                          deck == kStockRows || deck == -1};
+    const StockLook s = stock_look(g);
+    if (s.no_passes) mark(g, kNoMorePassesMark, kStockX, kPileTop);
+    if (s.empty_mark) mark(g, kEmptyStockMark, kStockX, kPileTop);
     for (int i = 0; i < 3; ++i)
-        if (shown[i]) back(g, kStockBacks[i].x, kStockBacks[i].y);
+        if (s.backs[i]) back(g, kStockBacks[i].x, kStockBacks[i].y);
 }
 
 void paint_waste(Game& g) {
@@ -176,40 +151,6 @@ void paint_foundations(Game& g) {
             if (holds(g, f, r)) card(g, f, r, foundation_x(g, f), kPileTop);
 }
 
-bool all_kings_home(const Game& g) {
-    for (int f = kFirstFoundation; f <= kLastFoundation; ++f)
-        if (g.JXPSOLF[f][kColumnRows] != 13) return false;
-    return true;
-}
-
-std::string status_text(const Game& g) {
-    std::string s;
-    if (g.JXPSOLSCOREMO == kStandard) s = "Score: " + number_text(g.JXPSOLSCORE);
-    else if (scores_vegas(g)) s = "Score: $" + number_text(g.JXPSOLSCORE2);
-    if (g.JXPSOLTIMEMO == 1) s += " Time: " + number_text(g.JXPSOLTIME);
-    return s;
-}
-
-// The win is announced, and the bonus paid, in the status bar: with the bar
-// hidden a won game waits until it is shown again.
-void win_run(Game& g) {
-    if (g.MULTIP[kSolitaire].equals(kWon)) {
-        g.MULTIP2[kSolitaire].set(1.0);
-        g.MULTIP[kSolitaire].set(static_cast<double>(kWinRun));
-        g.cv.text(px(g) + kWinTextX, py(g) + sy(g) - kWinTextFromBottom, "YOU WIN!!");
-        if (g.JXPSOLSCOREMO == kStandard) g.JXPSOLSCORE += kWinBonus;
-        else if (scores_vegas(g)) g.JXPSOLSCORE2 += kWinBonus;
-    }
-    const double count = g.MULTIP2[kSolitaire].num();
-    if (count >= kWinRunFrames) {
-        g.MULTIP2[kSolitaire].set(0.0);
-        g.MULTIP[kSolitaire].set(static_cast<double>(kPlaying));
-        JXPNGSOL(g);
-    } else if (count > 0) {
-        g.MULTIP2[kSolitaire].set(count + 1);
-    }
-}
-
 void paint_status_bar(Game& g) {
     if (g.JXPSOLSTATUSB != 1) return;
     const int x = px(g), y = py(g), w = sx(g), h = sy(g);
@@ -217,23 +158,8 @@ void paint_status_bar(Game& g) {
     g.cv.set_colour(kBlack);
     g.cv.line(x + 5, y + h - 19, x + w - 7, y + h - 19);
     g.cv.set_font("sans8b");
-    g.cv.text(x + w - kStatusFromRight, y + h - kStatusFromBottom, status_text(g));
-    win_run(g);
-}
-
-// The held cards follow the pointer's tip, which rests near the top of the
-// card picked, so the card's corner stays in view; with outline dragging
-// only their outline is drawn.
-void paint_held(Game& g) {
-    if (!holding(g)) return;
-    const int x = g.global._posX - kCardW / 2, y = g.global._posY + kPointerTipDrop - kFanStep;
-    const int n = top_row(g, kHeld);
-    if (g.JXPSOLOUTDRAG == 1) {
-        g.cv.set_colour(kBlack);
-        g.cv.rect(x, y, x + kCardW - 1, y + kCardH - 1 + kFanStep * (n - 1), true);
-        return;
-    }
-    for (int r = 1; r <= n; ++r) JXPDSOL(g, g.JXPSOLF[kHeld][r], g.JXPSOLFT2[kHeld][r], x, y + kFanStep * (r - 1));
+    g.cv.text(x + w - kStatusFromRight, y + h - kStatusFromBottom, card_status_text(g));
+    if (card_win_run(g, kSolitaire)) g.cv.text(x + kWinTextX, y + h - kWinTextFromBottom, "YOU WIN!!");
 }
 
 // ---------------------------------------------------------------- presses
@@ -249,12 +175,7 @@ Spot tableau_under_pointer(const Game& g) {
 }
 
 Spot waste_under_pointer(const Game& g) {
-    const int d = g.JXPDECK;
-    if (d < 1) return {};
-    if (draws_one(g)) return holds(g, kWaste, d) && on(g, kWasteOneCard) ? Spot{kWaste, d} : Spot{};
-    if (holds(g, kWaste, d - 2)) return on(g, kWasteThreeCards) ? Spot{kWaste, d - 2} : Spot{};
-    if (holds(g, kWaste, d - 1)) return on(g, kWasteTwoCards) ? Spot{kWaste, d - 1} : Spot{};
-    return holds(g, kWaste, d) && on(g, kWasteOneCard) ? Spot{kWaste, d} : Spot{};
+    return waste_pick(g, {on(g, kWasteOneCard), on(g, kWasteTwoCards), on(g, kWasteThreeCards)});
 }
 
 // A foundation under the pointer with its top row, 0 when it is empty.
@@ -274,24 +195,6 @@ int empty_column_under_pointer(const Game& g, bool dropping) {
     return 0;
 }
 
-// The card picked and every card lying on it go to the hand, in their order.
-void pick_up(Game& g, Spot s) {
-    g.JXPSOLT = s.pile;
-    g.JXPSOLT2 = s.row;
-    const int last = is_column(s.pile) ? kColumnRows : s.row;
-    int to = 1;
-    for (int r = s.row; r <= last; ++r) {
-        if (!holds(g, s.pile, r)) continue;
-        g.JXPSOLF[kHeld][to] = g.JXPSOLF[s.pile][r];
-        g.JXPSOLFT[kHeld][to] = g.JXPSOLFT[s.pile][r];
-        g.JXPSOLFT2[kHeld][to] = g.JXPSOLFT2[s.pile][r];
-        g.JXPSOLF[s.pile][r] = 0;
-        g.JXPSOLFT[s.pile][r] = 0;
-        g.JXPSOLFT2[s.pile][r] = 0;
-        ++to;
-    }
-}
-
 void take(Game& g) {
     Spot s = tableau_under_pointer(g);
     if (!s.found()) s = waste_under_pointer(g);
@@ -307,7 +210,7 @@ void take(Game& g) {
     if (!s.found()) empty = empty_column_under_pointer(g, false);
     if (s.found()) {
         JXPSOLBGN(g);
-        pick_up(g, s);
+        pick_up_cards(g, s.pile, s.row);
     } else if (empty != 0) {
         JXPSOLBGN(g);
         JXPSOLCLR(g, empty);
@@ -326,16 +229,8 @@ Spot drop_target(const Game& g) {
 }
 
 void press_menu_bar(Game& g) {
-    for (const auto& [box, menu] : {std::pair{kGameLabel, kGameMenu}, std::pair{kHelpLabel, kHelpMenu}}) {
-        if (!on(g, box)) continue;
-        if (g.JXPOPENMENU != menu) {
-            g.JXPOPENMENU = menu;
-            g.tick = 1;  // the press that opens the menu does not also close it
-        } else {
-            g.JXPOPENMENU = 0;
-        }
-        return;
-    }
+    if (on(g, kGameLabel)) press_menu_label(g, kGameMenu);
+    else if (on(g, kHelpLabel)) press_menu_label(g, kHelpMenu);
 }
 
 }  // namespace
@@ -349,11 +244,11 @@ void paint_solitaire(Game& g) {
     paint_waste(g);
     paint_columns(g);
     paint_foundations(g);
-    if (g.MULTIP[kSolitaire].equals(kPlaying) && all_kings_home(g)) g.MULTIP[kSolitaire].set(static_cast<double>(kWon));
+    note_card_win(g, kSolitaire);
     paint_status_bar(g);
     if (g.W31WC[kSolitaire] > 0)
         J95WCI(g, g.W31WC[kSolitaire], x + kCardDialogX, y + kCardDialogY, g.W31WCSX, g.W31WCSY, g.W31WCT);
-    paint_held(g);
+    paint_held_cards(g, kCardW, kCardH, kFanStep);
 }
 
 void press_solitaire(Game& g, int w) {

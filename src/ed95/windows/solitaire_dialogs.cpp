@@ -47,10 +47,8 @@ Rect back_frame(int n) {
 
 // ---------------------------------------------------------------- options
 
-enum class Control { DrawOne, DrawThree, Standard, Vegas, NoScore, Timed, StatusBar, Outline, KeepScore };
-
 struct OptionControl {
-    Control control;
+    CardOption control;
     const char* label;
     bool round;     // an option button, else a check box
     int mark_x, mark_y;
@@ -60,15 +58,15 @@ struct OptionControl {
 
 // clang-format off
 constexpr OptionControl kOptionControls[] = {
-    {.control = Control::DrawOne,   .label = "Draw One",         .round = true,  .mark_x = 25,  .mark_y = 45,  .label_x = 41,  .label_y = 46,  .box = {.x1 = 24,  .y1 = 45, .x2 = 88,  .y2 = 58}},
-    {.control = Control::DrawThree, .label = "Draw Three",       .round = true,  .mark_x = 25,  .mark_y = 66,  .label_x = 41,  .label_y = 67,  .box = {.x1 = 24,  .y1 = 65, .x2 = 88,  .y2 = 79}},
-    {.control = Control::Standard,  .label = "Standard",         .round = true,  .mark_x = 147, .mark_y = 41,  .label_x = 163, .label_y = 42,  .box = {.x1 = 146, .y1 = 40, .x2 = 199, .y2 = 54}},
-    {.control = Control::Vegas,     .label = "Vegas",            .round = true,  .mark_x = 147, .mark_y = 57,  .label_x = 163, .label_y = 58,  .box = {.x1 = 146, .y1 = 57, .x2 = 199, .y2 = 69}},
-    {.control = Control::NoScore,   .label = "None",             .round = true,  .mark_x = 147, .mark_y = 73,  .label_x = 163, .label_y = 74,  .box = {.x1 = 146, .y1 = 72, .x2 = 199, .y2 = 86}},
-    {.control = Control::Timed,     .label = "Timed game",       .round = false, .mark_x = 11,  .mark_y = 97,  .label_x = 27,  .label_y = 98,  .box = {.x1 = 10,  .y1 = 96, .x2 = 78,  .y2 = 111}},
-    {.control = Control::StatusBar, .label = "Status bar",       .round = false, .mark_x = 11,  .mark_y = 112, .label_x = 27,  .label_y = 113, .box = {.x1 = 10,  .y1 = 112, .x2 = 78, .y2 = 125}},
-    {.control = Control::Outline,   .label = "Outline dragging", .round = false, .mark_x = 132, .mark_y = 97,  .label_x = 148, .label_y = 98,  .box = {.x1 = 131, .y1 = 97, .x2 = 214, .y2 = 110}},
-    {.control = Control::KeepScore, .label = "Keep Score",       .round = false, .mark_x = 132, .mark_y = 112, .label_x = 148, .label_y = 113, .box = {.x1 = 131, .y1 = 112, .x2 = 214, .y2 = 125}},
+    {.control = CardOption::DrawOne,   .label = "Draw One",         .round = true,  .mark_x = 25,  .mark_y = 45,  .label_x = 41,  .label_y = 46,  .box = {.x1 = 24,  .y1 = 45, .x2 = 88,  .y2 = 58}},
+    {.control = CardOption::DrawThree, .label = "Draw Three",       .round = true,  .mark_x = 25,  .mark_y = 66,  .label_x = 41,  .label_y = 67,  .box = {.x1 = 24,  .y1 = 65, .x2 = 88,  .y2 = 79}},
+    {.control = CardOption::Standard,  .label = "Standard",         .round = true,  .mark_x = 147, .mark_y = 41,  .label_x = 163, .label_y = 42,  .box = {.x1 = 146, .y1 = 40, .x2 = 199, .y2 = 54}},
+    {.control = CardOption::Vegas,     .label = "Vegas",            .round = true,  .mark_x = 147, .mark_y = 57,  .label_x = 163, .label_y = 58,  .box = {.x1 = 146, .y1 = 57, .x2 = 199, .y2 = 69}},
+    {.control = CardOption::NoScore,   .label = "None",             .round = true,  .mark_x = 147, .mark_y = 73,  .label_x = 163, .label_y = 74,  .box = {.x1 = 146, .y1 = 72, .x2 = 199, .y2 = 86}},
+    {.control = CardOption::Timed,     .label = "Timed game",       .round = false, .mark_x = 11,  .mark_y = 97,  .label_x = 27,  .label_y = 98,  .box = {.x1 = 10,  .y1 = 96, .x2 = 78,  .y2 = 111}},
+    {.control = CardOption::StatusBar, .label = "Status bar",       .round = false, .mark_x = 11,  .mark_y = 112, .label_x = 27,  .label_y = 113, .box = {.x1 = 10,  .y1 = 112, .x2 = 78, .y2 = 125}},
+    {.control = CardOption::Outline,   .label = "Outline dragging", .round = false, .mark_x = 132, .mark_y = 97,  .label_x = 148, .label_y = 98,  .box = {.x1 = 131, .y1 = 97, .x2 = 214, .y2 = 110}},
+    {.control = CardOption::KeepScore, .label = "Keep Score",       .round = false, .mark_x = 132, .mark_y = 112, .label_x = 148, .label_y = 113, .box = {.x1 = 131, .y1 = 112, .x2 = 214, .y2 = 125}},
 };
 
 constexpr DialogPiece kOptionFrames[] = {
@@ -82,66 +80,6 @@ constexpr DialogPiece kBackButtons[] = {
     {.kind = Piece::Button, .x = kCardDialogX + kBacksCancel.x1, .y = kCardDialogY + kBacksCancel.y1, .text = "Cancel", .w = kButtonW},
 };
 // clang-format on
-
-int pending_or(int pending, int option) { return pending != -1 ? pending : option; }
-int shown_draw(const Game& g) { return pending_or(g.JXPSOLTMPDCKMO, g.JXPSOLDCKMO); }
-int shown_scoring(const Game& g) { return pending_or(g.JXPSOLTMPSCOREMO, g.JXPSOLSCOREMO); }
-bool is_vegas(int scoring) { return scoring == 2 || scoring == 3; }
-
-bool shown_set(const Game& g, Control c) {
-    switch (c) {
-        case Control::DrawOne: return shown_draw(g) == 1;
-        case Control::DrawThree: return shown_draw(g) == 0;
-        case Control::Standard: return shown_scoring(g) == 1;
-        case Control::Vegas: return is_vegas(shown_scoring(g));
-        case Control::NoScore: return shown_scoring(g) == 0;
-        case Control::Timed: return pending_or(g.JXPSOLTMPTIMEMO, g.JXPSOLTIMEMO) == 1;
-        case Control::StatusBar: return pending_or(g.JXPSOLTMPSTATUSB, g.JXPSOLSTATUSB) == 1;
-        case Control::Outline: return pending_or(g.JXPSOLTMPOUTDRAG, g.JXPSOLOUTDRAG) == 1;
-        case Control::KeepScore: return shown_scoring(g) == 3;
-    }
-    return false;
-}
-
-// Keeping the score only means something with Vegas scoring.
-bool keep_score_greyed(const Game& g) { return !is_vegas(g.JXPSOLSCOREMO) && !is_vegas(g.JXPSOLTMPSCOREMO); }
-
-void toggle(int& pending, int option) { pending = 1 - pending_or(pending, option); }
-
-void choose(Game& g, Control c) {
-    switch (c) {
-        case Control::DrawOne: g.JXPSOLTMPDCKMO = 1; break;
-        case Control::DrawThree: g.JXPSOLTMPDCKMO = 0; break;
-        case Control::Standard: g.JXPSOLTMPSCOREMO = 1; break;
-        case Control::Vegas: g.JXPSOLTMPSCOREMO = 2; break;
-        case Control::NoScore: g.JXPSOLTMPSCOREMO = 0; break;
-        case Control::Timed: toggle(g.JXPSOLTMPTIMEMO, g.JXPSOLTIMEMO); break;
-        case Control::StatusBar: toggle(g.JXPSOLTMPSTATUSB, g.JXPSOLSTATUSB); break;
-        case Control::Outline: toggle(g.JXPSOLTMPOUTDRAG, g.JXPSOLOUTDRAG); break;
-        case Control::KeepScore: {
-            const int s = shown_scoring(g);
-            if (is_vegas(s)) g.JXPSOLTMPSCOREMO = s == 2 ? 3 : 2;
-            break;
-        }
-    }
-}
-
-// A pending value takes effect and is cleared; the options that change the
-// game deal anew first, so that deal is made under the old value.
-void apply(Game& g, int& pending, int& option, bool deals) {
-    if (pending == -1) return;
-    if (deals && pending != option) JXPNGSOL(g);
-    option = pending;
-    pending = -1;
-}
-
-void apply_options(Game& g) {
-    apply(g, g.JXPSOLTMPDCKMO, g.JXPSOLDCKMO, true);
-    apply(g, g.JXPSOLTMPSTATUSB, g.JXPSOLSTATUSB, false);
-    apply(g, g.JXPSOLTMPTIMEMO, g.JXPSOLTIMEMO, true);
-    apply(g, g.JXPSOLTMPOUTDRAG, g.JXPSOLOUTDRAG, false);
-    apply(g, g.JXPSOLTMPSCOREMO, g.JXPSOLSCOREMO, true);
-}
 
 // ---------------------------------------------------------------- drawing
 
@@ -161,8 +99,8 @@ void paint_options(Game& g) {
     paint_pieces(g, kOptionFrames);
     g.cv.set_font(kLook95.body_font);
     for (const OptionControl& c : kOptionControls) {
-        const bool greyed = c.control == Control::KeepScore && keep_score_greyed(g);
-        const int frame = greyed ? kMarkGreyed : shown_set(g, c.control) ? 1 : 0;
+        const bool greyed = c.control == CardOption::KeepScore && keep_score_greyed(g);
+        const int frame = greyed ? kMarkGreyed : card_option_shown(g, c.control) ? 1 : 0;
         g.cv.sprite(c.round ? kOptionMark : kCheckMark, frame, x + c.mark_x, y + c.mark_y);
         if (greyed) {
             embossed_text(g, x + c.label_x, y + c.label_y, c.label);
@@ -205,9 +143,9 @@ void press_card_backs(Game& g) {
 
 void press_options(Game& g) {
     for (const OptionControl& c : kOptionControls)
-        if (on(g, c.box)) choose(g, c.control);
+        if (on(g, c.box)) choose_card_option(g, c.control);
     if (on(g, kOptionsOk)) {
-        apply_options(g);
+        apply_card_options(g);
         close_dialog(g);
     } else if (on(g, kOptionsCancel) || on_close_box(g)) {
         close_dialog(g);

@@ -59,7 +59,8 @@ constexpr Rect kSoundDeviceBox = Rect::sized(152, 240, 496, 119);
 // The card game's child dialogs, drawn from (297, 205) and (296, 205).
 constexpr int kCardBacks = 1, kCardOptions = 2;
 constexpr int kCardBacksW = 263, kCardBacksH = 190;
-constexpr int kCardOptionsW = 256, kCardOptionsH = 158;
+// The options dialog's close box answers at x 482..498, its buttons end at y 182.
+constexpr int kCardOptionsW = 207, kCardOptionsH = 192;
 
 bool opens_level_two(int n) { return n >= 900 && n <= 903; }
 bool opens_level_three(int n) { return n >= 904 && n <= 906; }

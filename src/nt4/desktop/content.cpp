@@ -8,6 +8,11 @@
 #include "nt4/programs/notices.h"
 #include "nt4/programs/scenes.h"
 #include "nt4/setup/setup_phase.h"
+#include "nt4/look/buttons.h"
+#include "nt4/windows/calculator.h"
+#include "nt4/windows/card_game.h"
+#include "nt4/windows/clock.h"
+#include "nt4/windows/mine_game.h"
 
 namespace rd {
 
@@ -17,6 +22,7 @@ namespace {
 constexpr ContentRow kFirstLink[] = {
     {.w = kSetupWindowNt4, .paint = paint_nt4_setup_page},  // the setup wizard
     {.w = kMessageBoxNt4,  .paint = paint_sound_device_box_nt4},  // box 38: no sound device
+    {.w = kMineGameNt4,    .paint = paint_mine_game_nt4},   // Minesweeper
 };
 
 constexpr ContentRow kProgramLink[] = {
@@ -39,6 +45,9 @@ constexpr ContentRow kProgramLink[] = {
     {.w = 28,              .paint = paint_media_player_nt4},   // Media Player
     {.w = 29,              .paint = paint_sound_recorder_nt4}, // Sound Recorder
     {.w = 30,              .paint = paint_volume_notice_nt4},  // Volume Control
+    {.w = kCardGameNt4,    .paint = paint_card_game_nt4},      // Solitaire
+    {.w = kClockWindowNt4, .paint = paint_clock_nt4},          // Clock
+    {.w = kCalculatorWindowNt4, .paint = paint_calculator_nt4},  // Calculator
 };
 // clang-format on
 

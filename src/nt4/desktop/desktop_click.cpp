@@ -16,6 +16,11 @@
 #include "nt4/desktop/start_menu.h"
 #include "nt4/desktop/window_frame.h"
 #include "nt4/programs/notices.h"
+#include "nt4/look/buttons.h"
+#include "nt4/windows/calculator.h"
+#include "nt4/windows/card_game.h"
+#include "nt4/windows/clock.h"
+#include "nt4/windows/mine_game.h"
 
 namespace rd {
 
@@ -36,6 +41,10 @@ constexpr WindowPress kWindowPresses[] = {
     {.w = kRunErrorBoxNt4, .press = press_run_error_box},
     {.w = 30,              .press = press_volume_notice_nt4},
     {.w = kMessageBoxNt4,  .press = press_sound_device_box_nt4},
+    {.w = kMineGameNt4,    .press = press_mine_game_nt4},
+    {.w = kCardGameNt4,    .press = press_card_game_nt4},
+    {.w = kClockWindowNt4, .press = press_clock_nt4},
+    {.w = kCalculatorWindowNt4, .press = press_calculator_nt4},
 };
 // clang-format on
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/engines/engines.h"
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "core/menu_layout.h"
 #include "nt4/desktop/desktop.h"
+#include "nt4/windows/card_game.h"
+#include "nt4/windows/mine_game.h"
 
 namespace rd {
 
@@ -27,6 +30,15 @@ bool on_any_window(const Game& g) {
 }  // namespace
 
 void JNT4GLOBALRCLK(Game& g) {
+    // The games take the right press wherever it lies while they are active.
+    if (g.JXPWactive == kMineGameNt4) {
+        JRCLKMINE9X(g, kMineGameNt4);
+        return;
+    }
+    if (g.JXPWactive == kCardGameNt4) {
+        JXPSOLAUT(g);
+        return;
+    }
     if (hit_raw(g, kTaskbarBandNt4)) {
         if (g.J31pmain[0] >= 0) g.JXPClicktskb = kRightPress;
         return;

@@ -37,18 +37,7 @@ inline int top_row(const Game& g, int pile) {
 // go to pile 19, and their origin is recorded.
 inline void pick_up(Game& g, int pile, int row) {
     JXPSOLBGN(g);
-    const int last = pile <= 7 ? 13 : row;
-    int held = 1;
-    for (int r = row; r <= last; ++r) {
-        if (g.JXPSOLF[pile][r] == 0) continue;
-        g.JXPSOLF[19][held] = g.JXPSOLF[pile][r];
-        g.JXPSOLFT[19][held] = g.JXPSOLFT[pile][r];
-        g.JXPSOLFT2[19][held] = g.JXPSOLFT2[pile][r];
-        g.JXPSOLF[pile][r] = g.JXPSOLFT[pile][r] = g.JXPSOLFT2[pile][r] = 0;
-        ++held;
-    }
-    g.JXPSOLT = pile;
-    g.JXPSOLT2 = row;
+    pick_up_cards(g, pile, row);
 }
 
 // Every card's places; the invariant holds when each of the 52 has exactly one.
