@@ -1,7 +1,9 @@
 // The icons of the 95 desktop's message boxes that the setup's set
 // (J95setupicon1: information, exclamation) does not hold: J95notice with the
-// question balloon (0), the disk to insert (1) and the critical stop (2); and
-// the hourglass a box shows while the system is busy (J95hourglass).
+// question balloon (0), the disk to insert (1) and the critical stop (2), and
+// for the NT 4.0 boxes that number their icons on from there the setup set's
+// information (3, 4, 6) and exclamation (5, 7); and the hourglass a box shows
+// while the system is busy (J95hourglass).
 #include <string_view>
 
 #include "assets/ed95/icon_palette.h"
@@ -93,7 +95,10 @@ void paint_notice(Canvas& c, int frame) {
     switch (frame) {
         case 0: question(c); break;
         case 1: disk(c); break;
-        default: critical_stop(c); break;
+        case 2: critical_stop(c); break;
+        case 5:
+        case 7: c.sprite("J95setupicon1", 1, 0, 0); break;
+        default: c.sprite("J95setupicon1", 0, 0, 0); break;
     }
 }
 
@@ -103,7 +108,7 @@ void paint_hourglass(Canvas& c, int) { picture(c, 0, 0, kHourglass, kIcon95Inks)
 
 void register_win95_notice_sprites(SpriteBank& bank) {
     // clang-format off
-    bank.add({.name = "J95notice",    .frames = 3, .w = kIconSize,   .h = kIconSize,   .paint = paint_notice});
+    bank.add({.name = "J95notice",    .frames = 8, .w = kIconSize,   .h = kIconSize,   .paint = paint_notice});
     bank.add({.name = "J95hourglass",              .w = kHourglassW, .h = kHourglassH, .paint = paint_hourglass});
     // clang-format on
 }

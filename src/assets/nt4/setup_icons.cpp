@@ -1,6 +1,8 @@
 // The NT 4.0 setup's large icons (JNT4newicon1), 32 x 32: 0 the setup icon,
 // a computer with a box of disks before it; 1 the warning, a black "!" in a
-// yellow triangle.
+// yellow triangle; 2 and 3 the network setup's wait, two computers on one
+// cable with its signal at the one end and then the other; 4 a network
+// adapter card; 5 a modem with its telephone; 6 the web server, a globe.
 #include "assets/families.h"
 #include "assets/pixel_art.h"
 
@@ -15,9 +17,63 @@ constexpr int kScreen = 12550144;
 constexpr int kYellow = 65535;
 constexpr int kBlack  = 0;
 constexpr int kBox    = 4227327;    // the disk box: brown
+constexpr int kBoard  = 32768;      // the adapter's green board
+constexpr int kGold   = 39372;
+constexpr int kLight  = 65280;      // a lit lamp
+constexpr int kSea    = 16744448;
+constexpr int kLand   = 4227072;
+constexpr int kGrey   = 8421504;
 // clang-format on
 
+// A small computer: its monitor and its case, at (x, y).
+void small_computer(Canvas& c, int x, int y) {
+    art::outlined(c, x, y, 12, 10, kBeige);
+    art::box(c, x + 2, y + 2, 8, 6, kScreen);
+    art::outlined(c, x - 1, y + 11, 14, 4, kBeige);
+}
+
+void network_wait(Canvas& c, bool far_end) {
+    small_computer(c, 1, 4);
+    small_computer(c, 18, 14);
+    art::box(c, 7, 19, 1, 9, kBlack);
+    art::box(c, 7, 28, 18, 1, kBlack);
+    art::box(c, 24, 29, 1, 2, kBlack);
+    art::box(c, far_end ? 20 : 7, far_end ? 27 : 21, 3, 3, kLight);
+}
+
+void adapter_card(Canvas& c) {
+    art::outlined(c, 2, 8, 26, 15, kBoard);
+    art::box(c, 6, 11, 8, 6, kBlack);
+    art::box(c, 17, 12, 3, 3, kGrey);
+    for (int i = 0; i < 9; ++i) art::box(c, 5 + 2 * i, 23, 1, 3, kGold);
+    art::outlined(c, 27, 6, 4, 19, kGrey);
+}
+
+void modem(Canvas& c) {
+    art::outlined(c, 2, 16, 28, 10, kBeige);
+    for (int i = 0; i < 4; ++i) art::box(c, 6 + 4 * i, 21, 2, 2, i == 1 ? kLight : kGrey);
+    art::outlined(c, 6, 4, 20, 8, kBlack);
+    art::box(c, 10, 11, 12, 5, kBlack);
+}
+
+void globe(Canvas& c) {
+    art::disc(c, 15.5, 15.5, 13, kBlack);
+    art::disc(c, 15.5, 15.5, 12, kSea);
+    art::box(c, 9, 8, 7, 5, kLand);
+    art::box(c, 7, 12, 5, 6, kLand);
+    art::box(c, 18, 15, 6, 8, kLand);
+    art::box(c, 20, 9, 4, 3, kLand);
+}
+
 void paint_icon(Canvas& c, int frame) {
+    switch (frame) {
+        case 2: network_wait(c, false); return;
+        case 3: network_wait(c, true); return;
+        case 4: adapter_card(c); return;
+        case 5: modem(c); return;
+        case 6: globe(c); return;
+        default: break;
+    }
     if (frame == 1) {
         for (int row = 0; row < 28; ++row) {
             const int half = row / 2;
@@ -40,7 +96,7 @@ void paint_icon(Canvas& c, int frame) {
 }  // namespace
 
 void register_nt4_setup_icon_sprites(SpriteBank& bank) {
-    bank.add({.name = "JNT4newicon1", .frames = 2, .w = kSize, .h = kSize, .paint = paint_icon});
+    bank.add({.name = "JNT4newicon1", .frames = 7, .w = kSize, .h = kSize, .paint = paint_icon});
 }
 
 }  // namespace rd

@@ -152,7 +152,9 @@ void stand_alone_form(Game& g) {
     label(g, 127, "Computer Name:");
     name_field(g, 127, 0, upper_case(g.global._userpc), true);
     etched_box(g.cv, look_nt4::look_of(g), win_x(g) + 152, win_y(g) + 172, win_x(g) + 490, win_y(g) + 297);
-    g.cv.sprite_stretched("J31windows_1", 3, win_x(g) + 160, win_y(g) + 165, 150, 14);
+    // The group's caption on the face, over its frame's top line.
+    g.cv.set_font("msans7");
+    g.cv.sprite_stretched("J31windows_1", 3, win_x(g) + 160, win_y(g) + 165, g.cv.text_width("Member of:") + 4, 14);
     text_in(g, 162, 165, "Member of:", "msans7");
     option_in(g, 164, 197, !domain);
     option_in(g, 164, 229, domain);
