@@ -335,6 +335,144 @@ TEST_F(NetworkSetup, TheCableBoxHelpShowsItsDefinitionsAndPrinterError) {
     EXPECT_EQ(g.JXPWactive, 1);
 }
 
+// A press with the pointer's tip on a drawn control of a page, and what the
+// page then holds.
+struct ControlPress {
+    double step;
+    int server_type, choice, choice2;
+    int x, y;
+    double to_step;
+    int to_choice, to_choice2;
+};
+
+TEST_F(NetworkSetup, EveryDrawnControlAnswersItsPress) {
+    // clang-format off
+    const ControlPress presses[] = {
+        // the introduction's Back; the participation rows of both forms
+        {.step = 13, .server_type = 0, .choice = 0, .choice2 = 0, .x = kBackX, .y = kWizardButtonY, .to_step = 12, .to_choice = 0, .to_choice2 = 0},
+        {.step = 15, .server_type = 0, .choice = 0, .choice2 = 0, .x = 400, .y = 356, .to_step = 15, .to_choice = 0, .to_choice2 = 1},
+        {.step = 15, .server_type = 0, .choice = 0, .choice2 = 0, .x = 343, .y = 294, .to_step = 15, .to_choice = 0, .to_choice2 = 0},
+        {.step = 15, .server_type = 2, .choice = 0, .choice2 = 0, .x = 350, .y = 254, .to_step = 15, .to_choice = 1, .to_choice2 = 0},
+        {.step = 15, .server_type = 2, .choice = 1, .choice2 = 1, .x = 350, .y = 224, .to_step = 15, .to_choice = 0, .to_choice2 = 1},
+        {.step = 15, .server_type = 2, .choice = 0, .choice2 = 0, .x = 400, .y = 356, .to_step = 15, .to_choice = 0, .to_choice2 = 0},
+        {.step = 15, .server_type = 2, .choice = 1, .choice2 = 0, .x = 400, .y = 356, .to_step = 15, .to_choice = 1, .to_choice2 = 1},
+        // the web server's box (not its title) and Back
+        {.step = 16, .server_type = 0, .choice = 0, .choice2 = 0, .x = 343, .y = 257, .to_step = 16, .to_choice = 1, .to_choice2 = 0},
+        {.step = 16, .server_type = 0, .choice = 0, .choice2 = 0, .x = 420, .y = 257, .to_step = 16, .to_choice = 0, .to_choice2 = 0},
+        {.step = 16, .server_type = 0, .choice = 1, .choice2 = 0, .x = kBackX, .y = kWizardButtonY, .to_step = 15, .to_choice = 0, .to_choice2 = 0},
+        // the adapter's row; the lists' Back
+        {.step = 17, .server_type = 0, .choice = 2, .choice2 = 0, .x = 450, .y = 276, .to_step = 17, .to_choice = 2, .to_choice2 = 1},
+        {.step = 17, .server_type = 0, .choice = 1, .choice2 = 0, .x = kBackX, .y = kWizardButtonY, .to_step = 16, .to_choice = 0, .to_choice2 = 0},
+        {.step = 18, .server_type = 0, .choice = 0, .choice2 = 0, .x = kBackX, .y = kWizardButtonY, .to_step = 17, .to_choice = 0, .to_choice2 = 0},
+        {.step = 19, .server_type = 0, .choice = 0, .choice2 = 0, .x = kBackX, .y = kWizardButtonY, .to_step = 18, .to_choice = 0, .to_choice2 = 0},
+        {.step = 20, .server_type = 0, .choice = 0, .choice2 = 0, .x = kBackX, .y = kWizardButtonY, .to_step = 19, .to_choice = 0, .to_choice2 = 0},
+        // bindings and the network's start
+        {.step = 23, .server_type = 0, .choice = 0, .choice2 = 0, .x = kBackX, .y = kWizardButtonY, .to_step = 20, .to_choice = 0, .to_choice2 = 0},
+        {.step = 24, .server_type = 0, .choice = 0, .choice2 = 0, .x = kBackX, .y = kWizardButtonY, .to_step = 23, .to_choice = 0, .to_choice2 = 0},
+        {.step = 26, .server_type = 2, .choice = 0, .choice2 = 0, .x = kBackX, .y = kWizardButtonY, .to_step = 26, .to_choice = 0, .to_choice2 = 0},
+    };
+    // clang-format on
+    for (const ControlPress& p : presses) {
+        at(p.step, p.server_type);
+        g.multipurposes = p.choice, g.multipurposes2 = p.choice2;
+        h.frames(1);
+        h.click(p.x, p.y);
+        EXPECT_EQ(step(), p.to_step) << p.step << " " << p.x << "," << p.y;
+        EXPECT_EQ(g.multipurposes, p.to_choice) << p.step << " " << p.x << "," << p.y;
+        EXPECT_EQ(g.multipurposes2, p.to_choice2) << p.step << " " << p.x << "," << p.y;
+    }
+}
+
+TEST_F(NetworkSetup, TheCableTypeListOpensScrollsAndClosesAndCancelWaitsAgain) {
+    at(21, 0);
+    h.frames(152);
+    h.click(400, 267);  // the field
+    EXPECT_EQ(g.multipurposes, kCableListTop);
+    h.click(553, 338);  // the list's down arrow
+    EXPECT_EQ(g.multipurposes, kCableListEnd);
+    h.click(553, 289);  // its up arrow
+    EXPECT_EQ(g.multipurposes, kCableListTop);
+    h.click(400, 300);  // a row: the list closes
+    EXPECT_EQ(g.multipurposes, kCableBoxAlone);
+    h.click(613, 304);  // Cancel: the installation's wait again
+    h.frames(100);
+    EXPECT_EQ(g.JXPWactive, 0) << "the box is gone while the adapter installs";
+    EXPECT_EQ(g.global._busy, 2);
+    h.frames(60);
+    EXPECT_EQ(g.JXPWactive, 1);
+    EXPECT_EQ(g.global._busy, 0);
+}
+
+TEST_F(NetworkSetup, AStandAloneServersNamesTakeTheFocusByPointer) {
+    at(25, 2);
+    g.JNT4INET = 2;
+    h.frames(2);
+    h.click(530, 353);  // the domain field
+    h.frames(1);
+    EXPECT_EQ(g.tabIndex, 2);
+    EXPECT_EQ(g.multipurposes2, 1) << "the focus chooses the domain";
+    h.click(314, 398);  // the account check box
+    EXPECT_EQ(g.multipurposes3, 1);
+    h.click(330, 320);  // the workgroup option
+    h.frames(1);
+    EXPECT_EQ(g.multipurposes2, 0);
+    EXPECT_EQ(g.multipurposes3, 0);
+    h.click(314, 398);  // greyed now
+    EXPECT_EQ(g.multipurposes3, 0);
+    back();
+    EXPECT_EQ(step(), 24);
+}
+
+// Step 22 with box 37 up over a fixed address.
+struct TcpIpBox : NetworkSetup {
+    void SetUp() override {
+        NetworkSetup::SetUp();
+        at(22, 0);
+        g.JNT4INET = 2;
+        g.MULTIP[0].set(17.0);
+        g.global._bios_time = 995;
+        h.frames(3);
+        ASSERT_EQ(g.MULTIP[1].inum(), kTcpIpBox);
+    }
+};
+
+TEST_F(TcpIpBox, DhcpConfirmedEmptiesTheOctetsAndClosesAsDhcp) {
+    h.click(300, 305);  // "Obtain an IP address from a DHCP server"
+    h.frames(1);
+    EXPECT_EQ(g.MULTIP[3].inum(), kEnableDhcpDialog);
+    h.click(443, 350);  // "No": the fixed address again, the mask kept
+    h.frames(1);
+    EXPECT_EQ(g.multipurposes, 0);
+    EXPECT_EQ(g.JNT4IP[4], "255");
+    h.click(300, 305);
+    h.frames(1);
+    h.click(396, 350);  // "Yes"
+    h.frames(1);
+    EXPECT_EQ(g.JNT4IP[4], "");
+    EXPECT_EQ(g.JXPWactive, 1);
+    h.click(kBoxOkX, kBoxOkY);
+    EXPECT_EQ(g.JNT4INET, 1);
+    EXPECT_EQ(g.global._bios_paused, 0);
+}
+
+TEST_F(TcpIpBox, CancelAsksFirstAndYesGoesOnAsItIs) {
+    h.click(458, 509);  // Cancel
+    h.frames(1);
+    EXPECT_EQ(g.MULTIP[3].inum(), kCancelTcpIpDialog);
+    h.click(443, 328);  // "No": back to the box
+    h.frames(1);
+    EXPECT_EQ(g.JXPWactive, 1);
+    EXPECT_TRUE(step_clock_held(g));
+    h.click(303, 107);  // the DNS tab
+    EXPECT_EQ(g.MULTIP2[1].inum(), 1);
+    h.click(573, 81);  // the close button asks too
+    h.frames(1);
+    h.click(396, 328);  // "Yes"
+    EXPECT_FALSE(step_clock_held(g));
+    EXPECT_EQ(g.global._bios_time, kTcpIpResumeClock);
+    EXPECT_EQ(g.JNT4INET, 2);
+}
+
 }  // namespace
 
 }  // namespace rd::test
