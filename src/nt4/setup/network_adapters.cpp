@@ -150,7 +150,6 @@ void cable_list(Game& g, bool at_end) {
 void help_window(Game& g) {
     g.W31PX[2] = 250, g.W31PY[2] = 46, g.W31SX[2] = 312, g.W31SY[2] = 281;
     g.W31MZ[2] = 0;
-    if (g.MULTIP[2].inum() != kHelpPrinterDialog) g.JXPWactive = 2;
     JNT4WC(g, 2);
     const int x = win_x(g), y = win_y(g), w = g.W31SX[2], h = g.W31SY[2];
     if (g.JXPWactive == 2) g.tabLimit = 5;
@@ -170,7 +169,6 @@ void help_window(Game& g) {
     }
     if (popup != kHelpPrinterDialog) return;
     // The print button's error, over the help.
-    if (g.JXPWactive != 3) g.tabIndex = 0, g.tabChoise = 0;
     show_dialog(g, 0, 188, 240, 423, 119);
     g.tabLimit = 0;
     g.cv.sprite("J95notice", 7, win_x(g) + 13, win_y(g) + 33);
@@ -178,8 +176,18 @@ void help_window(Game& g) {
     button_in(g, 191, 82, 41, "OK", true, 0);
 }
 
+// The window with the focus at step 21 once box 11 is up: the box, the help
+// over it, or the help's printer error over that.
+int cable_box_focus(const Game& g) {
+    if (g.multipurposes != kCableBoxHelp) return 1;
+    return g.MULTIP[2].inum() == kHelpPrinterDialog ? 3 : 2;
+}
+
 void cable_box(Game& g) {
-    show_box(g, kCableTypeBox, 138, 228, 525, 144);
+    const int focus = cable_box_focus(g);
+    // The printer error takes its focus as it opens.
+    if (focus == 3 && g.JXPWactive != 3) g.tabIndex = 0, g.tabChoise = 0;
+    show_box(g, kCableTypeBox, 138, 228, 525, 144, focus);
     if (g.JXPWactive == 1) g.tabLimit = 2;
     text_in(g, 17, 35, "Connection Type:");
     text_in(g, 17, 61, "Choose the proper cable type for the network adapter. Select [Help] for a#detailed description of the available options of the list.");

@@ -47,11 +47,11 @@ void page_focus(Game& g, int limit, int index, int choice) {
     if (g.global._bios_time == 1) g.tabIndex = index, g.tabChoise = choice;
 }
 
-void show_box(Game& g, int code, int x, int y, int w, int h) {
+void show_box(Game& g, int code, int x, int y, int w, int h, int active) {
     g.MULTIP[1].set(static_cast<double>(code));
     g.W31PX[1] = x, g.W31PY[1] = y, g.W31SX[1] = w, g.W31SY[1] = h;
     g.W31MZ[1] = 0;
-    g.JXPWactive = 1;
+    g.JXPWactive = active;
     JNT4WC(g, 1);
 }
 

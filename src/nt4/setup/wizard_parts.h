@@ -29,9 +29,10 @@ void option_in(Game& g, int x, int y, bool chosen);
 // and default button once, as the step (or the box) begins.
 void page_focus(Game& g, int limit, int index, int choice);
 
-// A box over the page: its code, its place, active, drawn by the frame painter;
+// A box over the page: its code, its place, active (or the window `active`
+// when one over the box has the focus), drawn by the frame painter;
 // afterwards the box is the window being drawn.
-void show_box(Game& g, int code, int x, int y, int w, int h);
+void show_box(Game& g, int code, int x, int y, int w, int h, int active = 1);
 
 // A dialog over the page or its box (window 3): its code, its place, active,
 // drawn by the frame painter; afterwards the dialog is the window being drawn.
