@@ -350,6 +350,7 @@ TEST_F(NetworkSetup, EveryDrawnControlAnswersItsPress) {
     const ControlPress presses[] = {
         // the introduction's Back; the participation rows of both forms
         {.step = 13, .server_type = 0, .choice = 0, .choice2 = 0, .x = kBackX, .y = kWizardButtonY, .to_step = 12, .to_choice = 0, .to_choice2 = 0},
+        {.step = 13, .server_type = 0, .choice = 1, .choice2 = 0, .x = kBackX, .y = kWizardButtonY, .to_step = 13, .to_choice = 1, .to_choice2 = 0},
         {.step = 15, .server_type = 0, .choice = 0, .choice2 = 0, .x = 400, .y = 356, .to_step = 15, .to_choice = 0, .to_choice2 = 1},
         {.step = 15, .server_type = 0, .choice = 0, .choice2 = 0, .x = 343, .y = 294, .to_step = 15, .to_choice = 0, .to_choice2 = 0},
         {.step = 15, .server_type = 2, .choice = 0, .choice2 = 0, .x = 350, .y = 254, .to_step = 15, .to_choice = 1, .to_choice2 = 0},
