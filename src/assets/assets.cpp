@@ -46,6 +46,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_nt4_program_sprites,
     register_nt4_freecell_sprites,
     register_nt4_clock_sprites,
+    register_nt4_setup_help_sprites,
     register_menu_glyph_sprites,
     register_pointer_sprites,
     register_firmware_sprites,

@@ -54,6 +54,7 @@ void register_nt4_accessory_sprites(SpriteBank& bank);         // JNT4chat1, JNT
 void register_nt4_program_sprites(SpriteBank& bank);           // JNT4pinballsplash1, JNT4imagingsplash1, JNT4wordpadsplash1, JNT4pinballbck1, JNT4cdplayer1, JNT4mediaplayer1, JNT4soundrec1
 void register_nt4_freecell_sprites(SpriteBank& bank);          // JNT4freecell1, JNT4cardplace1
 void register_nt4_clock_sprites(SpriteBank& bank);             // JNT4clockbckgnd1, JNT4reloj, J31reloj
+void register_nt4_setup_help_sprites(SpriteBank& bank);        // JNT4helpbutton1, JNT4helpcontent1, JNT4txthelp1, JNT4help1..5, JNT4help7, JNT4dot1
 
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer

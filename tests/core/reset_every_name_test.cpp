@@ -213,6 +213,7 @@ constexpr Expected kAfterReset[] = {
     {.name = "JNT4IP[7]",           .value = "0"},
     {.name = "JNT4vip2",            .value = "0"},
     {.name = "JNT4vipt",            .value = "0"},
+    {.name = "JNT4vip",             .value = kKept},
     {.name = "JNT4run",             .value = ""},
     {.name = "APPWNT",              .value = "0"},
     {.name = "APPWNTSZ",            .value = "0"},

@@ -2,7 +2,8 @@
 // (J95setupicon1: information, exclamation) does not hold: J95notice with the
 // question balloon (0), the disk to insert (1) and the critical stop (2), and
 // for the NT 4.0 boxes the exclamation (5), the question (6) and the
-// information sign (7) (3 and 4 show the critical stop); and
+// information sign (7), the disk again for the copy's "Insert Disk" (8)
+// (3 and 4 show the critical stop); and
 // the hourglass a box shows while the system is busy (J95hourglass).
 #include <string_view>
 
@@ -18,7 +19,7 @@ using namespace art;
 constexpr int kIconSize = 32;
 constexpr int kHourglassW = 16, kHourglassH = 24;
 // The NT 4.0 boxes' signs, after the three the 95 boxes use.
-constexpr int kExclamation = 5, kQuestion = 6, kInformation = 7;
+constexpr int kExclamation = 5, kQuestion = 6, kInformation = 7, kInsertDisk = 8;
 constexpr const char* kSetupIcons = "J95setupicon1";
 
 // clang-format off
@@ -99,7 +100,8 @@ void paint_notice(Canvas& c, int frame) {
     switch (frame) {
         case 0:
         case kQuestion: question(c); break;
-        case 1: disk(c); break;
+        case 1:
+        case kInsertDisk: disk(c); break;
         case kExclamation: c.sprite(kSetupIcons, 1, 0, 0); break;
         case kInformation: c.sprite(kSetupIcons, 0, 0, 0); break;
         default: critical_stop(c); break;
@@ -112,7 +114,7 @@ void paint_hourglass(Canvas& c, int) { picture(c, 0, 0, kHourglass, kIcon95Inks)
 
 void register_win95_notice_sprites(SpriteBank& bank) {
     // clang-format off
-    bank.add({.name = "J95notice",    .frames = kInformation + 1, .w = kIconSize,   .h = kIconSize,   .paint = paint_notice});
+    bank.add({.name = "J95notice",    .frames = kInsertDisk + 1, .w = kIconSize,   .h = kIconSize,   .paint = paint_notice});
     bank.add({.name = "J95hourglass",              .w = kHourglassW, .h = kHourglassH, .paint = paint_hourglass});
     // clang-format on
 }

@@ -1,7 +1,10 @@
 // The NT 4.0 setup's large icons (JNT4newicon1), 32 x 32: 0 the setup icon,
 // a computer with a box of disks before it; 1 the warning, a black "!" in a
-// yellow triangle; 10 Dial-Up Networking, a computer with a telephone
-// beside it and the line between them.
+// yellow triangle; 2 and 3 the network setup's wait, two computers on one
+// cable with its signal at the one end and then the other; 4 a network
+// adapter card; 5 a modem with its telephone; 6 the web server, a globe;
+// 10 Dial-Up Networking, a computer with a telephone beside it and the line
+// between them.
 #include "assets/families.h"
 #include "assets/pixel_art.h"
 
@@ -17,22 +20,77 @@ constexpr int kYellow = 65535;
 constexpr int kBlack  = 0;
 constexpr int kBox    = 4227327;    // the disk box: brown
 constexpr int kDialUp = 10;
-constexpr int kPhone  = 8421504;    // the telephone: grey
+constexpr int kBoard  = 32768;      // the adapter's green board
+constexpr int kGold   = 39372;
+constexpr int kLight  = 65280;      // a lit lamp
+constexpr int kSea    = 16744448;
+constexpr int kLand   = 4227072;
+constexpr int kGrey   = 8421504;    // also the telephone
 // clang-format on
 
+// A small computer: its monitor and its case, at (x, y).
+void small_computer(Canvas& c, int x, int y) {
+    art::outlined(c, x, y, 12, 10, kBeige);
+    art::box(c, x + 2, y + 2, 8, 6, kScreen);
+    art::outlined(c, x - 1, y + 11, 14, 4, kBeige);
+}
+
+void network_wait(Canvas& c, bool far_end) {
+    small_computer(c, 1, 4);
+    small_computer(c, 18, 14);
+    art::box(c, 7, 19, 1, 9, kBlack);
+    art::box(c, 7, 28, 18, 1, kBlack);
+    art::box(c, 24, 29, 1, 2, kBlack);
+    art::box(c, far_end ? 20 : 7, far_end ? 27 : 21, 3, 3, kLight);
+}
+
+void adapter_card(Canvas& c) {
+    art::outlined(c, 2, 8, 26, 15, kBoard);
+    art::box(c, 6, 11, 8, 6, kBlack);
+    art::box(c, 17, 12, 3, 3, kGrey);
+    for (int i = 0; i < 9; ++i) art::box(c, 5 + 2 * i, 23, 1, 3, kGold);
+    art::outlined(c, 27, 6, 4, 19, kGrey);
+}
+
+void modem(Canvas& c) {
+    art::outlined(c, 2, 16, 28, 10, kBeige);
+    for (int i = 0; i < 4; ++i) art::box(c, 6 + 4 * i, 21, 2, 2, i == 1 ? kLight : kGrey);
+    art::outlined(c, 6, 4, 20, 8, kBlack);
+    art::box(c, 10, 11, 12, 5, kBlack);
+}
+
+void globe(Canvas& c) {
+    art::disc(c, 15.5, 15.5, 13, kBlack);
+    art::disc(c, 15.5, 15.5, 12, kSea);
+    art::box(c, 9, 8, 7, 5, kLand);
+    art::box(c, 7, 12, 5, 6, kLand);
+    art::box(c, 18, 15, 6, 8, kLand);
+    art::box(c, 20, 9, 4, 3, kLand);
+}
+
+// A computer with a telephone beside it and the line between them.
+void dial_up(Canvas& c) {
+    art::outlined(c, 1, 2, 20, 15, kBeige);
+    art::box(c, 3, 4, 16, 10, kScreen);
+    art::outlined(c, 4, 17, 14, 3, kBeige);
+    art::outlined(c, 0, 20, 22, 6, kBeige);
+    // The telephone: its handset over the dial body.
+    art::outlined(c, 18, 12, 14, 4, kGrey);
+    art::outlined(c, 20, 16, 10, 10, kGrey);
+    art::box(c, 23, 19, 4, 4, kBlack);
+    for (int x = 8; x < 20; x += 2) art::box(c, x, 28 + (x / 2) % 2, 2, 1, kBlack);
+    art::box(c, 24, 26, 1, 3, kBlack);
+}
+
 void paint_icon(Canvas& c, int frame) {
-    if (frame == kDialUp) {
-        art::outlined(c, 1, 2, 20, 15, kBeige);
-        art::box(c, 3, 4, 16, 10, kScreen);
-        art::outlined(c, 4, 17, 14, 3, kBeige);
-        art::outlined(c, 0, 20, 22, 6, kBeige);
-        // The telephone: its handset over the dial body.
-        art::outlined(c, 18, 12, 14, 4, kPhone);
-        art::outlined(c, 20, 16, 10, 10, kPhone);
-        art::box(c, 23, 19, 4, 4, kBlack);
-        for (int x = 8; x < 20; x += 2) art::box(c, x, 28 + (x / 2) % 2, 2, 1, kBlack);
-        art::box(c, 24, 26, 1, 3, kBlack);
-        return;
+    switch (frame) {
+        case 2: network_wait(c, false); return;
+        case 3: network_wait(c, true); return;
+        case 4: adapter_card(c); return;
+        case 5: modem(c); return;
+        case 6: globe(c); return;
+        case kDialUp: dial_up(c); return;
+        default: break;
     }
     if (frame == 1) {
         for (int row = 0; row < 28; ++row) {

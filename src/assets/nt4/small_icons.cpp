@@ -56,6 +56,42 @@ constexpr std::string_view kClipboard[] = {
     ".KKKKKKKKKKKKKK.",
     "................",
 };
+constexpr std::string_view kAdapter[] = {
+    "................",
+    "................",
+    "..............GG",
+    ".KKKKKKKKKKKKKGG",
+    ".KeeeeeeeeeeeKGG",
+    ".KeKKKKeeeGeeKGG",
+    ".KeKKKKeeGGGeKGG",
+    ".KeKKKKeeeGeeKGG",
+    ".KeeeeeeeeeeeKGG",
+    ".KeeeeeeeeeeeKGG",
+    ".KKKKKKKKKKKKKGG",
+    "..YKYKYKYKYK..GG",
+    "..............GG",
+    "................",
+    "................",
+    "................",
+};
+constexpr std::string_view kProtocol[] = {
+    "................",
+    "..KKKK..........",
+    ".KGGGGK.........",
+    ".KGWWGK.........",
+    ".KGWWGK.........",
+    ".KGGGGK.........",
+    "..KKKK..........",
+    "...KK...........",
+    "...KK...........",
+    "...KKKKKKKK.....",
+    "..........KK....",
+    ".........KGGK...",
+    "........KGWWGK..",
+    "........KGWWGK..",
+    ".........KGGK...",
+    "..........KK....",
+};
 constexpr std::string_view kPinball[] = {
     "................",
     "....KKKKKKKK....",
@@ -186,6 +222,8 @@ constexpr std::array<MiniIcon, kMiniIconCount> mini_icons() {
     icons[31] = {.own = kMicrophone};          // Sound Recorder
     icons[32] = {.own = kSpeaker};
     icons[33] = {.own = kVolume};              // Volume Control
+    icons[34] = {.own = kAdapter};             // the setup's network adapter
+    icons[35] = {.own = kProtocol};            //   and its network protocols
     // Windows only.
     icons[36] = {.from95 = kHelp95};           // the setup help
     icons[37] = {.own = kClock};               // the Clock window, the DHCP dialog

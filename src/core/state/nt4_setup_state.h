@@ -12,6 +12,7 @@ struct Nt4SetupState {
     FixedArray<std::string, kIpOctets> JNT4IP;  // address, mask, gateway
     int JNT4vip2 = 0;                  // message box over TCP/IP Properties, 0 none
     int JNT4vipt = 0;                  // octet an out-of-range box refers to
+    int JNT4vip = 0;                   //   and the value it names
     std::string JNT4run;               // Run box text
     WinArray<int> APPWNT;              // optional component selected
     WinArray<double> APPWNTSZ;         // its size in MB (one decimal)

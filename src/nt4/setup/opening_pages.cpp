@@ -36,11 +36,6 @@ constexpr int kPrepareLastFrame = 28;
 constexpr const char* kWelcomeText =
     "Welcome to the Windows NT Setup Wizard, which will guide#you through the rest of Setup. To continue, click Next.##"
     "The next three parts of Setup are:";
-constexpr const char* kParts[] = {
-    "1) Gathering information about your computer",
-    "2) Installing Windows NT networking",
-    "3) Finishing Setup",
-};
 constexpr const char* kPrepareText = "Please wait while Setup prepares your Windows NT directory#for installation.";
 constexpr const char* kNameText =
     "Please type your full name in the box below. You may also#specify the name of your company or organization if you wish.##"
@@ -122,25 +117,11 @@ void step_copying(Game& g) {
     }
 }
 
-// The small black arrow before the current part.
-void arrow(Game& g, int x, int y) {
-    g.cv.set_colour(kBlack);
-    for (int i = 0; i < 4; ++i) g.cv.rect(win_x(g) + x + i, win_y(g) + y + i, win_x(g) + x + i, win_y(g) + y + 6 - i);
-}
-
-void overview(Game& g, int current, int top) {
-    for (int i = 0; i < 3; ++i) {
-        const int y = top + 20 * i;
-        text_in(g, 173, y, kParts[i], i + 1 == current ? "msans7b" : "msans7");
-        if (i + 1 == current) arrow(g, 155, y + 4);
-    }
-}
-
 void step_welcome(Game& g) {
     page_focus(g, 1, 0, 0);
     side_picture(g, 0);
     text_in(g, 152, 78, kWelcomeText);
-    overview(g, 1, 151);
+    setup_overview(g, 1, 151);
     wizard_frame(g, false, 1, true, 0);
 }
 

@@ -3,9 +3,13 @@
 #include "core/fixed_screen.h"
 #include "core/game.h"
 #include "nt4/desktop/desktop.h"
+#include "nt4/setup/bindings_domain.h"
 #include "nt4/setup/components_page.h"
 #include "nt4/setup/identity_pages.h"
+#include "nt4/setup/network_adapters.h"
+#include "nt4/setup/network_intro.h"
 #include "nt4/setup/opening_pages.h"
+#include "nt4/setup/tcpip_properties.h"
 #include "nt4/setup/text_setup.h"
 
 namespace rd {
@@ -20,6 +24,17 @@ constexpr int kIconY         = 34;
 constexpr int kMessageX      = 55;    //   and its text
 constexpr int kMessageY      = 39;
 // clang-format on
+
+// The pages' pointer boxes, asked in turn until one answers.
+constexpr bool (*kPageClicks[])(Game&) = {
+    opening_page_click,
+    identity_page_click,
+    components_page_click,
+    network_intro_click,
+    network_adapters_click,
+    tcpip_click,
+    bindings_domain_click,
+};
 
 bool on_step(const Game& g, double step) { return g.global.level == kSetupLevelNt4 && g.global._fileloader == step; }
 
@@ -63,6 +78,10 @@ void paint_nt4_setup_page(Game& g) {
         paint_opening_page(g);
         paint_identity_page(g);
         paint_components_page(g);
+        paint_network_intro_page(g);
+        paint_network_adapters_page(g);
+        paint_tcpip_page(g);
+        paint_bindings_domain_page(g);
     }
 }
 
@@ -72,8 +91,9 @@ void nt4_setup_next(Game& g) { text_setup_key(g, TextKey::Next); }
 void nt4_setup_previous(Game& g) { text_setup_key(g, TextKey::Previous); }
 void nt4_setup_click(Game& g) {
     if (text_setup_showing(g)) text_setup_click(g);
-    else if (g.global.level == kSetupLevelNt4 && !opening_page_click(g) && !identity_page_click(g))
-        components_page_click(g);
+    else if (g.global.level == kSetupLevelNt4)
+        for (bool (*page_click)(Game&) : kPageClicks)
+            if (page_click(g)) return;
 }
 
 bool nt4_setup_pointer_hidden(const Game& g) { return on_step(g, kSetupRestartStepNt4); }

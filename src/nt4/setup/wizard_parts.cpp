@@ -47,24 +47,67 @@ void page_focus(Game& g, int limit, int index, int choice) {
     if (g.global._bios_time == 1) g.tabIndex = index, g.tabChoise = choice;
 }
 
-void show_box(Game& g, int code, int x, int y, int w, int h) {
+void show_box(Game& g, int code, int x, int y, int w, int h, int active) {
     g.MULTIP[1].set(static_cast<double>(code));
     g.W31PX[1] = x, g.W31PY[1] = y, g.W31SX[1] = w, g.W31SY[1] = h;
     g.W31MZ[1] = 0;
-    g.JXPWactive = 1;
+    g.JXPWactive = active;
     JNT4WC(g, 1);
+}
+
+void show_dialog(Game& g, int code, int x, int y, int w, int h) {
+    g.MULTIP[3].set(static_cast<double>(code));
+    g.W31PX[3] = x, g.W31PY[3] = y, g.W31SX[3] = w, g.W31SY[3] = h;
+    g.W31MZ[3] = 0;
+    g.JXPWactive = 3;
+    JNT4WC(g, 3);
+}
+
+void yes_no_question(Game& g, int code, int x, int y, int w, int h, int icon, std::string_view text, int buttons_y,
+                     int focus_at) {
+    show_dialog(g, code, x, y, w, h);
+    g.tabLimit = 1;
+    if (g.global._bios_time == focus_at) g.tabIndex = 1, g.tabChoise = 1;
+    g.cv.sprite("J95notice", icon, win_x(g) + 13, win_y(g) + 33);
+    text_in(g, 64, 32, text);
+    button_in(g, 177, buttons_y, 41, "Yes", true, 0);
+    button_in(g, 224, buttons_y, 41, "No", true, 1);
 }
 
 void side_picture(Game& g, int frame) { g.cv.sprite("JNT4stickers1", frame, win_x(g) + 14, win_y(g) + 33); }
 
-void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index) {
+namespace {
+
+constexpr const char* kSetupParts[] = {
+    "1) Gathering information about your computer",
+    "2) Installing Windows NT networking",
+    "3) Finishing Setup",
+};
+
+// The small black arrow before the current part.
+void part_arrow(Game& g, int x, int y) {
+    g.cv.set_colour(look_nt4::kBlack);
+    for (int i = 0; i < 4; ++i) g.cv.rect(win_x(g) + x + i, win_y(g) + y + i, win_x(g) + x + i, win_y(g) + y + 6 - i);
+}
+
+}  // namespace
+
+void setup_overview(Game& g, int current, int top) {
+    for (int i = 0; i < 3; ++i) {
+        const int y = top + 20 * i;
+        text_in(g, 173, y, kSetupParts[i], i + 1 == current ? "msans7b" : "msans7");
+        if (i + 1 == current) part_arrow(g, 155, y + 4);
+    }
+}
+
+void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index, std::string_view next_caption) {
     // The etched separator: grey, then white below it.
     g.cv.set_colour(look_nt4::kEtchedGrey);
     g.cv.rect(win_x(g) + 2, win_y(g) + 307, win_x(g) + g.W31SX[0] - 5, win_y(g) + 307);
     g.cv.set_colour(look_nt4::kWhite);
     g.cv.rect(win_x(g) + 2, win_y(g) + 308, win_x(g) + g.W31SX[0] - 5, win_y(g) + 308);
     button_in(g, 149, 321, 75, "< Back", back, back_index);
-    button_in(g, 224, 321, 75, "Next >", next, next_index);
+    button_in(g, 224, 321, 75, next_caption, next, next_index);
 }
 
 }  // namespace rd

@@ -29,14 +29,29 @@ void option_in(Game& g, int x, int y, bool chosen);
 // and default button once, as the step (or the box) begins.
 void page_focus(Game& g, int limit, int index, int choice);
 
-// A box over the page: its code, its place, active, drawn by the frame painter;
+// A box over the page: its code, its place, active (or the window `active`
+// when one over the box has the focus), drawn by the frame painter;
 // afterwards the box is the window being drawn.
-void show_box(Game& g, int code, int x, int y, int w, int h);
+void show_box(Game& g, int code, int x, int y, int w, int h, int active = 1);
+
+// A dialog over the page or its box (window 3): its code, its place, active,
+// drawn by the frame painter; afterwards the dialog is the window being drawn.
+void show_dialog(Game& g, int code, int x, int y, int w, int h);
+
+// A question over the page in window 3 at (x, y), w x h: the notice icon,
+// the text, and "Yes" and "No" at buttons_y, "No" the default and focused
+// once the clock shows focus_at (the frame the question first appears).
+void yes_no_question(Game& g, int code, int x, int y, int w, int h, int icon, std::string_view text, int buttons_y,
+                     int focus_at);
 
 // The picture on the left of a wizard page, frame by the part of the setup.
 void side_picture(Game& g, int frame);
 
+// The three parts of the setup, from `top` 20 px apart, the current one
+// (1..3) in bold behind a small arrow.
+void setup_overview(Game& g, int current, int top);
+
 // The separator and the two buttons every wizard page has.
-void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index);
+void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index, std::string_view next_caption = "Next >");
 
 }  // namespace rd

@@ -1,0 +1,25 @@
+// The last networking pages of the NT 4.0 setup wizard, steps 23 to 27: the
+// network bindings, the start of the network, the domain or workgroup (by
+// server type, with the DHCP client's message, dialog 3, and the error boxes
+// 31, 35 and 36), "almost finished" and the configuring box (box 12); and
+// their pointer boxes.
+#pragma once
+
+namespace rd {
+
+struct Game;
+
+// clang-format off
+inline constexpr int kDhcpClientDialog   = 3;
+inline constexpr int kConfiguringBox     = 12;
+inline constexpr int kBadDomainBox       = 31;
+inline constexpr int kNoControllerBox    = 35;
+inline constexpr int kBadWorkgroupBox    = 36;
+inline constexpr int kNameMissing        = 1;   // multipurposes at step 25: box 31 or 36 pending
+inline constexpr int kControllerNotFound = 2;   //   box 35 pending
+// clang-format on
+
+void paint_bindings_domain_page(Game& g);
+bool bindings_domain_click(Game& g);
+
+}  // namespace rd
