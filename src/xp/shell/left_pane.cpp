@@ -138,7 +138,7 @@ struct Pane {
     }
 
     bool on_link(int row) const {
-        return active && hit_drawn(g, px + kLinkXp, py + row - kLinkHalfHXp, px + kLinkRightXp, py + row + kLinkHalfHXp);
+        return active && hit_drawn(g, px + kLinkXp, py + row, px + kLinkRightXp, py + row + kLinkHXp);
     }
 
     void link_test(int slot, int row) {

@@ -21,7 +21,7 @@ inline constexpr int kNoPaneShiftXp = 149;
 // The task pane's pieces as drawn, relative to the window.
 inline constexpr int kPaneHeaderXp = 9, kPaneHeaderRightXp = 148, kPaneHeaderHXp = 20;
 inline constexpr int kFirstHeaderYXp = 91;
-inline constexpr int kLinkXp = 14, kLinkRightXp = 137, kLinkHalfHXp = 7;
+inline constexpr int kLinkXp = 14, kLinkRightXp = 137, kLinkHXp = 14;
 inline constexpr int kFirstLinkRowXp = 114, kLinkStepXp = 15;
 inline constexpr int kPaneCloseXp = 133, kPaneCloseRightXp = 147, kPaneCloseYXp = 89, kPaneCloseBottomXp = 102;
 
