@@ -166,16 +166,23 @@ struct Monkey {
         }
     }
 
-    // The XP desktop's windows, which no press reaches yet: commands of the
-    // bank, the closer's modes on an open window as its caption buttons and
-    // window menu pass them (the shared dialog's codes too), and presses left
-    // pending in the taskbar band for the buttons to take.
+    // The XP desktop's windows: commands of the bank (the explorer windows'
+    // most), the closer's modes on an open window as its window menu passes
+    // them (the shared dialog's codes too), presses left pending in the
+    // taskbar band for the buttons to take, and presses inside an open
+    // window: on its toolbar, pane, icons, caption buttons or title strip.
     void drive_xp_windows(test::Harness& h) {
         constexpr double kSharedDialogCodes[] = {14.01, 14.06, 14.11, 14.12, 14.13};
+        constexpr int kExplorerCommands[] = {10, 11, 12, 13, 14, 16, 18, 20, 21, 22, 24, 31};
         Game& g = h.g;
         const int open = g.JXProgactmax > 0 ? g.PROGACTIVITY[below(g.JXProgactmax)] : -1;
-        const int roll = below(4);
-        if (roll == 0) JXPMCBANK(g, below(4) == 0 ? below(1010) : 1 + below(90));
+        const int roll = below(7);
+        if (roll >= 5 && open >= 0) {
+            h.click(g.W31PX[open] + below(std::max(1, g.W31SX[open])), g.W31PY[open] + below(std::max(1, g.W31SY[open])));
+            return;
+        }
+        if (roll == 4) JXPMCBANK(g, kExplorerCommands[below(static_cast<int>(std::size(kExplorerCommands)))]);
+        else if (roll == 0) JXPMCBANK(g, below(4) == 0 ? below(1010) : 1 + below(90));
         else if (roll == 1 && open == 14) JXPPROGCLOSER(g, kSharedDialogCodes[below(5)], 0);
         else if (roll == 1 && open >= 0) JXPPROGCLOSER(g, open, below(5));
         else if (roll == 2) g.JXPMWin = open;
@@ -257,7 +264,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
             if (menus_95 && monkey.below(20) == 0) monkey.walk_95_menus(h);
             else if (menus_95 && t.mode == StartMode::Boot && monkey.below(10) == 0) monkey.play_95_games(h);
             else if (desktop_nt4 && monkey.below(20) == 0) monkey.walk_nt4_desktop(h);
-            else if (t.name == "xp" && monkey.below(5) == 0) monkey.drive_xp_windows(h);
+            else if (t.name == "xp" && monkey.below(3) == 0) monkey.drive_xp_windows(h);
             else monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
             const std::string broken = test::broken_window_lists(h.g);
             ASSERT_TRUE(broken.empty()) << broken << " after frame " << f;

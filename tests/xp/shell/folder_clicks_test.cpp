@@ -12,7 +12,6 @@
 namespace rd::test {
 namespace {
 
-
 constexpr int kMyComputer = 0, kMyDocuments = 1, kMyMusic = 2, kMyPictures = 3, kSamples = 4, kLocalDisk = 16;
 constexpr int kShared = 33;
 
