@@ -70,13 +70,13 @@ void paint_dog(Canvas& c, int frame) {
     const bool blink = frame == 10;
     // Its shadow on the floor.
     for (int x = 8; x < 58; ++x) box(c, x, 52, 1, 3, kShadowDog);
-    // Tail, from the rump upwards and swinging.
-    const double a = kTail[static_cast<size_t>(frame % kDogFrames)];
-    for (int k = 0; k < 14; ++k) disc(c, 50 + k * std::sin(a) * 0.9, 38 - k * std::cos(a) * 0.9, 2.2, kFurDark);
     // Body and haunch.
     disc(c, 38, 40, 13, kFur);
     disc(c, 46, 44, 9, kFurDark);
     disc(c, 45, 43, 8, kFur);
+    // Tail, from the rump upwards and swinging.
+    const double a = kTail[static_cast<size_t>(frame % kDogFrames)] + 0.5;
+    for (int k = 0; k < 12; ++k) disc(c, 52 + k * std::sin(a), 36 - k * std::cos(a), 2.2, kFurDark);
     // Chest and front legs.
     disc(c, 24, 36, 9, kFur);
     box(c, 20, 38, 5, 14, kFur);
