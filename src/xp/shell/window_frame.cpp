@@ -101,12 +101,16 @@ void JXPWC(Game& g, int w) {
     const int px = g.W31PX[w], py = g.W31PY[w], sx = g.W31SX[w], sy = g.W31SY[w];
     g.cv.sprite_stretched("JXPwindow_body1", pale_body(w) ? kPaleBodyFrame : kBodyFrame, px, py + kBodyTop, sx, sy - kBodyTop);
     JXPWEXT(g, w);
+    // What the window holds stays inside it: a pane taller than a short
+    // window is cut at its bottom edge.
+    g.cv.push_clip(Rect::sized(px, py, sx, sy));
     JXPWTOOL(g);
     // The toolbar may have turned the pane; it shows at once.
     if (explorer_window_xp(w)) g.align = contents_shift_xp(g, w);
     draw_left_pane_xp(g);
     JXPWM(g);
     JXPWCON(g);
+    g.cv.pop_clip();
     // The frame goes over whatever the contents drew over its edges.
     title_bar(g, w, px, py, sx, sy);
     caption_buttons(g, w, px, py, sx);

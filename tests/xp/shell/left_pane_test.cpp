@@ -69,6 +69,14 @@ TEST_F(LeftPaneXp, EachWindowFillsItsOwnSections) {
     EXPECT_EQ(g.NVTXT[0], "Hide contents of drive");
 }
 
+TEST_F(LeftPaneXp, APaneTallerThanItsWindowIsCutAtTheWindowsBottom) {
+    const int desktop = colour(60, 330);
+    JXPMCBANK(g, 22);  // My Network Places: six tasks push its Details below 300
+    g.W31PX[30] = 0, g.W31PY[30] = 0, g.W31SX[30] = 450, g.W31SY[30] = 300;
+    h.frame();
+    EXPECT_EQ(colour(60, 330), desktop);
+}
+
 // My Computer at (0, 0), 450 wide: its pane's links and headers as drawn.
 struct PaneFixture : DesktopXp {
     void SetUp() override {
