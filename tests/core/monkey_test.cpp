@@ -20,6 +20,7 @@
 #include "support/monkey_run.h"
 #include "support/window_invariants.h"
 #include "xp/shell/command_bank.h"
+#include "xp/shell/desktop_xp.h"
 #include "xp/shell/lifecycle.h"
 
 namespace rd {
@@ -246,7 +247,9 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
         SCOPED_TRACE("edition " + (t.name.empty() ? std::string("(controller)") : t.name) +
                      (t.mode == StartMode::Install ? " install" : " boot"));
         test::Harness h(seed);
-        if (!t.name.empty()) {
+        if (t.name == "xp" && t.mode == StartMode::Boot) {
+            ASSERT_TRUE(test::reach_xp_desktop(h));
+        } else if (!t.name.empty()) {
             ASSERT_TRUE(h.start(t.name, t.mode));
         }
         if (t.level != 0) h.g.global.level = t.level;
