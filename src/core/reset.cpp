@@ -137,7 +137,7 @@ void reset_focus_menus_tooltip(Game& g) {
     g.nvdrwttpx = 0;
     g.nvdrwttpy = 0;
     g.nvdrwttxt = "";
-    for (int i = 0; i < kTaskPaneRows; ++i) {
+    for (int i = 0; i < kTaskPaneSlots; ++i) {
         g.NVM[i] = "";
         g.NVTXT[i] = "";
         g.NVTXTI[i] = 0;

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "xp/shell/desktop.h"
+#include "xp/shell/desktop_click.h"
 #include "xp/shell/geometry.h"
 #include "xp/shell/lifecycle.h"
 #include "xp/shell/taskbar_button.h"
@@ -44,6 +45,8 @@ const EditionRoles kXpRoles = {
     .taskbar          = kTaskbarXp,
     .tooltip          = true,
     .window_closer    = [](Game& g, int w, int mode) { JXPPROGCLOSER(g, w, mode); },
+    .busy_from_painters = true,
+    .desktop_click    = JXPGLOBALCLK,
     .typed_fields     = kXpTypedFields,
     // The click and the critical stop play as in every edition; the error
     // code has no XP sound.

@@ -14,6 +14,7 @@
 #include "app/headless.h"
 #include "core/frame.h"
 #include "nt4/desktop/lifecycle.h"
+#include "xp/shell/command_bank.h"
 #include "xp/shell/lifecycle.h"
 #include "platform/png.h"
 #include "support/harness.h"
@@ -116,6 +117,15 @@ void stage_windows_xp(test::Harness& h) {
     h.move(close_x, close_y - 7);
 }
 
+// XP's My Computer opened by its command: toolbar, address bar, task pane
+// and icons, the pointer's tip on the "My Documents" link with its tooltip.
+void stage_explorer_xp(test::Harness& h) {
+    JXPMCBANK(h.g, 10);
+    h.frame();
+    h.move(60, 222 - 7);
+    h.frame();
+}
+
 class ReferencePicture : public testing::TestWithParam<Scene> {};
 
 TEST_P(ReferencePicture, ScreenMatchesTheReviewedPicture) {
@@ -152,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"maximised_nt4", stage_maximised_nt4},
                                          Scene{"games_nt4", stage_games_nt4},
                                          Scene{"start_menu_nt4"}, Scene{"text_setup_nt4"},
-                                         Scene{"windows_xp", stage_windows_xp}),
+                                         Scene{"windows_xp", stage_windows_xp},
+                                         Scene{"explorer_xp", stage_explorer_xp}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "support/monkey_run.h"
 #include "support/window_invariants.h"
 #include "xp/shell/command_bank.h"
+#include "xp/shell/desktop_xp.h"
 #include "xp/shell/lifecycle.h"
 
 namespace rd {
@@ -230,16 +231,23 @@ struct Monkey {
         }
     }
 
-    // The XP desktop's windows, which no press reaches yet: commands of the
-    // bank, the closer's modes on an open window as its caption buttons and
-    // window menu pass them (the shared dialog's codes too), and presses left
-    // pending in the taskbar band for the buttons to take.
+    // The XP desktop's windows: commands of the bank (the explorer windows'
+    // most), the closer's modes on an open window as its window menu passes
+    // them (the shared dialog's codes too), presses left pending in the
+    // taskbar band for the buttons to take, and presses inside an open
+    // window: on its toolbar, pane, icons, caption buttons or title strip.
     void drive_xp_windows(test::Harness& h) {
         constexpr double kSharedDialogCodes[] = {14.01, 14.06, 14.11, 14.12, 14.13};
+        constexpr int kExplorerCommands[] = {10, 11, 12, 13, 14, 16, 18, 20, 21, 22, 24, 31};
         Game& g = h.g;
         const int open = g.JXProgactmax > 0 ? g.PROGACTIVITY[below(g.JXProgactmax)] : -1;
-        const int roll = below(4);
-        if (roll == 0) JXPMCBANK(g, below(4) == 0 ? below(1010) : 1 + below(90));
+        const int roll = below(7);
+        if (roll >= 5 && open >= 0) {
+            h.click(g.W31PX[open] + below(std::max(1, g.W31SX[open])), g.W31PY[open] + below(std::max(1, g.W31SY[open])));
+            return;
+        }
+        if (roll == 4) JXPMCBANK(g, kExplorerCommands[below(static_cast<int>(std::size(kExplorerCommands)))]);
+        else if (roll == 0) JXPMCBANK(g, below(4) == 0 ? below(1010) : 1 + below(90));
         else if (roll == 1 && open == 14) JXPPROGCLOSER(g, kSharedDialogCodes[below(5)], 0);
         else if (roll == 1 && open >= 0) JXPPROGCLOSER(g, open, below(5));
         else if (roll == 2) g.JXPMWin = open;
@@ -307,7 +315,9 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
         SCOPED_TRACE("edition " + (t.name.empty() ? std::string("(controller)") : t.name) +
                      (t.mode == StartMode::Install ? " install" : " boot"));
         test::Harness h(seed);
-        if (!t.name.empty()) {
+        if (t.name == "xp" && t.mode == StartMode::Boot) {
+            ASSERT_TRUE(test::reach_xp_desktop(h));
+        } else if (!t.name.empty()) {
             ASSERT_TRUE(h.start(t.name, t.mode));
         }
         if (t.level != 0) h.g.global.level = t.level;
@@ -328,7 +338,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
             else if (desktop_nt4 && monkey.below(20) == 0) monkey.walk_nt4_desktop(h);
             else if (desktop_nt4 && monkey.below(10) == 0) monkey.press_nt4_window(h);
             else if (desktop_nt4 && monkey.below(10) == 0) monkey.play_nt4_programs(h);
-            else if (t.name == "xp" && monkey.below(5) == 0) monkey.drive_xp_windows(h);
+            else if (t.name == "xp" && monkey.below(3) == 0) monkey.drive_xp_windows(h);
             else monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
             const std::string broken = test::broken_window_lists(h.g);
             ASSERT_TRUE(broken.empty()) << broken << " after frame " << f;

@@ -39,7 +39,7 @@ TEST(StateTest, ArraysHoldTheEntriesScriptsRead) {
     EXPECT_EQ(g.JNT4IP.size(), 12);
     EXPECT_EQ(g.userxp.size(), 5);
     EXPECT_EQ(g.J31PIFDATA.size(), 15);
-    EXPECT_EQ(g.NVGTO.size(), 10);
+    EXPECT_EQ(g.NVGTO.size(), 13);                   // the task pane's links reach slot 12
 }
 
 TEST(StateTest, SubStateHoldsANumberForOneWindowAndATextForAnother) {

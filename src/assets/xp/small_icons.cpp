@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "assets/xp/small_icons.h"
+
 #include "assets/families.h"
 #include "assets/pixel_art.h"
 
@@ -84,7 +86,9 @@ void window_icon(Canvas& c, int title) {
     box(c, 2, 3, 12, 3, title);
 }
 
-void paint_icon(Canvas& c, int frame) {
+}  // namespace
+
+void paint_xp_small_icon(Canvas& c, int frame) {
     const Icon* icon = nullptr;
     for (const Icon& i : kIcons)
         if (i.frame == frame) icon = &i;
@@ -165,10 +169,8 @@ void paint_icon(Canvas& c, int frame) {
     }
 }
 
-}  // namespace
-
 void register_xp_small_icon_sprites(SpriteBank& bank) {
-    bank.add({.name = "JXPwindow_baricon1", .frames = kFrames, .w = kIconSize, .h = kIconSize, .paint = paint_icon});
+    bank.add({.name = "JXPwindow_baricon1", .frames = kFrames, .w = kIconSize, .h = kIconSize, .paint = paint_xp_small_icon});
 }
 
 }  // namespace rd

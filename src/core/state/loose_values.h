@@ -7,7 +7,8 @@
 
 namespace rd {
 
-constexpr int kTaskPaneRows = 10;
+// The XP task pane's slots: its links reach slot 12.
+constexpr int kTaskPaneSlots = 13;
 
 struct LooseGlobals {
     std::string rdcstr;       // reducestring's result
@@ -24,8 +25,12 @@ struct LooseValues {
     int J95msnremoved = 0;
     int errorblue = 0;        // clicks on items without function
     FixedArray<int, 2> viwelcbutton;
-    FixedArray<std::string, kTaskPaneRows> NVM, NVTXT;  // XP task pane titles, links
-    FixedArray<int, kTaskPaneRows> NVTXTI, NVGTO;       // link icons, link commands
+    FixedArray<std::string, kTaskPaneSlots> NVM, NVTXT;  // XP task pane titles, links
+    FixedArray<int, kTaskPaneSlots> NVTXTI, NVGTO;       // link icons, link commands
+    int limitxtnv = 25;       // longest XP task-pane link text shown whole
+    std::string NVTXTNAME;    // a link text as shown, and its underline
+    std::string undrl;
+    int align = 0;            // XP explorer contents' shift left: 0 with the pane, 149 without
     int hr = 0;               // gethora: 12-hour clock hour
     std::string mi, sc, am;   //   minute, second, "AM"/"PM"
     std::string jda, jmo;     //   weekday and month name

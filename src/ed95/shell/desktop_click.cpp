@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "core/window_press.h"
 #include "ed95/shell/command_bank.h"
 #include "ed95/shell/descriptor.h"
 #include "ed95/shell/desktop_icons.h"
@@ -72,17 +73,7 @@ void caption_buttons(Game& g) {
     a = g.JXPWactive;
     if (a < 0) return;
     J95WEXT(g, a);
-    if (g.XPICOP >= 0 && on_title_icon(g, a)) {
-        if (g.JXPOPENMENU != kWindowMenu) {
-            g.JXPOPENMENU = kWindowMenu;
-            g.tick = 1;
-        } else {
-            g.JXPOPENMENU = 0;
-        }
-        g.JXPMWin = a;
-        g.JXPMWinX = g.W31PX[a] + 5;
-        g.JXPMWinY = g.W31PY[a] + 22;
-    }
+    if (g.XPICOP >= 0 && on_title_icon(g, a)) press_title_icon(g, a, kWindowMenu);
 }
 
 void taskbar_band(Game& g) {

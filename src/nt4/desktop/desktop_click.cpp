@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "core/menu_layout.h"
+#include "core/window_press.h"
 #include "nt4/desktop/command_bank.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/desktop.h"
@@ -68,12 +69,6 @@ bool on_window(const Game& g, int w) {
     return g.W31MZ[w] == 0 && hit_drawn(g, g.W31PX[w], g.W31PY[w], g.W31PX[w] + g.W31SX[w], g.W31PY[w] + g.W31SY[w]);
 }
 
-void drop_dragged(Game& g) {
-    g.J31MOV = -1;
-    g.pdright = 0;
-    g.pddown = 0;
-}
-
 // Step 1. The close box, and the minimise and maximise boxes, which act
 // through the closer as the window menu's rows do.
 void caption_buttons(Game& g) {
@@ -103,26 +98,7 @@ bool modal(const Game& g) { return g.JXPWactive == kShutDownDialog || g.MULTIP[k
 
 // Step 4.
 void activate_and_drag(Game& g) {
-    g.JXPIGNORE = 0;
-    const int a = g.JXPWactive;
-    if (a >= 0 && a < kWindows && on_window(g, a)) {
-        if (on_drag_strip(g, a) && g.J31MOV == -1) {
-            if (g.W31MX[a] == 0) g.J31MOV = a;  // the controller takes the grab offset
-        } else if (g.J31MOV != -1) {
-            drop_dragged(g);
-        }
-        g.JXPIGNORE = kInsideWindow;
-        return;
-    }
-    // The newest listed window under the pointer is the topmost drawn there.
-    for (int i = std::min(g.JXProgactmax, kListCapacity) - 1; i >= 0; --i) {
-        const int w = g.PROGACTIVITY[i];
-        if (w >= 0 && w < kWindows && on_window(g, w)) {
-            g.JXPWactive = w;
-            g.JXPIGNORE = kInsideWindow;
-            return;
-        }
-    }
+    g.JXPIGNORE = activate_or_drag(g, on_window, on_drag_strip) ? kInsideWindow : 0;
 }
 
 // Step 5.

@@ -3,8 +3,11 @@
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "xp/look/look_xp.h"
+#include "xp/shell/contents.h"
 #include "xp/shell/descriptor.h"
+#include "xp/shell/left_pane.h"
 #include "xp/shell/menu_bar.h"
+#include "xp/shell/toolbar.h"
 
 namespace rd {
 
@@ -13,6 +16,7 @@ namespace {
 // clang-format off
 constexpr int kBarH = 22, kCapW = 6, kBorderW = 4, kBodyTop = 10;
 constexpr int kIconDx = 5, kIconDy = 5;
+constexpr int kLinkTextLimit = 25;  // the task pane's links longer than this are cut
 
 // The bodies of the calculator, Paint, the registry editor and WordPad.
 constexpr int kPaleBodies[] = {9, 17, 21, 29};
@@ -92,11 +96,21 @@ void title(Game& g, int px, int py) {
 
 void JXPWC(Game& g, int w) {
     g.window = w;
+    g.limitxtnv = kLinkTextLimit;
     if (g.W31MZ[w] != 0) return;
     const int px = g.W31PX[w], py = g.W31PY[w], sx = g.W31SX[w], sy = g.W31SY[w];
     g.cv.sprite_stretched("JXPwindow_body1", pale_body(w) ? kPaleBodyFrame : kBodyFrame, px, py + kBodyTop, sx, sy - kBodyTop);
     JXPWEXT(g, w);
+    // What the window holds stays inside it: a pane taller than a short
+    // window is cut at its bottom edge.
+    g.cv.push_clip(Rect::sized(px, py, sx, sy));
+    JXPWTOOL(g);
+    // The toolbar may have turned the pane; it shows at once.
+    if (explorer_window_xp(w)) g.align = contents_shift_xp(g, w);
+    draw_left_pane_xp(g);
     JXPWM(g);
+    JXPWCON(g);
+    g.cv.pop_clip();
     // The frame goes over whatever the contents drew over its edges.
     title_bar(g, w, px, py, sx, sy);
     caption_buttons(g, w, px, py, sx);

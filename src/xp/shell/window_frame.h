@@ -1,5 +1,5 @@
-// The XP window frame painter: one window's body, menu-bar labels and
-// contents, then over them its blue title bar with rounded caps, the side and
+// The XP window frame painter: one window's body, the explorer toolbar and
+// left pane, the menu-bar labels and contents, then over them its blue title bar with rounded caps, the side and
 // bottom borders, the caption buttons with their look under the pointer, the
 // title icon and the white title. Active and inactive windows differ only in
 // the bar and the borders.
@@ -9,7 +9,8 @@ namespace rd {
 
 struct Game;
 
-// Draws window w when it is shown; sets `window` to w in any case.
+// Draws window w when it is shown; sets `window` to w and limitxtnv in any
+// case, and `align` for a shown explorer window.
 void JXPWC(Game& g, int w);
 
 // The caption buttons' places: d pixels left of the window's right edge, at

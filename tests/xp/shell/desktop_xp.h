@@ -14,14 +14,20 @@
 
 namespace rd::test {
 
+// The one way the XP tests reach the desktop: the installed system's start,
+// one frame drawn. Whatever screens come to stand between the start and the
+// desktop are passed here.
+inline bool reach_xp_desktop(Harness& h) {
+    if (!h.start("xp", StartMode::Boot)) return false;
+    h.frame();
+    return true;
+}
+
 struct DesktopXp : ::testing::Test {
     Harness h;
     Game& g = h.g;
 
-    void SetUp() override {
-        ASSERT_TRUE(h.start("xp", StartMode::Boot));
-        h.frame();
-    }
+    void SetUp() override { ASSERT_TRUE(reach_xp_desktop(h)); }
 
     // Opens w as a command would, then draws one frame.
     void open(int w) {

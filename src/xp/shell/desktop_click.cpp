@@ -1,0 +1,199 @@
+#include "xp/shell/desktop_click.h"
+
+#include <limits>
+
+#include "core/editions.h"
+#include "core/game.h"
+#include "core/hit_test.h"
+#include "core/window_press.h"
+#include "xp/shell/descriptor.h"
+#include "xp/shell/folder_clicks.h"
+#include "xp/shell/left_pane.h"
+#include "xp/shell/lifecycle.h"
+#include "xp/shell/menu_click.h"
+#include "xp/shell/toolbar.h"
+#include "xp/shell/window_frame.h"
+
+namespace rd {
+
+namespace {
+
+constexpr int kInsideWindow = 1, kTaken = 2;
+constexpr int kWindowMenu = 1000;
+
+// The windows' own press handlers, in the two groups the dispatcher tries
+// one after the other; a row without a handler takes the press and does
+// nothing with it.
+struct WindowPress {
+    int w;
+    EditionHandler press = nullptr;
+};
+// clang-format off
+constexpr WindowPress kFirstGroup[] = {
+    {.w = 16, .press = press_folder_window_xp},   // Local Disk (C:)
+    {.w = 1,  .press = press_folder_window_xp},   // My Documents
+    {.w = 2,  .press = press_folder_window_xp},   // My Music
+    {.w = 3,  .press = press_folder_window_xp},   // My Pictures
+    {.w = 4,  .press = press_folder_window_xp},   // My Sample Pictures
+    {.w = 0,  .press = press_folder_window_xp},   // My Computer
+    {.w = 7},                                     // Minesweeper
+    {.w = 18},                                    // Run
+    {.w = 19},                                    // DirectX Diagnostic Tool
+    {.w = 20},                                    // System Configuration Utility
+    {.w = 32},                                    // the run-error box
+    {.w = 10},                                    // System Properties
+    {.w = 9},                                     // Calculator
+    {.w = 13},                                    // Windows Messenger
+    {.w = 24},                                    // Windows Media Player
+    {.w = 17},                                    // Paint
+};
+// Tried with the window active after the first group: a handler there may
+// have opened one of these, which takes the same press.
+constexpr WindowPress kSecondGroup[] = {
+    {.w = 14},                                    // the shared dialog
+    {.w = 8},                                     // the About box
+    {.w = 11},                                    // Solitaire
+};
+
+// The shared dialog's close box passes the close code of its variant.
+struct DialogClose {
+    int from, to;     // MULTIP[14]
+    double code;
+};
+constexpr DialogClose kDialogCloses[] = {
+    {.from = 0,  .to = 0,  .code = 14},
+    {.from = 1,  .to = 1,  .code = 14.01},
+    {.from = 2,  .to = 3,  .code = 14},
+    {.from = 4,  .to = 10, .code = 14.06},
+    {.from = 11, .to = 11, .code = 14.11},
+    {.from = 12, .to = 12, .code = 14.12},
+    {.from = 13, .to = 14, .code = 14.13},
+};
+
+// The boxes of the window w, in its own coordinates as drawn.
+constexpr int kCaptionTop = kCaptionDy, kCaptionBottom = kCaptionDy + kCaptionSize;
+constexpr Rect kTitleIcon = {5, 5, 20, 19};
+constexpr int kPaneLeft = 4, kPaneRight = 153, kPaneTop = 87, kPaneBottom = 337;
+constexpr int kToolbarTop = 39, kToolbarRightOff = 8;
+constexpr int kStripLeft = 20, kStripRightOff = 57, kStripBottom = 20;
+constexpr Rect kTaskbarBand = {62, 335, 402, std::numeric_limits<int>::max()};
+// clang-format on
+
+bool valid(int w) { return w >= 0 && w < kWindows; }
+
+bool on(const Game& g, int w, int x1, int y1, int x2, int y2) {
+    return hit_drawn(g, g.W31PX[w] + x1, g.W31PY[w] + y1, g.W31PX[w] + x2, g.W31PY[w] + y2);
+}
+
+bool on_caption_box(const Game& g, int w, int from_right) {
+    const int x = g.W31SX[w] - from_right;
+    return on(g, w, x, kCaptionTop, x + kCaptionSize, kCaptionBottom);
+}
+
+bool on_body(const Game& g, int w) { return g.W31MZ[w] == 0 && on(g, w, 0, 0, g.W31SX[w], g.W31SY[w]); }
+
+bool on_drag_strip(const Game& g, int w) { return on(g, w, kStripLeft, 0, g.W31SX[w] - kStripRightOff, kStripBottom); }
+
+void maximise_or_restore(Game& g, int a) {
+    if (g.W31MX[a] == 0) {
+        g.W31TPX[a] = g.W31PX[a], g.W31TPY[a] = g.W31PY[a], g.W31TSX[a] = g.W31SX[a], g.W31TSY[a] = g.W31SY[a];
+        g.W31PX[a] = kMaximisedXp.x1, g.W31PY[a] = kMaximisedXp.y1;
+        g.W31SX[a] = kMaximisedXp.x2 - kMaximisedXp.x1, g.W31SY[a] = kMaximisedXp.y2 - kMaximisedXp.y1;
+        g.W31MX[a] = 1;
+    } else {
+        g.W31PX[a] = g.W31TPX[a], g.W31PY[a] = g.W31TPY[a], g.W31SX[a] = g.W31TSX[a], g.W31SY[a] = g.W31TSY[a];
+        g.W31MX[a] = 0;
+    }
+}
+
+// Step 1a. Each test reads the active window afresh: after a close or a
+// minimise the closer's choice takes the later tests.
+void caption_hot_spots(Game& g) {
+    int a = g.JXPWactive;
+    if (g.W31BTC[a] == 1 && on_caption_box(g, a, kCaptionCloseDx)) {
+        JXPPROGCLOSER(g, a, kClose);
+        g.JXPIGNORE = kTaken;
+    }
+    if (a = g.JXPWactive; !valid(a)) return;
+    if (g.W31BTMI[a] == 1 && on_caption_box(g, a, kCaptionMinDx)) {
+        JXPPROGCLOSER(g, a, kMinimise);
+        g.JXPIGNORE = kTaken;
+    }
+    if (a = g.JXPWactive; !valid(a)) return;
+    if (g.W31BTMA[a] == 1 && on_caption_box(g, a, kCaptionMaxDx)) {
+        g.JXPIGNORE = kTaken;
+        maximise_or_restore(g, a);
+    }
+    JXPWEXT(g, a);
+    if (g.XPICOP >= 0 && on(g, a, kTitleIcon.x1, kTitleIcon.y1, kTitleIcon.x2, kTitleIcon.y2)) press_title_icon(g, a, kWindowMenu);
+    if (explorer_window_xp(a) && pane_shown_xp(g, a)) {
+        if (on(g, a, kPaneLeft, kPaneTop, kPaneRight, kPaneBottom)) g.JXPClicknavb = kPanePressXp;
+        if (on(g, a, kPaneLeft, kToolbarTop, g.W31SX[a] - kToolbarRightOff, kPaneTop)) g.JXPClicknavb = kToolbarPressXp;
+    }
+}
+
+// Step 1b. The press goes on to the window under the pointer.
+void shared_dialog_close(Game& g) {
+    if (g.W31BTC[kSharedDialogXp] != 1 || !on_caption_box(g, kSharedDialogXp, kCaptionCloseDx)) return;
+    const double variant = g.MULTIP[kSharedDialogXp].num();
+    for (const DialogClose& d : kDialogCloses)
+        if (variant >= d.from && variant <= d.to) JXPPROGCLOSER(g, d.code, kClose);
+    g.JXPIGNORE = kInsideWindow;
+}
+
+// Step 2: the taskbar buttons take the press in their next drawing.
+void taskbar_band(Game& g) {
+    if (g.J31pmain[0] < 0 || !hit_raw(g, kTaskbarBand)) return;
+    if (g.JXPClicktskb == 0) g.JXPClicktskb = 1;
+    g.JXPIGNORE = kTaken;
+}
+
+// Step 3. A press in no window leaves none active.
+void activate_and_drag(Game& g) {
+    if (g.JXPIGNORE == kTaken) {
+        g.JXPIGNORE = 0;
+        return;
+    }
+    g.JXPIGNORE = 0;
+    if (activate_or_drag(g, on_body, on_drag_strip)) g.JXPIGNORE = kInsideWindow;
+    else g.JXPWactive = -1;
+}
+
+void hand_over(Game& g, std::span<const WindowPress> group) {
+    const int a = g.JXPWactive;
+    for (const WindowPress& p : group)
+        if (p.w == a && p.press) p.press(g);
+}
+
+// Step 5: each level is read afresh, so a command of level 1 that closes
+// the deeper levels leaves nothing for them.
+void menu_pass(Game& g) {
+    if (g.tick == 1) {
+        g.tick = 0;
+        return;
+    }
+    if (g.JXPOPENMENU > 0) JXPMCLK(g, g.JXPOPENMENU, 1);
+    if (g.JXPOPENMENU2 > 0) JXPMCLK(g, g.JXPOPENMENU2, 2);
+    if (g.JXPOPENMENU3 > 0) JXPMCLK(g, g.JXPOPENMENU3, 3);
+}
+
+}  // namespace
+
+void JXPGLOBALCLK(Game& g) {
+    if (g.tick == 1) {
+        g.tick = 0;
+        return;
+    }
+    const int a = g.JXPWactive;
+    if (a == kSharedDialogXp) shared_dialog_close(g);
+    else if (valid(a)) caption_hot_spots(g);
+    taskbar_band(g);
+    activate_and_drag(g);
+    if (g.JXPIGNORE == kInsideWindow) {
+        hand_over(g, kFirstGroup);
+        hand_over(g, kSecondGroup);
+    }
+    menu_pass(g);
+}
+
+}  // namespace rd

@@ -1,0 +1,194 @@
+#include "xp/shell/folder_icons.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/game.h"
+#include "look/look.h"
+#include "xp/shell/left_pane.h"
+
+namespace rd {
+
+namespace {
+
+// Frames of JXPfoldericon1.
+// clang-format off
+constexpr int kFolder = 0, kSharedFolder = 1, kDocumentsFolder = 2, kHardDisk = 3, kFloppy = 4, kCdDrive = 5;
+constexpr int kMusicFolder = 6, kPicturesFolder = 7, kHills = 8, kSunset = 9, kLilies = 10;
+
+constexpr FolderIconXp kIcons[] = {
+    // My Computer, wide: two rows of files and disks in their groups.
+    {.w = 0,  .layout = LayoutXp::Wide,       .icon = 1, .x1 = 159, .x2 = 281, .y1 = 119, .y2 = 150, .shifted = false, .look = IconLookXp::Tile,      .picture = kSharedFolder,    .label = "Shared Documents"},
+    {.w = 0,  .layout = LayoutXp::Wide,       .icon = 2, .x1 = 308, .x2 = 456, .y1 = 119, .y2 = 150, .shifted = false, .look = IconLookXp::Tile,      .picture = kDocumentsFolder, .label = "My Documents"},
+    {.w = 0,  .layout = LayoutXp::Wide,       .icon = 3, .x1 = 159, .x2 = 268, .y1 = 195, .y2 = 222, .shifted = false, .look = IconLookXp::Tile,      .picture = kHardDisk,        .label = "Local Disk (C:)"},
+    {.w = 0,  .layout = LayoutXp::Wide,       .icon = 4, .x1 = 159, .x2 = 280, .y1 = 258, .y2 = 296, .shifted = false, .look = IconLookXp::Tile,      .picture = kFloppy,          .label = "3\xC2\xBD Floppy (A:)"},
+    {.w = 0,  .layout = LayoutXp::Wide,       .icon = 5, .x1 = 302, .x2 = 411, .y1 = 258, .y2 = 296, .shifted = false, .look = IconLookXp::Tile,      .picture = kCdDrive,         .label = "CD Drive (D:)"},
+    // My Computer, narrow: one column, scrolled to the top ...
+    {.w = 0,  .layout = LayoutXp::NarrowTop,  .icon = 1, .x1 = 159, .x2 = 282, .y1 = 119, .y2 = 150, .shifted = false, .look = IconLookXp::Tile,      .picture = kSharedFolder,    .label = "Shared Documents"},
+    {.w = 0,  .layout = LayoutXp::NarrowTop,  .icon = 2, .x1 = 159, .x2 = 311, .y1 = 156, .y2 = 187, .shifted = false, .look = IconLookXp::Tile,      .picture = kDocumentsFolder, .label = "My Documents"},
+    {.w = 0,  .layout = LayoutXp::NarrowTop,  .icon = 3, .x1 = 159, .x2 = 268, .y1 = 234, .y2 = 265, .shifted = false, .look = IconLookXp::Tile,      .picture = kHardDisk,        .label = "Local Disk (C:)"},
+    {.w = 0,  .layout = LayoutXp::NarrowTop,  .icon = 4, .x1 = 159, .x2 = 280, .y1 = 304, .y2 = 335, .shifted = false, .look = IconLookXp::Tile,      .picture = kFloppy,          .label = "3\xC2\xBD Floppy (A:)"},
+    // ... and scrolled down.
+    {.w = 0,  .layout = LayoutXp::NarrowDown, .icon = 2, .x1 = 159, .x2 = 311, .y1 = 98,  .y2 = 130, .shifted = false, .look = IconLookXp::Tile,      .picture = kDocumentsFolder, .label = "My Documents"},
+    {.w = 0,  .layout = LayoutXp::NarrowDown, .icon = 3, .x1 = 159, .x2 = 268, .y1 = 173, .y2 = 202, .shifted = false, .look = IconLookXp::Tile,      .picture = kHardDisk,        .label = "Local Disk (C:)"},
+    {.w = 0,  .layout = LayoutXp::NarrowDown, .icon = 4, .x1 = 159, .x2 = 280, .y1 = 238, .y2 = 276, .shifted = false, .look = IconLookXp::Tile,      .picture = kFloppy,          .label = "3\xC2\xBD Floppy (A:)"},
+    {.w = 0,  .layout = LayoutXp::NarrowDown, .icon = 5, .x1 = 159, .x2 = 267, .y1 = 278, .y2 = 315, .shifted = false, .look = IconLookXp::Tile,      .picture = kCdDrive,         .label = "CD Drive (D:)"},
+    {.w = 1,  .layout = LayoutXp::Any,        .icon = 1, .x1 = 159, .x2 = 241, .y1 = 92,  .y2 = 130, .shifted = true,  .look = IconLookXp::Tile,      .picture = kMusicFolder,     .label = "My Music"},
+    {.w = 1,  .layout = LayoutXp::Any,        .icon = 2, .x1 = 308, .x2 = 396, .y1 = 92,  .y2 = 130, .shifted = true,  .look = IconLookXp::Tile,      .picture = kPicturesFolder,  .label = "My Pictures"},
+    {.w = 2,  .layout = LayoutXp::Any,        .icon = 1, .x1 = 157, .x2 = 233, .y1 = 88,  .y2 = 179, .shifted = true,  .look = IconLookXp::Thumbnail, .picture = kMusicFolder,     .label = "Sample Music"},
+    {.w = 3,  .layout = LayoutXp::Any,        .icon = 1, .x1 = 157, .x2 = 233, .y1 = 88,  .y2 = 179, .shifted = true,  .look = IconLookXp::Thumbnail, .picture = kPicturesFolder,  .label = "Sample Pictures"},
+    {.w = 4,  .layout = LayoutXp::Any,        .icon = 1, .x1 = 162, .x2 = 238, .y1 = 222, .y2 = 310, .shifted = true,  .look = IconLookXp::Photo,     .picture = kHills,           .label = "Blue hills"},
+    {.w = 4,  .layout = LayoutXp::Any,        .icon = 2, .x1 = 258, .x2 = 334, .y1 = 222, .y2 = 310, .shifted = true,  .look = IconLookXp::Photo,     .picture = kSunset,          .label = "Sunset"},
+    {.w = 4,  .layout = LayoutXp::Any,        .icon = 3, .x1 = 354, .x2 = 430, .y1 = 222, .y2 = 310, .shifted = true,  .look = IconLookXp::Photo,     .picture = kLilies,          .label = "Water lilies"},
+    {.w = 16, .layout = LayoutXp::Any,        .icon = 1, .x1 = 167, .x2 = 221, .y1 = 97,  .y2 = 154, .shifted = true,  .look = IconLookXp::Icon,      .picture = kFolder,          .label = "Documents#and Settings"},
+    {.w = 16, .layout = LayoutXp::Any,        .icon = 2, .x1 = 239, .x2 = 297, .y1 = 97,  .y2 = 144, .shifted = true,  .look = IconLookXp::Icon,      .picture = kFolder,          .label = "Program Files"},
+    {.w = 16, .layout = LayoutXp::Any,        .icon = 3, .x1 = 320, .x2 = 364, .y1 = 97,  .y2 = 144, .shifted = true,  .look = IconLookXp::Icon,      .picture = kFolder,          .label = "WINDOWS"},
+};
+
+// My Computer's group headings over its icons, by layout.
+struct Heading {
+    LayoutXp layout;
+    int x, y;
+    const char* text;
+};
+constexpr Heading kHeadings[] = {
+    {.layout = LayoutXp::Wide,       .x = 157, .y = 103, .text = "Files Stored on This Computer"},
+    {.layout = LayoutXp::Wide,       .x = 157, .y = 179, .text = "Hard Disk Drives"},
+    {.layout = LayoutXp::Wide,       .x = 157, .y = 242, .text = "Devices with Removable Storage"},
+    {.layout = LayoutXp::NarrowTop,  .x = 157, .y = 103, .text = "Files Stored on This Computer"},
+    {.layout = LayoutXp::NarrowTop,  .x = 157, .y = 218, .text = "Hard Disk Drives"},
+    {.layout = LayoutXp::NarrowTop,  .x = 157, .y = 288, .text = "Devices with Removable Storage"},
+    {.layout = LayoutXp::NarrowDown, .x = 157, .y = 157, .text = "Hard Disk Drives"},
+    {.layout = LayoutXp::NarrowDown, .x = 157, .y = 222, .text = "Devices with Removable Storage"},
+};
+// clang-format on
+
+constexpr int kFolderWindows[] = {kMyComputerXp, kMyDocumentsXp, kMyMusicXp, kMyPicturesXp, kSamplePicturesXp, kLocalDiskXp};
+constexpr int kIconSize = 32;
+constexpr int kThumbSize = 70;
+constexpr int kPhotoInset = 3;
+constexpr int kHeadingBlue = make_colour(33, 93, 198);
+constexpr int kHeadingLine = make_colour(112, 191, 255);
+constexpr int kLinkBlue = make_colour(0, 70, 138);
+constexpr int kSelectedText = 16777215;
+constexpr int kThumbEdge = make_colour(208, 208, 191);
+constexpr int kScrollTrack = make_colour(243, 241, 236), kScrollThumb = make_colour(192, 209, 252);
+constexpr int kScrollEdge = make_colour(150, 170, 225);
+
+LayoutXp my_computer_layout(const Game& g, int w) {
+    if (g.W31SX[w] > kMyComputerWideXp) return LayoutXp::Wide;
+    return g.MULTIP[kMyComputerXp].equals(1) ? LayoutXp::NarrowDown : LayoutXp::NarrowTop;
+}
+
+void label(Game& g, int x, int y, const char* text, bool selected, bool centred, int cx) {
+    g.cv.set_font("sans7");
+    const int tw = g.cv.text_width(text), th = g.cv.text_height(text);
+    const int tx = centred ? cx - tw / 2 : x;
+    if (selected) g.cv.rect_colour(tx - 1, y - 1, tx + tw, y + th - 1, kSelectionBlue);
+    g.cv.set_colour(selected ? kSelectedText : 0);
+    g.cv.set_halign(HAlign::Left);
+    g.cv.text(tx, y, text);
+}
+
+void draw_icon(Game& g, const FolderIconXp& icon, const Rect& box) {
+    const bool selected = g.MULTIP2[icon.w].equals(icon.icon);
+    switch (icon.look) {
+        case IconLookXp::Tile: {
+            const int y = box.y1 + (box.y2 - box.y1 - kIconSize) / 2;
+            g.cv.sprite("JXPfoldericon1", icon.picture, box.x1, y);
+            label(g, box.x1 + kIconSize + 4, y + 10, icon.label, selected, false, 0);
+            break;
+        }
+        case IconLookXp::Icon: {
+            const int cx = (box.x1 + box.x2) / 2;
+            g.cv.sprite("JXPfoldericon1", icon.picture, cx - kIconSize / 2, box.y1);
+            label(g, 0, box.y1 + kIconSize + 2, icon.label, selected, true, cx);
+            break;
+        }
+        case IconLookXp::Thumbnail:
+        case IconLookXp::Photo: {
+            const int cx = (box.x1 + box.x2) / 2, tx = cx - kThumbSize / 2;
+            g.cv.rect_colour(tx, box.y1, tx + kThumbSize - 1, box.y1 + kThumbSize - 1, selected ? kSelectionBlue : kThumbEdge, true);
+            if (icon.look == IconLookXp::Photo)
+                g.cv.sprite_stretched("JXPfoldericon1", icon.picture, tx + kPhotoInset, box.y1 + kPhotoInset,
+                                      kThumbSize - 2 * kPhotoInset, kThumbSize - 2 * kPhotoInset);
+            else
+                g.cv.sprite("JXPfoldericon1", icon.picture, cx - kIconSize / 2, box.y1 + (kThumbSize - kIconSize) / 2);
+            label(g, 0, box.y1 + kThumbSize + 4, icon.label, selected, true, cx);
+            break;
+        }
+    }
+}
+
+// My Computer's scroll bar in its narrow layouts: the thumb at the top or
+// at the bottom of the track.
+void scroll_bar(Game& g, int px, int py) {
+    const Rect track = kScrollUpBoxXp.moved(px, py);
+    const int bottom = py + kScrollDownBoxXp.y2;
+    g.cv.rect_colour(track.x1, track.y1, track.x2 - 1, bottom - 1, kScrollTrack);
+    const bool down = g.MULTIP[kMyComputerXp].equals(1);
+    const int thumb_y = down ? py + kScrollDownBoxXp.y1 : track.y1;
+    const int thumb_b = down ? bottom - 1 : track.y2 + (kScrollDownBoxXp.y1 - kScrollUpBoxXp.y2);
+    g.cv.rect_colour(track.x1, thumb_y, track.x2 - 1, thumb_b, kScrollThumb);
+    g.cv.rect_colour(track.x1, thumb_y, track.x2 - 1, thumb_b, kScrollEdge, true);
+}
+
+void hidden_drive(Game& g, int px, int py) {
+    g.cv.set_font("sans8b");
+    g.cv.set_colour(0);
+    g.cv.set_halign(HAlign::Left);
+    g.cv.text(px + kShowDriveLinkXp.x1, py + kShowDriveLinkXp.y1 - 40, "These files are hidden.");
+    g.cv.set_font("sans7");
+    g.cv.text(px + kShowDriveLinkXp.x1, py + kShowDriveLinkXp.y1 - 24, "This folder contains files that keep your#system working properly.");
+    g.cv.set_colour(kLinkBlue);
+    g.cv.text(px + kShowDriveLinkXp.x1, py + kShowDriveLinkXp.y1, "Show the contents of this drive");
+}
+
+}  // namespace
+
+std::span<const FolderIconXp> folder_icons_xp(int w) {
+    const auto first = std::find_if(std::begin(kIcons), std::end(kIcons), [w](const FolderIconXp& i) { return i.w == w; });
+    const auto last = std::find_if(first, std::end(kIcons), [w](const FolderIconXp& i) { return i.w != w; });
+    return {first, last};
+}
+
+bool folder_icon_shown_xp(const Game& g, const FolderIconXp& icon) {
+    switch (icon.w) {
+        case kMyComputerXp: return icon.layout == my_computer_layout(g, icon.w);
+        case kSamplePicturesXp: return g.MULTIP[kSamplePicturesXp].equals(0);
+        case kLocalDiskXp: return !g.MULTIP[kLocalDiskXp].equals(0);
+        default: return true;
+    }
+}
+
+Rect folder_icon_box_xp(const Game& g, const FolderIconXp& icon) {
+    const int shift = icon.shifted ? contents_shift_xp(g, icon.w) : 0;
+    return Rect{icon.x1 - shift, icon.y1, icon.x2 - shift, icon.y2}.moved(g.W31PX[icon.w], g.W31PY[icon.w]);
+}
+
+bool folder_window_xp(int w) { return std::find(std::begin(kFolderWindows), std::end(kFolderWindows), w) != std::end(kFolderWindows); }
+
+void draw_folder_icons_xp(Game& g) {
+    const int w = g.window;
+    const int px = g.W31PX[w], py = g.W31PY[w];
+    if (w == kLocalDiskXp && g.MULTIP[kLocalDiskXp].equals(0)) {
+        hidden_drive(g, px, py);
+        return;
+    }
+    if (w == kMyComputerXp) {
+        const LayoutXp layout = my_computer_layout(g, w);
+        for (const Heading& h : kHeadings) {
+            if (h.layout != layout) continue;
+            g.cv.set_font("sans7b");
+            g.cv.set_colour(kHeadingBlue);
+            g.cv.set_halign(HAlign::Left);
+            g.cv.text(px + h.x, py + h.y, h.text);
+            g.cv.rect_colour(px + h.x, py + h.y + 12, px + h.x + 200, py + h.y + 12, kHeadingLine);
+        }
+        if (layout != LayoutXp::Wide) scroll_bar(g, px, py);
+    }
+    for (const FolderIconXp& icon : folder_icons_xp(w))
+        if (folder_icon_shown_xp(g, icon)) draw_icon(g, icon, folder_icon_box_xp(g, icon));
+}
+
+}  // namespace rd
