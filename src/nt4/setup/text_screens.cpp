@@ -6,7 +6,7 @@
 
 #include "core/game.h"
 #include "nt4/setup/hardware_lists.h"
-#include "nt4/setup/progress_names.h"
+#include "core/progress_names.h"
 #include "nt4/setup/text_setup.h"
 
 namespace rd {
