@@ -35,6 +35,8 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_xp_small_icon_sprites,
     register_xp_taskbar_button_sprites,
     register_xp_push_button_sprites,
+    register_xp_setup_sprites,
+    register_xp_welcome_sprites,
     register_nt4_text_setup_sprites,
     register_nt4_progress_bar_sprites,
     register_nt4_spin_button_sprites,

@@ -6,6 +6,8 @@
 #include "xp/shell/lifecycle.h"
 #include "xp/shell/taskbar_button.h"
 #include "xp/shell/window_frame.h"
+#include "xp/setup/first_start.h"
+#include "xp/setup/old_click.h"
 
 namespace rd {
 
@@ -32,18 +34,25 @@ bool welcome_ends_fade_in(const Game& g) {
 
 // clang-format off
 const EditionRoles kXpRoles = {
-    .install          = {.level = 7, .built = false},
-    .boot             = {.level = kDesktopLevelXp, .first_step = enter_xp_desktop},
+    .install          = {.level = kSetupLevelXp, .first_step = enter_xp_setup},
+    .boot             = {.level = kDesktopLevelXp, .first_step = boot_xp},
     .default_geometry = JXPROGRAMS,
     .desktop_phase    = desktop_phase_xp,
+    .phase_machine    = xp_phase_machine,
     .ends_fade_in     = welcome_ends_fade_in,
-    .paint_screen     = paint_xp_screen,
+    .paint_screen     = paint_xp_phase_screen,
     .frame_painter    = JXPWC,
     .paint_taskbar    = paint_xp_taskbar,
     .taskbar_button   = JXPDRWBAR1,
     .taskbar          = kTaskbarXp,
     .tooltip          = true,
     .window_closer    = [](Game& g, int w, int mode) { JXPPROGCLOSER(g, w, mode); },
+    .pointer_hidden   = xp_pointer_hidden,
+    .fixed_click      = xp_fixed_click,
+    .key_enter        = xp_key_enter,
+    .key_escape       = xp_key_escape,
+    .key_next         = xp_key_next,
+    .key_previous     = xp_key_previous,
     .typed_fields     = kXpTypedFields,
     // The click and the critical stop play as in every edition; the error
     // code has no XP sound.
