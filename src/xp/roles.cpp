@@ -16,7 +16,7 @@ namespace {
 // clang-format off
 constexpr TypedFieldRow kXpTypedFields[] = {
     // XP setup name page, welcome accounts page, Run box (window 18), sign-in dialog (window 14 variant 0)
-    {.level = 7, .step = 5, .target = [](Game& g) { return text_field(g.global._username); }, .max_chars = kNameChars},
+    {.level = 7, .step = 5, .when = [](const Game& g) { return g.multipurposes == 0; }, .target = [](Game& g) { return text_field(g.global._username); }, .max_chars = kNameChars},
     {.level = 9, .step = 6, .when = [](const Game& g) { return g.global._writingin >= 0 && g.global._writingin <= 4; }, .target = [](Game& g) { return text_field(g.userxp[g.global._writingin]); }, .max_chars = kShortChars},
     {.window = 18, .target = [](Game& g) { return value_field(g.MULTIP[18]); }, .max_chars = kRunChars},
     {.window = 14, .when = [](const Game& g) { return g.MULTIP[14].equals(0) && g.MULTIP3[13].equals(0); }, .target = [](Game& g) { return value_field(g.MULTIP[13]); }, .max_chars = kShortChars},

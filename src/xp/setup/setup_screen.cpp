@@ -194,7 +194,9 @@ void paint_wizard(Game& g, const WizardPage& p) {
     g.cv.rect_colour(b.x1 + 1, header, b.x2 - 2, header + kHeaderH - 1, kWhite);
     label(g, b.x1 + 12, header + 5, p.title, kBlack, "sans7b");
     label(g, b.x1 + 22, header + 17, p.subtitle, kBlack);
-    g.cv.sprite("JXPwizicon1", 0, b.x2 - 30, header + 8);
+    // The picture in the header's corner gives way to a long title.
+    g.cv.set_font("sans7b");
+    if (b.x1 + 12 + g.cv.text_width(p.title) < b.x2 - 32) g.cv.sprite("JXPwizicon1", 0, b.x2 - 30, header + 8);
     etched(g, b.x1 + 1, b.x2 - 2, header + kHeaderH);
     label(g, kBodyX, kBodyY, p.body, kBlack);
     etched(g, b.x1 + 8, b.x2 - 9, drawn_place(kSetupNextBox).y1 - 6);
