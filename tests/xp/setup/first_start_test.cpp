@@ -9,6 +9,7 @@
 
 #include "core/progress_names.h"
 #include "core/reset.h"
+#include "core/small_objects.h"
 #include "core/screens/boot_record.h"
 #include "core/screens/machine_table.h"
 #include "support/harness.h"
@@ -62,6 +63,48 @@ TEST_F(XpFirstStart, FromTheChooserToTheDesktopTheSetupIsWrittenOnceItCompletes)
     wait_out_step(h, 200);
     EXPECT_TRUE(desktop_phase_xp(h.g));
     EXPECT_TRUE(played("snd_JXPstart"));
+}
+
+TEST_F(XpFirstStart, TheNameBoxShowsForAnEmptyNameAndClosesByItsOkAndItsCloseBox) {
+    choose_xp_setup(h);
+    through_xp_text_mode(h);
+    press_raw_box(h, kSetupNextBox);
+    ASSERT_TRUE(at(kSetupLevelXp, kSetupNameXp));
+    for (const Rect& closer : {kNameErrorOkBox, kNameErrorCloseBox}) {
+        press_raw_box(h, kSetupNextBox);
+        ASSERT_EQ(h.g.multipurposes, kNameErrorShown);
+        h.type("x");
+        EXPECT_EQ(h.g.global._username, "") << "the box takes no typing";
+        press_raw_box(h, closer);
+        EXPECT_EQ(h.g.multipurposes, 0);
+        EXPECT_TRUE(at(kSetupLevelXp, kSetupNameXp));
+    }
+    h.type("Guest");
+    press_raw_box(h, kSetupNextBox);
+    EXPECT_EQ(h.g.multipurposes, kNameErrorShown);
+}
+
+TEST_F(XpFirstStart, EachFadeToBlackEndsWhereTheNextPhaseBegins) {
+    choose_xp_setup(h);
+    through_xp_text_mode(h);
+    EXPECT_EQ(h.g.objects.first_of<FadeIn>(), nullptr) << "the text mode's restart makes no cover";
+    h.g.global._fileloader = kSetupFinalXp;
+    h.g.global._bios_time = 0;
+    wait_out_step(h, 500);
+    ASSERT_TRUE(at(kSetupLevelXp, kSetupLastRestartXp));
+    EXPECT_NE(h.g.objects.first_of<FadeIn>(), nullptr);
+    wait_out_step(h, 500);
+    ASSERT_TRUE(at(kWelcomeLevelXp, kWelcomeIntroXp));
+    h.frame();
+    EXPECT_EQ(h.g.objects.first_of<FadeIn>(), nullptr) << "the welcome's first page ends it";
+    h.g.global._fileloader = kWelcomeLeaveXp;
+    h.g.global._bios_time = 0;
+    h.frames(2);
+    EXPECT_NE(h.g.objects.first_of<FadeIn>(), nullptr);
+    wait_out_step(h, 500);
+    h.frame();
+    EXPECT_EQ(h.g.global.level, kDesktopLevelXp);
+    EXPECT_EQ(h.g.objects.first_of<FadeIn>(), nullptr) << "the desktop level ends it";
 }
 
 TEST_F(XpFirstStart, ARestartBeforeTheSetupCompletesWritesNothing) {
