@@ -75,7 +75,7 @@ constexpr WizardPage kPages[] = {
      .body = "Please wait while Setup installs networking#components."},
     {.step = kSetupDateXp, .title = "Date and Time Settings",
      .subtitle = "Set the correct date and time for#your Windows computer.",
-     .body = "Date & Time##Time Zone#(GMT-08:00) Pacific Time (US & Canada)"},
+     .body = "Date & Time####Time Zone#(GMT-08:00) Pacific Time (US & Canada)"},
     {.step = kSetupNetworkXp, .title = "Networking Settings",
      .subtitle = "Installing network software allows#you to connect to other computers.",
      .body = "Choose whether to use typical or custom settings:"},
@@ -145,11 +145,12 @@ void paint_name_fields(Game& g) {
 }
 
 void paint_key_fields(Game& g) {
-    constexpr std::string_view kKey[] = {"FCKGW", "RHQQ2", "YXRKT", "8TG6W", "2B7Q8"};
+    // The five groups of the key, shown as the sticker's pattern: the page
+    // takes no typing.
     for (int i = 0; i < 5; ++i) {
-        const int x = kBodyX + 4 + i * 42;
-        xp_text_field(g, Rect::sized(x, 180, 36, 14), kKey[i], false);
-        if (i < 4) label(g, x + 37, 182, "-", kBlack);
+        const int x = kBodyX + 2 + i * 43;
+        xp_text_field(g, Rect::sized(x, 180, 36, 14), "XXXXX", false);
+        if (i < 4) label(g, x + 38, 182, "-", kBlack);
     }
 }
 
@@ -166,15 +167,18 @@ void paint_computer_fields(Game& g) {
 }
 
 void paint_date_fields(Game& g) {
-    xp_text_field(g, Rect::sized(kBodyX, kBodyY + 12, 120, 14), "Saturday, October 27, 2001", false);
-    xp_text_field(g, Rect::sized(kBodyX + 130, kBodyY + 12, 60, 14), "12:00:00 PM", false);
+    xp_text_field(g, Rect::sized(kBodyX, kBodyY + 12, 130, 14), "Saturday, October 27, 2001", false);
+    xp_text_field(g, Rect::sized(kBodyX + 136, kBodyY + 12, 64, 14), "12:00:00 PM", false);
 }
 
 void paint_network_choices(Game& g) {
     xp_option_button(g, kBodyX, kBodyY + 20, true);
-    label(g, kBodyX + 18, kBodyY + 21, "Typical settings#Creates network connections using the Client for#Microsoft Networks, File and Print Sharing, the QoS#Packet Scheduler, and TCP/IP with automatic addressing.", kBlack);
-    xp_option_button(g, kBodyX, kBodyY + 74, false);
-    label(g, kBodyX + 18, kBodyY + 75, "Custom settings#Allows you to manually configure networking components.", kBlack);
+    label(g, kBodyX + 18, kBodyY + 21,
+          "Typical settings#Creates network connections using the#Client for Microsoft Networks, File and#"
+          "Print Sharing, the QoS Packet Scheduler,#and TCP/IP with automatic addressing.",
+          kBlack);
+    xp_option_button(g, kBodyX, kBodyY + 84, false);
+    label(g, kBodyX + 18, kBodyY + 85, "Custom settings#Allows you to manually configure#networking components.", kBlack);
 }
 
 void paint_network_busy(Game& g) {
