@@ -44,7 +44,7 @@ void register_xp_small_icon_sprites(SpriteBank& bank);         // JXPwindow_bari
 void register_xp_taskbar_button_sprites(SpriteBank& bank);     // JXPstatusbarapp1
 void register_xp_push_button_sprites(SpriteBank& bank);        // JXPbutton1, JXPbutton2
 void register_xp_setup_sprites(SpriteBank& bank);              // JXPlogo1, JXPsetupbg1, JXPstagemark1, JXPwizicon1, JXPwarning1, JXPoption1
-void register_xp_welcome_sprites(SpriteBank& bank);            // JXPoobebg1, JXPlogonbg1, JXParrows1, JXPpowerbtn1, JXPuserpic1
+void register_xp_welcome_sprites(SpriteBank& bank);            // JXPoobebg1, JXPlogonbg1, JXParrows1, JXPpowerbtn1, JXPoobeart1, JXPuserpic1
 void register_nt4_text_setup_sprites(SpriteBank& bank);        // xpselpart1
 void register_nt4_progress_bar_sprites(SpriteBank& bank);      // J2000bar1, JNT4barani1
 void register_nt4_spin_button_sprites(SpriteBank& bank);       // JNT4ddbutton0

@@ -5,8 +5,11 @@
 // Skip (JXParrows1); the big buttons of the Log Off and Turn Off Computer
 // dialogs (JXPpowerbtn1: 0 Turn Off, 1 Restart, 2 Switch User, 3 Log Off,
 // 4 Stand By greyed); and the account pictures (JXPuserpic1: a
-// duck, a flower, a chess knight, a football and a guitar).
+// duck, a flower, a chess knight, a football and a guitar); and the picture
+// beside each welcome page's text (JXPoobeart1).
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "assets/families.h"
 #include "assets/pixel_art.h"
@@ -180,6 +183,58 @@ void paint_user_picture(Canvas& c, int frame) {
     }
 }
 
+// The pictures beside the welcome pages' texts, 64 px square: 0 the flag in a
+// ring of light, 1 a shield with a tick (protection), 2 a globe with its
+// network cable (the Internet), 3 a letter going out (registration), 4 two
+// people (the accounts), 5 a ribbon of success.
+void paint_welcome_art(Canvas& c, int frame) {
+    switch (frame) {
+        case 0: {
+            disc(c, 32, 32, 30, make_colour(150, 185, 245));
+            disc(c, 32, 32, 27, make_colour(120, 160, 235));
+            constexpr int kPanes[] = {make_colour(240, 80, 30), make_colour(110, 190, 40), make_colour(30, 120, 235),
+                                      make_colour(255, 190, 20)};
+            for (int k = 0; k < 4; ++k) box(c, 15 + (k % 2) * 18, 15 + (k / 2) * 18, 16, 16, kPanes[k]);
+            break;
+        }
+        case 1:
+            for (int y = 6; y < 58; ++y) {
+                const int half = y < 30 ? 24 : std::max(0, 24 - (y - 30) * 24 / 28);
+                box(c, 32 - half, y, 2 * half, 1, blend(230, 70, 50, 150, 30, 20, y, 58));
+            }
+            for (int k = 0; k < 8; ++k) box(c, 20 + k, 30 + k, 4, 4, kWhite);
+            for (int k = 0; k < 14; ++k) box(c, 28 + k, 37 - k, 4, 4, kWhite);
+            break;
+        case 2:
+            disc(c, 30, 28, 24, make_colour(40, 110, 220));
+            for (const auto& [x, y, r] : {std::tuple{22.0, 20.0, 8.0}, std::tuple{36.0, 34.0, 9.0}, std::tuple{40.0, 18.0, 5.0}})
+                disc(c, x, y, r, make_colour(70, 170, 70));
+            for (int x = 30; x < 62; ++x) box(c, x, 54 + (x % 7 < 3 ? 1 : 0), 1, 3, make_colour(60, 60, 60));
+            box(c, 54, 50, 8, 10, make_colour(200, 200, 200));
+            break;
+        case 3:
+            box(c, 6, 16, 52, 34, make_colour(250, 250, 240));
+            for (int k = 0; k < 26; ++k) {
+                box(c, 6 + k, 16 + k * 17 / 26, 1, 2, make_colour(160, 160, 150));
+                box(c, 57 - k, 16 + k * 17 / 26, 1, 2, make_colour(160, 160, 150));
+            }
+            disc(c, 48, 42, 6, make_colour(220, 40, 40));
+            break;
+        case 4:
+            disc(c, 22, 18, 9, make_colour(255, 214, 170));
+            box(c, 9, 30, 26, 26, make_colour(40, 150, 40));
+            disc(c, 42, 22, 8, make_colour(200, 150, 110));
+            box(c, 31, 33, 23, 23, make_colour(240, 140, 30));
+            break;
+        default:
+            disc(c, 32, 26, 20, make_colour(255, 200, 40));
+            disc(c, 32, 26, 14, make_colour(255, 230, 120));
+            box(c, 20, 42, 8, 20, make_colour(40, 110, 220));
+            box(c, 36, 42, 8, 20, make_colour(40, 110, 220));
+            break;
+    }
+}
+
 }  // namespace
 
 void register_xp_welcome_sprites(SpriteBank& bank) {
@@ -187,6 +242,7 @@ void register_xp_welcome_sprites(SpriteBank& bank) {
     bank.add({.name = "JXPlogonbg1", .frames = 1, .w = kScreenW, .h = kScreenH, .paint = paint_logon_backdrop});
     bank.add({.name = "JXParrows1", .frames = 3, .w = 18, .h = 18, .paint = paint_arrow});
     bank.add({.name = "JXPpowerbtn1", .frames = 5, .w = 24, .h = 24, .paint = paint_power_button});
+    bank.add({.name = "JXPoobeart1", .frames = 6, .w = 64, .h = 64, .paint = paint_welcome_art});
     bank.add({.name = "JXPuserpic1", .frames = 5, .w = 32, .h = 32, .paint = paint_user_picture});
 }
 

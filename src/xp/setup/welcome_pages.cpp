@@ -29,6 +29,7 @@ struct WelcomePage {
     std::string_view first = "", second = "";  // the two choices, where the page asks one
     int buttons = kNext;
     std::string_view next = "Next";
+    int art = 0;                                 // its frame of the picture beside the text
 };
 constexpr WelcomePage kPages[] = {
     {.page = kWelcomeFirstXp, .title = "Welcome to Microsoft Windows",
@@ -36,31 +37,34 @@ constexpr WelcomePage kPages[] = {
              "The next few minutes are spent setting up your computer.#"
              "Let's protect it, connect it to the Internet, activate#"
              "Windows and set up the people who will use it.##"
-             "To continue, click Next."},
+             "To continue, click Next.",
+     .art = 0},
     {.page = 3, .title = "Help protect your PC",
      .body = "Automatic Updates keeps your computer up to date#with the latest security and other important updates.",
-     .first = "Help protect my PC by turning on#Automatic Updates now", .second = "Not right now", .buttons = kNext | kBack},
+     .first = "Help protect my PC by turning on#Automatic Updates now", .second = "Not right now", .buttons = kNext | kBack,
+     .art = 1},
     {.page = 4, .title = "Will this computer connect to the Internet#directly, or through a network?",
      .body = "",
      .first = "Yes, this computer will connect through a local area#network or home network",
      .second = "No, this computer will connect directly to the Internet",
-     .buttons = kNext | kBack | kSkip},
+     .buttons = kNext | kBack | kSkip, .art = 2},
     {.page = 5, .title = "Ready to register with Microsoft?",
      .body = "Registration keeps you up to date with product information,#events and special offers.",
      .first = "Yes, I'd like to register with Microsoft now", .second = "No, not at this time",
-     .buttons = kNext | kBack},
+     .buttons = kNext | kBack, .art = 3},
     {.page = kWelcomeAccountsXp, .title = "Who will use this computer?",
      .body = "Type the name of each person who will use this computer.#Windows creates a separate user account for each person.",
-     .buttons = kNext | kBack},
+     .buttons = kNext | kBack, .art = 4},
     {.page = kWelcomeThanksXp, .title = "Thank you!",
      .body = "Congratulations, you are ready to use Windows XP.##"
              "To help protect your computer, keep Automatic Updates#turned on.##"
              "To start using Windows XP, click Finish.",
-     .next = "Finish"},
+     .next = "Finish", .art = 5},
 };
 constexpr std::string_view kAccountLabels[] = {"Your name:", "2nd User:", "3rd User:", "4th User:", "5th User:"};
 constexpr int kTitleX = 32, kTitleY = 56, kBodyY = 84;
 constexpr int kLabelRight = 138;
+constexpr int kArtX = 384, kArtY = 110;
 // clang-format on
 
 const WelcomePage* page_of(const Game& g) {
@@ -134,6 +138,7 @@ void paint_xp_welcome_pages(Game& g) {
     if (!p) return;
     label(g, kTitleX, kTitleY, p->title, kTitle, "sans12");
     label(g, kTitleX, kBodyY + (p->title.find('#') != std::string_view::npos ? 14 : 0), p->body, kText, "sans8");
+    g.cv.sprite("JXPoobeart1", p->art, kArtX, kArtY);
     if (const ChoiceBoxes* boxes = welcome_choices(static_cast<int>(p->page))) paint_choices(g, *p, *boxes);
     if (p->page == kWelcomeAccountsXp) paint_accounts(g);
     if (p->buttons & kBack) band_button(g, kWelcomeBackBox, 1, "Back", true);
