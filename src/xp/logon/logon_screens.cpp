@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/reset.h"
 #include "core/screens/machine.h"
+#include "xp/look/label.h"
 #include "xp/look/look_xp.h"
 #include "xp/look/wordmark.h"
 #include "xp/logon/power_dialogs.h"
@@ -28,11 +29,6 @@ constexpr int kRestartAfterShutDown = 1;   // multipurposes2 while shutting down
 constexpr std::string_view kOnlyAccount = "Owner";
 // clang-format on
 
-void label(Game& g, int x, int y, std::string_view s, int colour, std::string_view font) {
-    g.cv.set_font(font);
-    g.cv.text_colour(x, y, s, colour);
-}
-
 // Text that ends at the divider, as the logon screen sets its left half.
 void left_of_divider(Game& g, int y, std::string_view s, std::string_view font) {
     g.cv.set_font(font);
@@ -49,12 +45,12 @@ void paint_logon(Game& g) {
         if (hit_drawn(g, t)) g.cv.rect_colour(t.x1, t.y1, t.x2 - 1, t.y2 - 1, kTileLit);
         g.cv.rect_colour(t.x1 + 2, t.y1 + 2, t.x1 + 37, t.y1 + 37 - 2, kWhite);
         g.cv.sprite("JXPuserpic1", i, t.x1 + 4, t.y1 + 3);
-        label(g, t.x1 + 46, t.y1 + 12, logon_account_name(g, i), kWhite, "sans10");
+        xp_label(g, t.x1 + 46, t.y1 + 12, logon_account_name(g, i), kWhite, "sans10");
     }
     const Rect off = kLogonTurnOffButtonXp;
     g.cv.sprite("JXPpowerbtn1", 0, off.x1 + 2, off.y1 + 2);
-    label(g, off.x1 + 30, off.y1 + 8, "Turn off computer", kWhite, "sans8");
-    label(g, 254, 322, "After you log on, you can add or change accounts.#Just go to Control Panel and click User Accounts.",
+    xp_label(g, off.x1 + 30, off.y1 + 8, "Turn off computer", kWhite, "sans8");
+    xp_label(g, 254, 322, "After you log on, you can add or change accounts.#Just go to Control Panel and click User Accounts.",
           kWhite, "sans7");
 }
 

@@ -61,7 +61,7 @@ void paint_greyed_screen(Game& g) {
         paint_xp_logon_screens(g);
     } else {
         g.cv.sprite("JXPdesktop1", 0, 0, 0);
-        for (int i = 0; i < g.JXProgactmax && i < 20; ++i)
+        for (int i = 0; i < g.JXProgactmax && i < kListCapacity; ++i)
             if (g.PROGACTIVITY[i] >= 0) JXPWC(g, g.PROGACTIVITY[i]);
         paint_xp_taskbar(g);
     }

@@ -26,6 +26,7 @@ struct TimedStep {
     double next;
 };
 // clang-format off
+constexpr int kArrowPointer = 0, kBusyPointer = 1;
 constexpr TimedStep kTimedSteps[] = {
     {.level = kSetupLevelXp,   .step = kSetupRestartXp,     .frames = kRestartFramesXp,     .next = kSetupBootXp},
     {.level = kSetupLevelXp,   .step = kSetupBootXp,        .frames = kBootFramesXp,        .next = kSetupFirstPageXp},
@@ -62,22 +63,27 @@ void finish_setup(Game& g) {
     clear_scratch(g);
 }
 
+// Where the machine works and the player waits: every step that passes by
+// itself, and the text mode's formatting and copying.
+bool busy(const Game& g) {
+    const double step = g.global._fileloader;
+    if (g.global.level == kSetupLevelXp && step == kSetupTextModeXp)
+        return g.multipurposes == kXpTextFormatting || g.multipurposes == kXpTextCopying;
+    if (at(g, kSetupLevelXp, kSetupLastRestartXp) || at(g, kWelcomeLevelXp, kWelcomeLeaveXp)) return true;
+    if (g.global.level == kDesktopLevelXp)
+        return step == kWelcomeScreenXp || step == kLoggingOffXp || step == kShuttingDownXp;
+    for (const TimedStep& t : kTimedSteps)
+        if (at(g, t.level, t.step)) return true;
+    return false;
+}
+
 void run_welcome_leave(Game& g) {
     // The last page fades to black; the desktop level ends the cover.
     if (g.global._bios_time == 1) spawn_fade_in(g);
     if (g.global._bios_time >= kLeaveFramesXp) show_xp_logon(g, false);
 }
 
-}  // namespace
-
-void enter_xp_setup(Game& g) { start_xp_text_mode(g); }
-
-void boot_xp(Game& g) {
-    enter_xp_desktop(g);
-    system_started(g);
-}
-
-void xp_phase_machine(Game& g) {
+void move_timed_steps(Game& g) {
     if (at(g, kSetupLevelXp, kSetupTextModeXp)) {
         run_xp_text_mode(g);
         return;
@@ -97,6 +103,22 @@ void xp_phase_machine(Game& g) {
         }
     }
     run_xp_logon_screens(g);
+}
+
+}  // namespace
+
+void enter_xp_setup(Game& g) { start_xp_text_mode(g); }
+
+void boot_xp(Game& g) {
+    enter_xp_desktop(g);
+    system_started(g);
+}
+
+void xp_phase_machine(Game& g) {
+    const bool on_desktop = desktop_phase_xp(g);
+    move_timed_steps(g);
+    // On the desktop its own hover looks set the pointer; it arrives there as an arrow.
+    if (!on_desktop) g.global._busy = busy(g) ? kBusyPointer : kArrowPointer;
 }
 
 void paint_xp_phase_screen(Game& g) {

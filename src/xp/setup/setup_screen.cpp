@@ -10,6 +10,7 @@
 #include "core/progress_names.h"
 #include "look/look.h"
 #include "xp/look/fields.h"
+#include "xp/look/label.h"
 #include "xp/look/look_xp.h"
 #include "xp/look/push_button.h"
 #include "xp/look/wordmark.h"
@@ -89,22 +90,17 @@ const WizardPage* page_of(const Game& g) {
     return nullptr;
 }
 
-void label(Game& g, int x, int y, std::string_view s, int colour, std::string_view font = "sans7") {
-    g.cv.set_font(font);
-    g.cv.text_colour(x, y, s, colour);
-}
-
 void paint_stages(Game& g) {
     const int now = xp_setup_stage(g);
     for (int i = 0; i < static_cast<int>(std::size(kStages)); ++i) {
         const int y = kStagesY + i * kStageGap;
         const int colour = i < now ? kStageDone : i == now ? kStageNow : kWhite;
         g.cv.sprite("JXPstagemark1", i < now ? 0 : i == now ? 1 : 2, kStagesX - 14, y + 1);
-        label(g, kStagesX, y, kStages[static_cast<size_t>(i)], colour, i == now ? "sans7b" : "sans7");
+        xp_label(g, kStagesX, y, kStages[static_cast<size_t>(i)], colour, i == now ? "sans7b" : "sans7");
     }
     const int minutes = xp_setup_minutes_left(g);
-    label(g, kTimeX, kTimeY, "Setup will complete in#approximately:", kWhite);
-    label(g, kTimeX, kTimeY + 22, std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes"), kWhite, "sans7b");
+    xp_label(g, kTimeX, kTimeY, "Setup will complete in#approximately:", kWhite);
+    xp_label(g, kTimeX, kTimeY + 22, std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes"), kWhite, "sans7b");
 }
 
 // Overall progress: the share of the way from the first page to the restart.
@@ -121,8 +117,8 @@ void paint_progress(Game& g, std::string_view status, std::string_view file) {
     const int room = r.w() - 4, filled = room * overall_percent(g) / 100;
     // The bar fills in small green blocks, as the real one did.
     for (int x = 0; x + 5 <= filled; x += 7) g.cv.rect_colour(r.x1 + 2 + x, r.y1 + 2, r.x1 + 6 + x, r.y2 - 3, kBarBlocks);
-    label(g, r.x1, kStatusY, status, kWhite);
-    if (!file.empty()) label(g, r.x1, kStatusY + 12, file, kStageDone);
+    xp_label(g, r.x1, kStatusY, status, kWhite);
+    if (!file.empty()) xp_label(g, r.x1, kStatusY + 12, file, kStageDone);
 }
 
 void etched(Game& g, int x1, int x2, int y) {
@@ -138,9 +134,9 @@ void wizard_buttons(Game& g, bool back_enabled) {
 }
 
 void paint_name_fields(Game& g) {
-    label(g, kBodyX, kNameFieldXp.y1 + 2, "Name:", kBlack);
+    xp_label(g, kBodyX, kNameFieldXp.y1 + 2, "Name:", kBlack);
     xp_text_field(g, kNameFieldXp, g.global._username, g.multipurposes == 0);
-    label(g, kBodyX, kOrganizationFieldXp.y1 + 2, "Organization:", kBlack);
+    xp_label(g, kBodyX, kOrganizationFieldXp.y1 + 2, "Organization:", kBlack);
     xp_text_field(g, kOrganizationFieldXp, "", false);
 }
 
@@ -150,7 +146,7 @@ void paint_key_fields(Game& g) {
     for (int i = 0; i < 5; ++i) {
         const int x = kBodyX + 2 + i * 43;
         xp_text_field(g, Rect::sized(x, 180, 36, 14), "XXXXX", false);
-        if (i < 4) label(g, x + 38, 182, "-", kBlack);
+        if (i < 4) xp_label(g, x + 38, 182, "-", kBlack);
     }
 }
 
@@ -173,12 +169,12 @@ void paint_date_fields(Game& g) {
 
 void paint_network_choices(Game& g) {
     xp_option_button(g, kBodyX, kBodyY + 20, true);
-    label(g, kBodyX + 18, kBodyY + 21,
+    xp_label(g, kBodyX + 18, kBodyY + 21,
           "Typical settings#Creates network connections using the#Client for Microsoft Networks, File and#"
           "Print Sharing, the QoS Packet Scheduler,#and TCP/IP with automatic addressing.",
           kBlack);
     xp_option_button(g, kBodyX, kBodyY + 84, false);
-    label(g, kBodyX + 18, kBodyY + 85, "Custom settings#Allows you to manually configure#networking components.", kBlack);
+    xp_label(g, kBodyX + 18, kBodyY + 85, "Custom settings#Allows you to manually configure#networking components.", kBlack);
 }
 
 void paint_network_busy(Game& g) {
@@ -193,16 +189,16 @@ void paint_wizard(Game& g, const WizardPage& p) {
     g.cv.rect_colour(b.x1, b.y1, b.x2 - 1, b.y2 - 1, look_xp::kFace);
     g.cv.rect_colour(b.x1, b.y1, b.x2 - 1, b.y2 - 1, look_xp::kDarkShadow, true);
     g.cv.sprite_stretched("JXPwindow_barbody1", 0, b.x1 + 1, b.y1 + 1, b.w() - 2, kTitleBarH);
-    label(g, b.x1 + 6, b.y1 + 5, "Windows XP Professional Setup", kWhite, "sans7b");
+    xp_label(g, b.x1 + 6, b.y1 + 5, "Windows XP Professional Setup", kWhite, "sans7b");
     const int header = b.y1 + 1 + kTitleBarH;
     g.cv.rect_colour(b.x1 + 1, header, b.x2 - 2, header + kHeaderH - 1, kWhite);
-    label(g, b.x1 + 12, header + 5, p.title, kBlack, "sans7b");
-    label(g, b.x1 + 22, header + 17, p.subtitle, kBlack);
+    xp_label(g, b.x1 + 12, header + 5, p.title, kBlack, "sans7b");
+    xp_label(g, b.x1 + 22, header + 17, p.subtitle, kBlack);
     // The picture in the header's corner gives way to a long title.
     g.cv.set_font("sans7b");
     if (b.x1 + 12 + g.cv.text_width(p.title) < b.x2 - 32) g.cv.sprite("JXPwizicon1", 0, b.x2 - 30, header + 8);
     etched(g, b.x1 + 1, b.x2 - 2, header + kHeaderH);
-    label(g, kBodyX, kBodyY, p.body, kBlack);
+    xp_label(g, kBodyX, kBodyY, p.body, kBlack);
     etched(g, b.x1 + 8, b.x2 - 9, drawn_place(kSetupNextBox).y1 - 6);
     const double step = p.step;
     if (step == kSetupNameXp) paint_name_fields(g);
@@ -221,11 +217,11 @@ void paint_name_error(Game& g) {
     g.cv.rect_colour(b.x1, b.y1, b.x2 - 1, b.y2 - 1, look_xp::kFace);
     g.cv.rect_colour(b.x1, b.y1, b.x2 - 1, b.y2 - 1, look_xp::kDarkShadow, true);
     g.cv.sprite_stretched("JXPwindow_barbody1", 0, b.x1 + 1, b.y1 + 1, b.w() - 2, kTitleBarH + 2);
-    label(g, b.x1 + 6, b.y1 + 6, "Windows XP Professional Setup", kWhite, "sans7b");
+    xp_label(g, b.x1 + 6, b.y1 + 6, "Windows XP Professional Setup", kWhite, "sans7b");
     const Rect close = drawn_place(kNameErrorCloseBox);
     g.cv.sprite_stretched("JXPwindow_button1", 2, close.x1, close.y1 - 1, close.w() + 1, close.h() + 2);
     g.cv.sprite("JXPwarning1", 0, b.x1 + 12, b.y1 + 32);
-    label(g, b.x1 + 48, b.y1 + 34, "Type your name to continue. Setup cannot use#the name Administrator or Guest.", kBlack);
+    xp_label(g, b.x1 + 48, b.y1 + 34, "Type your name to continue. Setup cannot use#the name Administrator or Guest.", kBlack);
     const Rect ok = drawn_place(kNameErrorOkBox);
     JXPBT(g, ok.x1 + 1, ok.y1 + 1, 1, ok.w() - 1, ok.h() - 1, "OK", 21, 3, kBlack);
 }
@@ -233,8 +229,8 @@ void paint_name_error(Game& g) {
 // The right side while no page shows: what the new system brings.
 void paint_blurb(Game& g) {
     const bool finalizing = g.global._fileloader >= kSetupFinalXp;
-    label(g, 150, 70, finalizing ? "Windows XP is ready when you are" : "Experience the best for business", kWhite, "sans10b");
-    label(g, 150, 96,
+    xp_label(g, 150, 70, finalizing ? "Windows XP is ready when you are" : "Experience the best for business", kWhite, "sans10b");
+    xp_label(g, 150, 96,
           finalizing ? "Setup is saving your settings and removing#the temporary files it used. When it is done,#your computer restarts into Windows XP."
                      : "Windows XP Professional helps you get more#done with a fresh new look, faster start-up#and the dependability your work needs.##"
                        "Work anywhere with Remote Desktop, keep#your files safe, and let Windows keep itself#up to date.",
@@ -259,8 +255,8 @@ int xp_setup_minutes_left(const Game& g) {
 void paint_xp_boot_screen(Game& g) {
     g.cv.clear(kBlack);
     draw_xp_wordmark(g, (g.cv.width() - xp_wordmark_width(g)) / 2, 130);
-    label(g, 8, 340, "Copyright (c) Microsoft Corporation", kWhite);
-    label(g, 410, 338, "Microsoft", kWhite, "sans8b");
+    xp_label(g, 8, 340, "Copyright (c) Microsoft Corporation", kWhite);
+    xp_label(g, 410, 338, "Microsoft", kWhite, "sans8b");
     // The bar under the logo: three blue blocks run through it over and over.
     const Rect bar = Rect::sized(190, 210, 100, 10);
     g.cv.rect_colour(bar.x1, bar.y1, bar.x2 - 1, bar.y2 - 1, make_colour(160, 160, 160), true);
@@ -276,8 +272,8 @@ void paint_xp_boot_screen(Game& g) {
 void paint_xp_setup_screen(Game& g) {
     g.cv.sprite("JXPsetupbg1", 0, 0, 0);
     g.cv.sprite("JXPlogo1", 1, 10, 10);
-    label(g, 36, 12, "Windows", kWhite, "sans12");
-    label(g, 98, 10, "xp", make_colour(255, 120, 0), "sans7b");
+    xp_label(g, 36, 12, "Windows", kWhite, "sans12");
+    xp_label(g, 98, 10, "xp", make_colour(255, 120, 0), "sans7b");
     paint_stages(g);
     const double step = g.global._fileloader;
     std::string file;

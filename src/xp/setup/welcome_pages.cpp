@@ -7,6 +7,7 @@
 #include "core/fixed_screen.h"
 #include "core/game.h"
 #include "xp/look/fields.h"
+#include "xp/look/label.h"
 #include "xp/look/look_xp.h"
 #include "xp/look/wordmark.h"
 #include "xp/setup/old_click.h"
@@ -73,11 +74,6 @@ const WelcomePage* page_of(const Game& g) {
     return nullptr;
 }
 
-void label(Game& g, int x, int y, std::string_view s, int colour, std::string_view font) {
-    g.cv.set_font(font);
-    g.cv.text_colour(x, y, s, colour);
-}
-
 // A round button in the band, drawn where its box answers, with its caption
 // before it (Skip, Next) or after it (Back).
 void band_button(Game& g, const Rect& box, int frame, std::string_view caption, bool caption_after) {
@@ -95,7 +91,7 @@ void paint_choices(Game& g, const WelcomePage& p, const ChoiceBoxes& boxes) {
         const Rect& r = k == 1 ? first : second;
         const int x = (r.x1 + r.x2) / 2 - kOptionSizeXp / 2, y = (r.y1 + r.y2) / 2 - kOptionSizeXp / 2;
         xp_option_button(g, x, y, g.multipurposes == k);
-        label(g, r.x2 + 6, y + 1, k == 1 ? p.first : p.second, kText, "sans8");
+        xp_label(g, r.x2 + 6, y + 1, k == 1 ? p.first : p.second, kText, "sans8");
     }
 }
 
@@ -108,7 +104,7 @@ void paint_accounts(Game& g) {
         g.cv.set_font("sans7");
         xp_text_field(g, Rect{field.x1 + 1, field.y1 + 1, field.x2, field.y2}, g.userxp[k], g.global._writingin == k);
     }
-    label(g, 143, drawn_place(account_field_box(4)).y2 + 16,
+    xp_label(g, 143, drawn_place(account_field_box(4)).y2 + 16,
           "These names will appear on the Welcome screen in#alphabetical order. When you start Windows, simply click#your name on the Welcome screen to begin.",
           kText, "sans7");
 }
@@ -136,8 +132,8 @@ void paint_xp_welcome_pages(Game& g) {
     g.cv.text_colour(mark_x, 16, "Windows", kWhite);
     const WelcomePage* p = page_of(g);
     if (!p) return;
-    label(g, kTitleX, kTitleY, p->title, kTitle, "sans12");
-    label(g, kTitleX, kBodyY + (p->title.find('#') != std::string_view::npos ? 14 : 0), p->body, kText, "sans8");
+    xp_label(g, kTitleX, kTitleY, p->title, kTitle, "sans12");
+    xp_label(g, kTitleX, kBodyY + (p->title.find('#') != std::string_view::npos ? 14 : 0), p->body, kText, "sans8");
     g.cv.sprite("JXPoobeart1", p->art, kArtX, kArtY);
     if (const ChoiceBoxes* boxes = welcome_choices(static_cast<int>(p->page))) paint_choices(g, *p, *boxes);
     if (p->page == kWelcomeAccountsXp) paint_accounts(g);

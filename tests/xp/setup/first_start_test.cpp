@@ -63,6 +63,7 @@ TEST_F(XpFirstStart, FromTheChooserToTheDesktopTheSetupIsWrittenOnceItCompletes)
     wait_out_step(h, 200);
     EXPECT_TRUE(desktop_phase_xp(h.g));
     EXPECT_TRUE(played("snd_JXPstart"));
+    EXPECT_EQ(h.g.global._busy, 0) << "the desktop comes up with the arrow";
 }
 
 TEST_F(XpFirstStart, TheNameBoxShowsForAnEmptyNameAndClosesByItsOkAndItsCloseBox) {
@@ -117,6 +118,7 @@ TEST_F(XpFirstStart, ARestartBeforeTheSetupCompletesWritesNothing) {
     }
     ASSERT_TRUE(at(kSetupLevelXp, kSetupFinalXp));
     h.frames(kFinalFramesXp - 2);
+    EXPECT_EQ(h.g.global._busy, 1) << "the machine works, the pointer says so";
     reiniciar(h.g);
     h.frames(200);
     EXPECT_EQ(installed_in_file(), 0);
