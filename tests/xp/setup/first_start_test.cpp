@@ -11,6 +11,7 @@
 #include "core/reset.h"
 #include "core/small_objects.h"
 #include "core/screens/boot_record.h"
+#include "core/screens/machine.h"
 #include "core/screens/machine_table.h"
 #include "support/harness.h"
 #include "support/xp_first_start.h"
@@ -64,6 +65,19 @@ TEST_F(XpFirstStart, FromTheChooserToTheDesktopTheSetupIsWrittenOnceItCompletes)
     EXPECT_TRUE(desktop_phase_xp(h.g));
     EXPECT_TRUE(played("snd_JXPstart"));
     EXPECT_EQ(h.g.global._busy, 0) << "the desktop comes up with the arrow";
+}
+
+TEST_F(XpFirstStart, OnceInstalledARestartLeadsToTheBootManagerListingXp) {
+    install_xp_to_desktop(h);
+    ASSERT_TRUE(desktop_phase_xp(h.g));
+    open_turn_off_xp(h.g);
+    h.frame();
+    press_drawn(h, power_button_place(false, 2));  // Restart
+    wait_out_step(h, 200);
+    ASSERT_EQ(h.g.global.level, kLevelRestart);
+    for (int f = 0; f < 1000 && h.g.global.level != kLevelBootManager; ++f) h.frame();
+    EXPECT_EQ(h.g.global.level, kLevelBootManager);
+    EXPECT_TRUE(edition_installed(h.g, xp()));
 }
 
 TEST_F(XpFirstStart, TheNameBoxShowsForAnEmptyNameAndClosesByItsOkAndItsCloseBox) {
