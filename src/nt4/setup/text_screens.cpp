@@ -446,9 +446,8 @@ std::span<const TextLegend> text_setup_legends(const Game& g) {
 }
 
 Rect text_setup_legend_place(std::span<const TextLegend> legends, int i) {
-    int col = 2;
-    for (int k = 0; k < i; ++k) col += static_cast<int>(legends[static_cast<size_t>(k)].caption.size()) + 2;
-    return text_setup_cells(col, kTextStatusRow, static_cast<int>(legends[static_cast<size_t>(i)].caption.size()));
+    const LegendCells at = legend_cells(legends, i);
+    return text_setup_cells(at.col, kTextStatusRow, at.cols);
 }
 
 int text_setup_choice_rows(const Game& g) {

@@ -185,11 +185,8 @@ void restart_machine(Game& g) { go_to_step(g, kSetupRestartXp); }
 std::span<const TextLegend> xp_text_legends(const Game& g) { return screen_of(g).legends; }
 
 Rect xp_text_legend_place(std::span<const TextLegend> legends, int i) {
-    int col = 2;
-    for (int k = 0; k < i && k < static_cast<int>(legends.size()); ++k)
-        col += static_cast<int>(legends[static_cast<size_t>(k)].caption.size()) + 2;
-    const int cols = static_cast<int>(legends[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(legends.size()) - 1))].caption.size());
-    return xp_text_cells(col, kXpTextStatusRow, cols);
+    const LegendCells at = legend_cells(legends, i);
+    return xp_text_cells(at.col, kXpTextStatusRow, at.cols);
 }
 
 Rect xp_format_choice_place(int i) { return xp_text_cells(6, kFormatRow + i, 64); }
