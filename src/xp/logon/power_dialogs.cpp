@@ -51,7 +51,10 @@ std::span<const PowerButton> buttons_of(bool log_off) {
 
 void open_from_desktop(Game& g, double step) {
     if (!desktop_phase_xp(g)) return;
+    // Over the greyed screen nothing of the desktop stays open or in hand.
     g.global._program = 0;
+    g.JXPOPENMENU = g.JXPOPENMENU2 = g.JXPOPENMENU3 = 0;
+    g.J31MOV = -1;
     go_to_step(g, step);
 }
 

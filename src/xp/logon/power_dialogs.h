@@ -14,7 +14,8 @@ inline constexpr Rect kPowerDialogXp = Rect::sized(140, 110, 200, 122);   // dra
 inline constexpr int  kPowerButtonsXp = 3;
 // clang-format on
 
-// From the desktop; nothing elsewhere. Each closes the Start menu.
+// From the desktop; nothing elsewhere. Each closes the Start menu and the
+// open menus and drops a window being dragged.
 void open_log_off_xp(Game& g);
 void open_turn_off_xp(Game& g);
 

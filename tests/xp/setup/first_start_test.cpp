@@ -225,10 +225,14 @@ TEST_F(XpWayOut, EachDialogButtonLeadsWhereItSays) {
     }
 }
 
-TEST_F(XpWayOut, TheDialogsOpenOnlyFromTheDesktopAndCloseTheStartMenu) {
+TEST_F(XpWayOut, TheDialogsOpenOnlyFromTheDesktopAndCloseWhatIsOpenThere) {
     h.g.global._program = 1;
+    h.g.JXPOPENMENU = 1002;
+    h.g.J31MOV = 3;
     open_turn_off_xp(h.g);
     EXPECT_EQ(h.g.global._program, 0);
+    EXPECT_EQ(h.g.JXPOPENMENU, 0);
+    EXPECT_EQ(h.g.J31MOV, -1);
     EXPECT_TRUE(at(kDesktopLevelXp, kTurnOffDialogXp));
     open_log_off_xp(h.g);
     EXPECT_TRUE(at(kDesktopLevelXp, kTurnOffDialogXp)) << "not over another dialog";
