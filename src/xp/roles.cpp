@@ -1,13 +1,13 @@
 #include "xp/roles.h"
 
 #include "core/game.h"
+#include "xp/setup/first_start.h"
+#include "xp/setup/old_click.h"
 #include "xp/shell/desktop.h"
 #include "xp/shell/geometry.h"
 #include "xp/shell/lifecycle.h"
 #include "xp/shell/taskbar_button.h"
 #include "xp/shell/window_frame.h"
-#include "xp/setup/first_start.h"
-#include "xp/setup/old_click.h"
 
 namespace rd {
 
