@@ -126,6 +126,11 @@ void paint_xp_welcome_pages(Game& g) {
         return;
     }
     g.cv.sprite("JXPoobebg1", 0, 0, 0);
+    if (g.global._fileloader == kWelcomeTitleXp) {
+        // The logo stands on the blue a moment before the first page's text comes.
+        draw_xp_wordmark(g, (g.cv.width() - xp_wordmark_width(g)) / 2, 140);
+        return;
+    }
     g.cv.set_font("sans8b");
     const int mark_x = 468 - g.cv.text_width("Windows");
     g.cv.sprite("JXPlogo1", 1, mark_x - 24, 12);
