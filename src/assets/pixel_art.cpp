@@ -6,6 +6,11 @@
 
 namespace rd::art {
 
+int blend(int r1, int g1, int b1, int r2, int g2, int b2, int k, int of) {
+    const auto mix = [&](int from, int to) { return from + (to - from) * k / (of > 0 ? of : 1); };
+    return make_colour(mix(r1, r2), mix(g1, g2), mix(b1, b2));
+}
+
 void box(Canvas& c, int x, int y, int w, int h, int colour) {
     c.set_colour(colour);
     c.fill_box(x, y, w, h);

@@ -89,6 +89,10 @@ inline constexpr std::string_view kRightArrow[] = {
 };
 // clang-format on
 
+// The colour k of the way from (r1, g1, b1) to (r2, g2, b2) in `of` steps:
+// the rows and rings of the gradients the later pictures are painted with.
+int blend(int r1, int g1, int b1, int r2, int g2, int b2, int k, int of);
+
 // Fills x..x+w-1, y..y+h-1 in one colour.
 void box(Canvas& c, int x, int y, int w, int h, int colour);
 

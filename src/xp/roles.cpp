@@ -1,6 +1,8 @@
 #include "xp/roles.h"
 
 #include "core/game.h"
+#include "xp/setup/first_start.h"
+#include "xp/setup/old_click.h"
 #include "xp/shell/desktop.h"
 #include "xp/shell/desktop_click.h"
 #include "xp/shell/geometry.h"
@@ -15,7 +17,7 @@ namespace {
 // clang-format off
 constexpr TypedFieldRow kXpTypedFields[] = {
     // XP setup name page, welcome accounts page, Run box (window 18), sign-in dialog (window 14 variant 0)
-    {.level = 7, .step = 5, .target = [](Game& g) { return text_field(g.global._username); }, .max_chars = kNameChars},
+    {.level = 7, .step = 5, .when = [](const Game& g) { return g.multipurposes == 0; }, .target = [](Game& g) { return text_field(g.global._username); }, .max_chars = kNameChars},
     {.level = 9, .step = 6, .when = [](const Game& g) { return g.global._writingin >= 0 && g.global._writingin <= 4; }, .target = [](Game& g) { return text_field(g.userxp[g.global._writingin]); }, .max_chars = kShortChars},
     {.window = 18, .target = [](Game& g) { return value_field(g.MULTIP[18]); }, .max_chars = kRunChars},
     {.window = 14, .when = [](const Game& g) { return g.MULTIP[14].equals(0) && g.MULTIP3[13].equals(0); }, .target = [](Game& g) { return value_field(g.MULTIP[13]); }, .max_chars = kShortChars},
@@ -33,12 +35,13 @@ bool welcome_ends_fade_in(const Game& g) {
 
 // clang-format off
 const EditionRoles kXpRoles = {
-    .install          = {.level = 7, .built = false},
-    .boot             = {.level = kDesktopLevelXp, .first_step = enter_xp_desktop},
+    .install          = {.level = kSetupLevelXp, .first_step = enter_xp_setup},
+    .boot             = {.level = kDesktopLevelXp, .first_step = boot_xp},
     .default_geometry = JXPROGRAMS,
     .desktop_phase    = desktop_phase_xp,
+    .phase_machine    = xp_phase_machine,
     .ends_fade_in     = welcome_ends_fade_in,
-    .paint_screen     = paint_xp_screen,
+    .paint_screen     = paint_xp_phase_screen,
     .frame_painter    = JXPWC,
     .paint_taskbar    = paint_xp_taskbar,
     .taskbar_button   = JXPDRWBAR1,
@@ -46,7 +49,13 @@ const EditionRoles kXpRoles = {
     .tooltip          = true,
     .window_closer    = [](Game& g, int w, int mode) { JXPPROGCLOSER(g, w, mode); },
     .busy_from_painters = true,
+    .pointer_hidden   = xp_pointer_hidden,
+    .fixed_click      = xp_fixed_click,
     .desktop_click    = JXPGLOBALCLK,
+    .key_enter        = xp_key_enter,
+    .key_escape       = xp_key_escape,
+    .key_next         = xp_key_next,
+    .key_previous     = xp_key_previous,
     .typed_fields     = kXpTypedFields,
     // The click and the critical stop play as in every edition; the error
     // code has no XP sound.

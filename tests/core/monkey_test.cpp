@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@
 #include "support/harness.h"
 #include "support/monkey_run.h"
 #include "support/window_invariants.h"
+#include "support/xp_first_start.h"
+#include "xp/logon/logon_screens.h"
+#include "xp/logon/power_dialogs.h"
+#include "xp/setup/old_click.h"
 #include "xp/shell/command_bank.h"
 #include "xp/shell/desktop_xp.h"
 #include "xp/shell/lifecycle.h"
@@ -255,6 +260,39 @@ struct Monkey {
         h.frame();
     }
 
+    // The XP first start's controls, pressed with the pointer's tip on them:
+    // the text mode's keys, the setup's and the welcome's page boxes, the
+    // choices and account fields, the logon tiles and the dialogs' buttons;
+    // and the two dialogs opened as the Start menu opens them.
+    void walk_xp_first_start(test::Harness& h) {
+        constexpr Rect kPageBoxes[] = {kSetupNextBox,   kSetupBackBox,   kWelcomeNextBox,   kWelcomeBackBox,
+                                       kWelcomeSkipBox, kNameErrorOkBox, kNameErrorCloseBox};
+        const std::span<const ChoiceBoxes> choices = welcome_choice_boxes();
+        const int roll = below(12);
+        if (roll == 0) {
+            h.key(below(3) == 0 ? Key::Next : Key::Enter);
+        } else if (roll == 1) {
+            h.type(random_text());
+        } else if (roll == 2) {
+            if (below(2) == 0) open_log_off_xp(h.g);
+            else open_turn_off_xp(h.g);
+            h.frame();
+        } else if (roll == 3) {
+            test::press_drawn(h, logon_tile_place(below(kLogonTilesXp)));
+        } else if (roll == 4) {
+            test::press_drawn(h, below(4) == 0 ? power_cancel_place() : power_button_place(below(2) == 0, below(kPowerButtonsXp)));
+        } else if (roll == 5) {
+            const ChoiceBoxes& c = choices[static_cast<size_t>(below(static_cast<int>(choices.size())))];
+            test::press_raw_box(h, below(2) == 0 ? c.first : c.second);
+        } else if (roll == 6) {
+            test::press_raw_box(h, account_field_box(below(kAccountFields)));
+        } else if (roll == 7) {
+            h.frames(1 + below(60));  // the timed steps pass
+        } else {
+            test::press_raw_box(h, kPageBoxes[below(static_cast<int>(std::size(kPageBoxes)))]);
+        }
+    }
+
     std::string random_text() {
         std::string s;
         const int n = below(12);
@@ -280,6 +318,12 @@ std::vector<Target> targets_of(const std::string& edition) {
     const int k = edition_index(editions, edition);
     for (StartMode m : {StartMode::Install, StartMode::Boot})
         if (edition_startable(editions, k, m)) targets.push_back({edition, m});
+    // The XP first start's later screens: the setup's name and copying pages,
+    // the welcome's first and account pages, the logon and the two dialogs.
+    if (edition == "xp")
+        for (const auto& [level, step] : {std::pair{7, 5.0}, std::pair{7, 12.0}, std::pair{9, 2.0}, std::pair{9, 6.0},
+                                          std::pair{10, 1.0}, std::pair{10, 4.0}, std::pair{10, 5.0}})
+            targets.push_back({.name = "xp", .mode = StartMode::Install, .level = level, .step = step});
     // The 95 setup's later screens, which random presses seldom reach from its start.
     if (edition == "95")
         for (const auto& [level, step] : {std::pair{4, 9.0}, std::pair{5, 0.0}, std::pair{9, 0.0}})
@@ -338,6 +382,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
             else if (desktop_nt4 && monkey.below(20) == 0) monkey.walk_nt4_desktop(h);
             else if (desktop_nt4 && monkey.below(10) == 0) monkey.press_nt4_window(h);
             else if (desktop_nt4 && monkey.below(10) == 0) monkey.play_nt4_programs(h);
+            else if (t.name == "xp" && monkey.below(3) == 0) monkey.walk_xp_first_start(h);
             else if (t.name == "xp" && monkey.below(3) == 0) monkey.drive_xp_windows(h);
             else monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
             const std::string broken = test::broken_window_lists(h.g);

@@ -22,12 +22,12 @@ TEST_F(XpRoles, TheErrorSoundIsSilentAndTheOthersPlay) {
     }
 }
 
-TEST_F(XpRoles, XpStartsAsInstalledButItsSetupIsNotOffered) {
+TEST_F(XpRoles, XpStartsAsInstalledAndFromItsSetup) {
     const EditionCatalogue editions = edition_catalogue();
     const int xp = edition_index(editions, "xp");
     EXPECT_TRUE(edition_startable(editions, xp, StartMode::Boot));
-    EXPECT_FALSE(edition_startable(editions, xp, StartMode::Install));
-    EXPECT_FALSE(edition_start_error(editions, "xp", StartMode::Install).empty());
+    EXPECT_TRUE(edition_startable(editions, xp, StartMode::Install));
+    EXPECT_TRUE(edition_start_error(editions, "xp", StartMode::Install).empty());
 }
 
 }  // namespace

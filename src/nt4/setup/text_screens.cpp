@@ -6,7 +6,7 @@
 
 #include "core/game.h"
 #include "nt4/setup/hardware_lists.h"
-#include "nt4/setup/progress_names.h"
+#include "core/progress_names.h"
 #include "nt4/setup/text_setup.h"
 
 namespace rd {
@@ -446,9 +446,8 @@ std::span<const TextLegend> text_setup_legends(const Game& g) {
 }
 
 Rect text_setup_legend_place(std::span<const TextLegend> legends, int i) {
-    int col = 2;
-    for (int k = 0; k < i; ++k) col += static_cast<int>(legends[static_cast<size_t>(k)].caption.size()) + 2;
-    return text_setup_cells(col, kTextStatusRow, static_cast<int>(legends[static_cast<size_t>(i)].caption.size()));
+    const LegendCells at = legend_cells(legends, i);
+    return text_setup_cells(at.col, kTextStatusRow, at.cols);
 }
 
 int text_setup_choice_rows(const Game& g) {

@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/text_legends.h"
 #include "platform/rect.h"
 
 namespace rd {
@@ -33,15 +34,6 @@ enum TextSetupScreen : int {
     kTextExamining,
     kTextCopying,
     kTextRestart,
-};
-
-// What a key of the status line does: the key the machine has for it.
-enum class TextKey { Enter, Escape, Next, Previous, None };
-
-// One key of a screen's status line, as its caption shows it.
-struct TextLegend {
-    std::string_view caption;
-    TextKey key;
 };
 
 // clang-format off

@@ -1,4 +1,4 @@
-#include "nt4/setup/progress_names.h"
+#include "core/progress_names.h"
 
 #include <gtest/gtest.h>
 
