@@ -139,6 +139,7 @@ void overview(Game& g, int current, int top) {
 void step_welcome(Game& g) {
     page_focus(g, 1, 0, 0);
     side_picture(g, 0);
+    heading(g, "JNT4setuptxt1");
     text_in(g, 152, 78, kWelcomeText);
     overview(g, 1, 151);
     wizard_frame(g, false, 1, true, 0);
@@ -150,6 +151,7 @@ void step_prepare(Game& g) {
     const int clock = g.global._bios_time;
     if (clock >= kPrepareShowFrom) {
         side_picture(g, 1);
+        heading(g, "JNT4setuptxt2");
         text_in(g, 152, 83, kPrepareText);
         int frame = kPrepareLastFrame;
         for (const PrepareFill& f : kPrepareFill)
@@ -172,6 +174,7 @@ void step_name(Game& g) {
     g.tabDefault = 3;
     page_focus(g, 3, 0, 3);
     side_picture(g, 1);
+    heading(g, "JNT4setuptxt3");
     text_in(g, 152, 83, kNameText);
     JNT4TXTAREA(g, win_x(g) + 152, win_y(g) + 206, 281, 20, 1, 0, 0, g.global._username);
     JNT4TXTAREA(g, win_x(g) + 152, win_y(g) + 251, 281, 20, 1, 1, 0, g.global._usercompany);

@@ -57,6 +57,8 @@ void show_box(Game& g, int code, int x, int y, int w, int h) {
 
 void side_picture(Game& g, int frame) { g.cv.sprite("JNT4stickers1", frame, win_x(g) + 14, win_y(g) + 33); }
 
+void heading(Game& g, const char* picture) { g.cv.sprite(picture, 0, win_x(g) + 151, win_y(g) + 35); }
+
 void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index) {
     // The etched separator: grey, then white below it.
     g.cv.set_colour(look_nt4::kEtchedGrey);

@@ -36,6 +36,9 @@ void show_box(Game& g, int code, int x, int y, int w, int h);
 // The picture on the left of a wizard page, frame by the part of the setup.
 void side_picture(Game& g, int frame);
 
+// A wizard page's heading picture, above its text.
+void heading(Game& g, const char* picture);
+
 // The separator and the two buttons every wizard page has.
 void wizard_frame(Game& g, bool back, int back_index, bool next, int next_index);
 
