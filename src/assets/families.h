@@ -47,7 +47,7 @@ void register_nt4_text_setup_sprites(SpriteBank& bank);        // xpselpart1
 void register_nt4_progress_bar_sprites(SpriteBank& bank);      // J2000bar1, JNT4barani1
 void register_nt4_spin_button_sprites(SpriteBank& bank);       // JNT4ddbutton0
 void register_nt4_setup_side_sprites(SpriteBank& bank);        // JNT4stickers1
-void register_nt4_setup_icon_sprites(SpriteBank& bank);        // JNT4newicon1
+void register_nt4_setup_icon_sprites(SpriteBank& bank);        // JNT4newicon1, JNT4restartb1
 void register_nt4_scroll_sprites(SpriteBank& bank);            // JNT4ddbutton1, JNT4ddbck1
 void register_nt4_check_box_sprites(SpriteBank& bank);         // JNT4chkbox1
 void register_nt4_setup_heading_sprites(SpriteBank& bank);     // JNT4setuptxt1-3, 5-10

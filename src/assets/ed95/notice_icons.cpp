@@ -1,7 +1,8 @@
 // The icons of the 95 desktop's message boxes that the setup's set
 // (J95setupicon1: information, exclamation) does not hold: J95notice with the
-// question balloon (0), the disk to insert (1) and the critical stop (2); and
-// the hourglass a box shows while the system is busy (J95hourglass).
+// question balloon (0 and 6), the disk to insert (1), the critical stop (2),
+// and for NT 4.0's boxes the information balloon (3 and 7) and the
+// exclamation (4 and 5); and the hourglass a box shows while the system is busy (J95hourglass).
 #include <string_view>
 
 #include "assets/ed95/icon_palette.h"
@@ -89,11 +90,39 @@ void critical_stop(Canvas& c) {
     }
 }
 
+// A yellow triangle edged in black, a black "!" in it.
+void exclamation(Canvas& c) {
+    for (int row = 0; row < 28; ++row) {
+        const int half = row / 2;
+        box(c, 15 - half, 2 + row, 2 * half + 2, 1, kYellow);
+        box(c, 15 - half, 2 + row, 1, 1, kBlack);
+        box(c, 16 + half, 2 + row, 1, 1, kBlack);
+    }
+    box(c, 2, 29, 28, 1, kBlack);
+    box(c, 15, 10, 2, 12, kBlack);
+    box(c, 15, 24, 2, 3, kBlack);
+}
+
+// The white speech balloon with a blue "i".
+void information(Canvas& c) {
+    disc(c, 16, 15, 14, kBlack);
+    disc(c, 16, 15, 13, kWhite);
+    for (int i = 0; i < 6; ++i) box(c, 6 + i, 26 + i, 4, 1, kBlack);
+    box(c, 14, 7, 4, 3, kBlue);
+    box(c, 13, 12, 5, 2, kBlue);
+    box(c, 14, 14, 4, 8, kBlue);
+    box(c, 12, 22, 8, 2, kBlue);
+}
+
 void paint_notice(Canvas& c, int frame) {
     switch (frame) {
-        case 0: question(c); break;
+        case 0:
+        case 6: question(c); break;
         case 1: disk(c); break;
-        default: critical_stop(c); break;
+        case 2: critical_stop(c); break;
+        case 4:
+        case 5: exclamation(c); break;
+        default: information(c); break;
     }
 }
 
@@ -103,7 +132,7 @@ void paint_hourglass(Canvas& c, int) { picture(c, 0, 0, kHourglass, kIcon95Inks)
 
 void register_win95_notice_sprites(SpriteBank& bank) {
     // clang-format off
-    bank.add({.name = "J95notice",    .frames = 3, .w = kIconSize,   .h = kIconSize,   .paint = paint_notice});
+    bank.add({.name = "J95notice",    .frames = 8, .w = kIconSize,   .h = kIconSize,   .paint = paint_notice});
     bank.add({.name = "J95hourglass",              .w = kHourglassW, .h = kHourglassH, .paint = paint_hourglass});
     // clang-format on
 }

@@ -17,7 +17,6 @@ constexpr int kCopyEndFrames    = 293;   // the setup files' copy
 constexpr int kAskAfterFrames   = 25;    // the Insert Disk box comes (back)
 constexpr int kPrepareShowFrom  = 101;   // step 4 shows its page
 constexpr int kPrepareEndFrames = 470;
-constexpr int kEtchedGrey       = look_nt4::kEtchedGrey;
 constexpr int kBlack            = look_nt4::kBlack;
 constexpr int kWhite            = look_nt4::kWhite;
 
@@ -51,27 +50,6 @@ constexpr const char* kInsertDiskText =
 constexpr const char* kFilesNeededText =
     "Some files on Windows NT Server CD-ROM are#needed.###Insert Windows NT Server CD-ROM into the drive#selected below, and then click OK.###";
 // clang-format on
-
-void copy_dialog(Game& g, bool copying) {
-    for (int y : {36, 104}) {
-        outline_in(g, 18, y - 1, 332, y == 36 ? 93 : 171, kEtchedGrey);
-        outline_in(g, 19, y, 333, y == 36 ? 94 : 172, kWhite);
-    }
-    g.cv.sprite_stretched("J31windows_1", 3, win_x(g) + 25, win_y(g) + 30, 66, 12);
-    g.cv.sprite_stretched("J31windows_1", 3, win_x(g) + 25, win_y(g) + 98, 93, 12);
-    text_in(g, 27, 27, "Current File");
-    text_in(g, 27, 95, "Overall Progress");
-    text_in(g, 32, 51, "From:");
-    text_in(g, 32, 67, "To:");
-    g.cv.sprite_stretched("J2000bar1", 0, win_x(g) + 32, win_y(g) + 126, 288, 26);
-    if (copying) {
-        text_in(g, 67, 51, g.NT4file);
-        text_in(g, 52, 67, g.NT4dir);
-        // The fill is drawn one and a half times as high as its picture.
-        g.cv.sprite_stretched("JNT4barani1", g.NT4perc, win_x(g) + 34, win_y(g) + 129, 283, 29);
-    }
-    button_in(g, 146, 183, 60, "Cancel", true, 0);
-}
 
 void insert_disk_box(Game& g) {
     page_focus(g, 1, -1, 0);

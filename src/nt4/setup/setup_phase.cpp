@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "nt4/desktop/desktop.h"
 #include "nt4/setup/components_page.h"
+#include "nt4/setup/final_pages.h"
 #include "nt4/setup/identity_pages.h"
 #include "nt4/setup/opening_pages.h"
 #include "nt4/setup/text_setup.h"
@@ -38,6 +39,8 @@ void nt4_setup_phase(Game& g) {
         g.MULTIP[0].set(0.0);
         // The copy dialog's own place: it holds the copy dialog layout.
         g.W31PX[0] = 224, g.W31PY[0] = 190, g.W31SX[0] = 352, g.W31SY[0] = 219;
+    } else if (g.global.level == kSetupLevelNt4) {
+        final_steps_phase(g);
     }
 }
 
@@ -63,6 +66,7 @@ void paint_nt4_setup_page(Game& g) {
         paint_opening_page(g);
         paint_identity_page(g);
         paint_components_page(g);
+        paint_final_page(g);
     }
 }
 
@@ -72,8 +76,9 @@ void nt4_setup_next(Game& g) { text_setup_key(g, TextKey::Next); }
 void nt4_setup_previous(Game& g) { text_setup_key(g, TextKey::Previous); }
 void nt4_setup_click(Game& g) {
     if (text_setup_showing(g)) text_setup_click(g);
-    else if (g.global.level == kSetupLevelNt4 && !opening_page_click(g) && !identity_page_click(g))
-        components_page_click(g);
+    else if (g.global.level == kSetupLevelNt4 && !opening_page_click(g) && !identity_page_click(g) &&
+             !components_page_click(g))
+        final_page_click(g);
 }
 
 bool nt4_setup_pointer_hidden(const Game& g) { return on_step(g, kSetupRestartStepNt4); }

@@ -33,6 +33,13 @@ void page_focus(Game& g, int limit, int index, int choice);
 // afterwards the box is the window being drawn.
 void show_box(Game& g, int code, int x, int y, int w, int h);
 
+// The copy dialog: the current file and overall progress groups, and, while
+// copying, the copy list's names and the progress fill.
+void copy_dialog(Game& g, bool copying);
+
+// A dialog over the page or box (window 3), as show_box does for window 1.
+void show_dialog(Game& g, int code, int x, int y, int w, int h);
+
 // The picture on the left of a wizard page, frame by the part of the setup.
 void side_picture(Game& g, int frame);
 
