@@ -43,6 +43,8 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_nt4_scroll_sprites,
     register_nt4_check_box_sprites,
     register_nt4_setup_heading_sprites,
+    register_nt4_property_sheet_sprites,
+    register_nt4_test_screen_sprites,
     register_menu_glyph_sprites,
     register_pointer_sprites,
     register_firmware_sprites,

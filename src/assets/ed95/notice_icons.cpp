@@ -2,7 +2,9 @@
 // (J95setupicon1: information, exclamation) does not hold: J95notice with the
 // question balloon (0 and 6), the disk to insert (1), the critical stop (2),
 // and for NT 4.0's boxes the information balloon (3 and 7) and the
-// exclamation (4 and 5); and the hourglass a box shows while the system is busy (J95hourglass).
+// exclamation (4 and 5); the hourglass a box shows while the system is busy
+// (J95hourglass); and the stop sign NT 4.0's setup shows in its refusals
+// (J2000devices1 frame 6, every frame the same sign).
 #include <string_view>
 
 #include "assets/ed95/icon_palette.h"
@@ -126,6 +128,8 @@ void paint_notice(Canvas& c, int frame) {
     }
 }
 
+void paint_stop(Canvas& c, int) { critical_stop(c); }
+
 void paint_hourglass(Canvas& c, int) { picture(c, 0, 0, kHourglass, kIcon95Inks); }
 
 }  // namespace
@@ -133,6 +137,7 @@ void paint_hourglass(Canvas& c, int) { picture(c, 0, 0, kHourglass, kIcon95Inks)
 void register_win95_notice_sprites(SpriteBank& bank) {
     // clang-format off
     bank.add({.name = "J95notice",    .frames = 8, .w = kIconSize,   .h = kIconSize,   .paint = paint_notice});
+    bank.add({.name = "J2000devices1", .frames = 7, .w = kIconSize,   .h = kIconSize,   .paint = paint_stop});
     bank.add({.name = "J95hourglass",              .w = kHourglassW, .h = kHourglassH, .paint = paint_hourglass});
     // clang-format on
 }

@@ -4,6 +4,8 @@
 #include "core/game.h"
 #include "nt4/desktop/desktop.h"
 #include "nt4/setup/components_page.h"
+#include "nt4/setup/date_time_page.h"
+#include "nt4/setup/display_test_page.h"
 #include "nt4/setup/final_pages.h"
 #include "nt4/setup/identity_pages.h"
 #include "nt4/setup/opening_pages.h"
@@ -66,6 +68,8 @@ void paint_nt4_setup_page(Game& g) {
         paint_opening_page(g);
         paint_identity_page(g);
         paint_components_page(g);
+        paint_date_time_page(g);
+        paint_display_test_page(g);
         paint_final_page(g);
     }
 }
@@ -77,7 +81,7 @@ void nt4_setup_previous(Game& g) { text_setup_key(g, TextKey::Previous); }
 void nt4_setup_click(Game& g) {
     if (text_setup_showing(g)) text_setup_click(g);
     else if (g.global.level == kSetupLevelNt4 && !opening_page_click(g) && !identity_page_click(g) &&
-             !components_page_click(g))
+             !components_page_click(g) && !date_time_page_click(g) && !display_test_page_click(g))
         final_page_click(g);
 }
 
