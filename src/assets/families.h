@@ -53,6 +53,7 @@ void register_nt4_check_box_sprites(SpriteBank& bank);         // JNT4chkbox1
 void register_nt4_setup_heading_sprites(SpriteBank& bank);     // JNT4setuptxt1-3, 5-10
 void register_nt4_property_sheet_sprites(SpriteBank& bank);    // JNT4timezone1, JNT4display1, JNT4dispt1, JNT4dispm1
 void register_nt4_test_screen_sprites(SpriteBank& bank);       // JNT4testscreen1
+void register_nt4_web_server_sprites(SpriteBank& bank);        // JNT4miis1, JNT4miisd1-3, JNT4barnew0
 
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer

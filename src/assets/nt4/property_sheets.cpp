@@ -9,9 +9,7 @@
 #include <string_view>
 
 #include "assets/families.h"
-#include "assets/pixel_art.h"
-#include "look/pieces.h"
-#include "look/scheme95.h"
+#include "assets/nt4/dialog_art.h"
 
 namespace rd {
 
@@ -41,12 +39,6 @@ constexpr int kModeCount = static_cast<int>(std::size(kModes));
 constexpr int kCurrentMode = 5;  // 800 by 600, 256 colours
 // clang-format on
 
-void label(Canvas& c, int x, int y, std::string_view s, int colour = kBlack) {
-    c.set_font("msans7");
-    c.set_halign(HAlign::Left);
-    c.text_colour(x, y, s, colour);
-}
-
 // The tab strip along the top and the page under it; `chosen` is the front tab.
 void sheet(Canvas& c, int w, int h, std::initializer_list<std::string_view> tabs, int chosen) {
     box(c, 0, 0, w, h, kFace);
@@ -64,23 +56,15 @@ void sheet(Canvas& c, int w, int h, std::initializer_list<std::string_view> tabs
         box(c, right - 1, top + 2, 1, kTabH - 2 - top, kBlack);
         box(c, right - 2, top + 1, 1, kTabH - 1 - top, kShadow);
         if (!front) box(c, left, kTabH, right - left, 1, kWhite);
-        label(c, x + 6, top + 3, tab);
+        dialog_text(c, x + 6, top + 3, tab);
         x += tw;
     }
-}
-
-// An etched group box with its caption on a patch of the face.
-void group(Canvas& c, int x1, int y1, int x2, int y2, std::string_view caption) {
-    etched_box(c, look95::kLook95, x1, y1, x2, y2);
-    c.set_font("msans7");
-    box(c, x1 + 6, y1 - 6, c.text_width(caption) + 4, 13, kFace);
-    label(c, x1 + 8, y1 - 7, caption);
 }
 
 // A drop-down list showing its choice.
 void combo(Canvas& c, int x, int y, int w, std::string_view choice) {
     sunken_box(c, x, y, w, 21, kWhite);
-    label(c, x + 4, y + 4, choice);
+    dialog_text(c, x + 4, y + 4, choice);
     raised_box(c, x + w - 18, y + 2, 16, 17);
     glyph(c, x + w - 14, y + 9, kDownArrow, kBlack);
 }
@@ -88,7 +72,7 @@ void combo(Canvas& c, int x, int y, int w, std::string_view choice) {
 // A field with its up and down arrows beside it.
 void spin(Canvas& c, int x, int y, int w, std::string_view value) {
     sunken_box(c, x, y, w, 21, kWhite);
-    label(c, x + 4, y + 4, value);
+    dialog_text(c, x + 4, y + 4, value);
     raised_box(c, x + w - 17, y + 2, 15, 9);
     raised_box(c, x + w - 17, y + 11, 15, 8);
     glyph(c, x + w - 13, y + 4, kUpArrow, kBlack);
@@ -102,7 +86,7 @@ void calendar(Canvas& c, int x, int y) {
     sunken_box(c, x, y, 7 * kCellW + 4, 7 * kCellH + 4, kWhite);
     constexpr std::string_view kDays[] = {"S", "M", "T", "W", "T", "F", "S"};
     box(c, x + 2, y + 2, 7 * kCellW, kCellH, kDarkGrey);
-    for (int d = 0; d < 7; ++d) label(c, x + 2 + d * kCellW + 9, y + 4, kDays[d], kWhite);
+    for (int d = 0; d < 7; ++d) dialog_text(c, x + 2 + d * kCellW + 9, y + 4, kDays[d], kWhite);
     // December 1996 begins on a Sunday.
     for (int day = 1; day <= 31; ++day) {
         const int cell = day - 1, cx = x + 2 + (cell % 7) * kCellW, cy = y + 2 + (cell / 7 + 1) * kCellH;
@@ -110,7 +94,7 @@ void calendar(Canvas& c, int x, int y) {
         if (today) box(c, cx + 1, cy, kCellW - 2, kCellH, kBlue);
         const std::string n = std::to_string(day);
         c.set_font("msans7");
-        label(c, cx + kCellW - 6 - c.text_width(n), cy + 3, n, today ? kWhite : kBlack);
+        dialog_text(c, cx + kCellW - 6 - c.text_width(n), cy + 3, n, today ? kWhite : kBlack);
     }
 }
 
@@ -139,14 +123,14 @@ void clock_face(Canvas& c, int cx, int cy) {
 
 void paint_date_time(Canvas& c, int) {
     sheet(c, kTimeW, kTimeH, {"Date & Time", "Time Zone"}, 0);
-    group(c, 10, 36, 200, 238, "Date");
+    group_box(c, 10, 36, 200, 238, "Date");
     combo(c, 20, 50, 96, "December");
     spin(c, 124, 50, 66, "1996");
     calendar(c, 18, 80);
-    group(c, 210, 36, 390, 238, "Time");
+    group_box(c, 210, 36, 390, 238, "Time");
     clock_face(c, 300, 128);
     spin(c, 244, 204, 112, "10:42:15 AM");
-    label(c, 12, 252, "Current Time Zone:  Pacific Standard Time");
+    dialog_text(c, 12, 252, "Current Time Zone:  Pacific Standard Time");
 }
 
 // ---- Display -----------------------------------------------------------------------
@@ -168,39 +152,39 @@ void slider(Canvas& c, int x, int y, int w, int at) {
 
 void paint_display(Canvas& c, int) {
     sheet(c, kDisplayW, kDisplayH, {"Background", "Screen Saver", "Appearance", "Plus!", "Settings"}, 4);
-    group(c, 10, 44, 196, 170, "Color Palette");
+    group_box(c, 10, 44, 196, 170, "Color Palette");
     combo(c, 20, 66, 166, "256 Colors");
     palette(c, 20, 112, 166);
-    group(c, 206, 44, 392, 170, "Desktop Area");
-    label(c, 216, 68, "Less");
-    label(c, 360, 68, "More");
+    group_box(c, 206, 44, 392, 170, "Desktop Area");
+    dialog_text(c, 216, 68, "Less");
+    dialog_text(c, 360, 68, "More");
     slider(c, 242, 66, 112, 56);
-    label(c, 256, 124, "800 by 600 pixels");
-    group(c, 10, 192, 196, 262, "Font Size");
+    dialog_text(c, 256, 124, "800 by 600 pixels");
+    group_box(c, 10, 192, 196, 262, "Font Size");
     combo(c, 20, 216, 166, "Small Fonts");
-    group(c, 206, 192, 392, 262, "Refresh Frequency");
+    group_box(c, 206, 192, 392, 262, "Refresh Frequency");
     combo(c, 216, 216, 166, "60 Hertz");
 }
 
 // ---- Display Type ------------------------------------------------------------------
 
 void fact(Canvas& c, int x, int y, std::string_view name, std::string_view value) {
-    label(c, x, y, name);
-    label(c, x + 110, y, value);
+    dialog_text(c, x, y, name);
+    dialog_text(c, x + 110, y, value);
 }
 
 void paint_display_type(Canvas& c, int) {
     box(c, 0, 0, kTypeW, kTypeH, kFace);
-    group(c, 6, 10, 276, 64, "Adapter Type");
+    group_box(c, 6, 10, 276, 64, "Adapter Type");
     box(c, 14, 24, 22, 16, kDarkGrey);  // the adapter card
     box(c, 16, 26, 18, 12, kFace);
     box(c, 18, 40, 14, 3, 32896);
-    label(c, 44, 28, "S3 Compatible Display Adapter");
-    group(c, 6, 80, 354, 160, "Driver Information");
+    dialog_text(c, 44, 28, "S3 Compatible Display Adapter");
+    group_box(c, 6, 80, 354, 160, "Driver Information");
     fact(c, 16, 96, "Manufacturer:", "S3");
     fact(c, 16, 114, "Version Numbers:", "4.00, 4.0.0.1381");
     fact(c, 16, 132, "Current Files:", "s3.sys, s3.dll, vga.dll");
-    group(c, 6, 176, 354, 292, "Adapter Information");
+    group_box(c, 6, 176, 354, 292, "Adapter Information");
     fact(c, 16, 192, "Chip Type:", "S3 Trio64");
     fact(c, 16, 210, "DAC Type:", "S3 SDAC");
     fact(c, 16, 228, "Memory Size:", "2 MB");
@@ -217,7 +201,7 @@ void paint_modes(Canvas& c, int frame) {
         const int y = 2 + i * kModeRowH;
         const bool current = first + i == kCurrentMode;
         if (current) box(c, 2, y, kModesW - 20, kModeRowH, kBlue);
-        label(c, 6, y + 1, kModes[first + i], current ? kWhite : kBlack);
+        dialog_text(c, 6, y + 1, kModes[first + i], current ? kWhite : kBlack);
     }
     // The scroll bar: its track, its arrows and the thumb at the position.
     const int bar_x = kModesW - 18, track_top = 18, track_h = kModesH - 4 - 32;

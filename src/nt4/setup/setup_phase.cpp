@@ -10,6 +10,7 @@
 #include "nt4/setup/identity_pages.h"
 #include "nt4/setup/opening_pages.h"
 #include "nt4/setup/text_setup.h"
+#include "nt4/setup/web_server_pages.h"
 
 namespace rd {
 
@@ -42,6 +43,7 @@ void nt4_setup_phase(Game& g) {
         // The copy dialog's own place: it holds the copy dialog layout.
         g.W31PX[0] = 224, g.W31PY[0] = 190, g.W31SX[0] = 352, g.W31SY[0] = 219;
     } else if (g.global.level == kSetupLevelNt4) {
+        web_server_phase(g);
         final_steps_phase(g);
     }
 }
@@ -68,6 +70,7 @@ void paint_nt4_setup_page(Game& g) {
         paint_opening_page(g);
         paint_identity_page(g);
         paint_components_page(g);
+        paint_web_server_page(g);
         paint_date_time_page(g);
         paint_display_test_page(g);
         paint_final_page(g);
@@ -81,7 +84,8 @@ void nt4_setup_previous(Game& g) { text_setup_key(g, TextKey::Previous); }
 void nt4_setup_click(Game& g) {
     if (text_setup_showing(g)) text_setup_click(g);
     else if (g.global.level == kSetupLevelNt4 && !opening_page_click(g) && !identity_page_click(g) &&
-             !components_page_click(g) && !date_time_page_click(g) && !display_test_page_click(g))
+             !components_page_click(g) && !web_server_page_click(g) && !date_time_page_click(g) &&
+             !display_test_page_click(g))
         final_page_click(g);
 }
 
