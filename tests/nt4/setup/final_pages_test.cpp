@@ -8,6 +8,9 @@
 #include "core/editions.h"
 #include "core/reset.h"
 #include "core/screens/boot_record.h"
+#include "core/screens/machine.h"
+#include "core/screens/machine_table.h"
+#include "nt4/desktop/desktop.h"
 #include "support/harness.h"
 #include "support/nt4_setup.h"
 
@@ -179,6 +182,19 @@ TEST_F(FinalPages, CompletionWritesTheSlotAndRestarts) {
     h.frame();
     EXPECT_TRUE(nt4_installed());
     EXPECT_EQ(g.global.level, -7);
+}
+
+// The machine comes back to the boot manager, which offers NT 4.0 and starts
+// it as installed.
+TEST_F(FinalPages, AfterTheRestartNt4StartsAsInstalled) {
+    at(48);
+    h.click(399, 340);
+    for (int f = 0; f < 3000 && g.global.level != kLevelBootManager; ++f) h.frame();
+    ASSERT_EQ(g.global.level, kLevelBootManager);
+    EXPECT_TRUE(boot_manager_has_systems(g));
+    h.key(Key::Enter);
+    for (int f = 0; f < 3000 && g.global.level != kDesktopLevelNt4; ++f) h.frame();
+    EXPECT_EQ(g.global.level, kDesktopLevelNt4);
 }
 
 TEST_F(FinalPages, ARestartBeforeCompletionWritesNothing) {
