@@ -14,6 +14,7 @@
 #include "app/headless.h"
 #include "core/frame.h"
 #include "nt4/desktop/lifecycle.h"
+#include "nt4/setup/setup_phase.h"
 #include "xp/shell/command_bank.h"
 #include "xp/shell/lifecycle.h"
 #include "platform/png.h"
@@ -74,6 +75,9 @@ void stage_windows_nt4(test::Harness& h) {
 // The setup phase's wizard, in the setup look.
 void stage_setup_look_nt4(test::Harness& h) {
     Game& g = h.g;
+    // The way into the setup leaves the text mode's answers for the pages.
+    enter_nt4_setup(g);
+    g.multipurposes = 0;
     g.global.level = 7;
     g.global._fileloader = 5;
     g.W31PX[0] = 143, g.W31PY[0] = 121, g.W31SX[0] = 514, g.W31SY[0] = 358;

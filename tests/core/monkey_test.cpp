@@ -328,9 +328,10 @@ std::vector<Target> targets_of(const std::string& edition) {
     if (edition == "95")
         for (const auto& [level, step] : {std::pair{4, 9.0}, std::pair{5, 0.0}, std::pair{9, 0.0}})
             targets.push_back({.name = "95", .mode = StartMode::Install, .level = level, .step = step});
-    // The NT 4.0 setup's networking pages, each far from its start.
+    // The NT 4.0 setup's networking pages, web server, display test and
+    // repair disk, each far from its start.
     if (edition == "nt4")
-        for (double step : {13.0, 15.0, 17.0, 21.0, 22.0, 25.0})
+        for (double step : {13.0, 15.0, 17.0, 21.0, 22.0, 25.0, 30.0, 36.0, 44.0})
             targets.push_back({.name = "nt4", .mode = StartMode::Install, .level = 7, .step = step});
     return targets;
 }

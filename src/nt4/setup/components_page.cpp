@@ -70,6 +70,7 @@ void paint_components_page(Game& g) {
     if (g.tabIndex == 0 && g.multipurposes2 == 0) g.tabChoise = 4;
 
     g.cv.sprite("JNT4newicon1", 0, win_x(g) + 14, win_y(g) + 33);
+    g.cv.sprite("JNT4setuptxt10", 0, win_x(g) + 57, win_y(g) + 34);
     J2KTXTAREA(g, win_x(g) + 16, win_y(g) + 130, 259, 130, 1);
     outline_in(g, 287, 130, 497, 260, look_nt4::kEtchedGrey);
     outline_in(g, 288, 131, 498, 261, kWhite);
