@@ -42,6 +42,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_nt4_setup_icon_sprites,
     register_nt4_scroll_sprites,
     register_nt4_check_box_sprites,
+    register_nt4_logon_sprites,
     register_menu_glyph_sprites,
     register_pointer_sprites,
     register_firmware_sprites,

@@ -18,6 +18,7 @@
 #include "ed95/shell/lifecycle.h"
 #include "support/harness.h"
 #include "support/monkey_run.h"
+#include "support/start_nt4.h"
 #include "support/window_invariants.h"
 #include "xp/shell/command_bank.h"
 #include "xp/shell/lifecycle.h"
@@ -239,7 +240,9 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
         SCOPED_TRACE("edition " + (t.name.empty() ? std::string("(controller)") : t.name) +
                      (t.mode == StartMode::Install ? " install" : " boot"));
         test::Harness h(seed);
-        if (!t.name.empty()) {
+        if (t.name == "nt4" && t.mode == StartMode::Boot) {
+            test::boot_nt4_desktop(h);
+        } else if (!t.name.empty()) {
             ASSERT_TRUE(h.start(t.name, t.mode));
         }
         if (t.level != 0) h.g.global.level = t.level;

@@ -3,16 +3,26 @@
 #include "core/content_rows.h"
 #include "core/game.h"
 #include "nt4/desktop/descriptor.h"
+#include "nt4/desktop/logon.h"
 #include "nt4/desktop/run_box.h"
+#include "nt4/desktop/shut_down.h"
 #include "nt4/setup/setup_phase.h"
 
 namespace rd {
 
 namespace {
 
+// Window 3's boxes of the logon and of the shut-down, each by its variant.
+void logon_and_shut_down_boxes(Game& g) {
+    paint_logon_box_nt4(g);
+    paint_shut_down_nt4(g);
+}
+
 // clang-format off
 constexpr ContentRow kFirstLink[] = {
-    {.w = kSetupWindowNt4, .paint = paint_nt4_setup_page},  // the setup wizard
+    {.w = kSetupWindowNt4, .paint = paint_nt4_setup_page},       // the setup wizard
+    {.w = kDialogNt4,      .paint = logon_and_shut_down_boxes},  // window 3's logon and shut-down boxes
+    {.w = kLogonWindowNt4, .paint = paint_logon_nt4},            // Begin Logon, Logon Information
 };
 
 constexpr ContentRow kProgramLink[] = {

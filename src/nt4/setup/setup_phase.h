@@ -25,10 +25,6 @@ void paint_nt4_setup_screen(Game& g);
 // it, and the page's timers.
 void paint_nt4_setup_page(Game& g);
 
-void nt4_setup_enter(Game& g);
-void nt4_setup_escape(Game& g);
-void nt4_setup_next(Game& g);
-void nt4_setup_previous(Game& g);
 void nt4_setup_click(Game& g);
 
 // Whether the setup's screen shows no pointer (the black of the restart).
