@@ -12,6 +12,7 @@
 #include "nt4/desktop/shut_down.h"
 #include "nt4/desktop/start_menu.h"
 #include "nt4/setup/text_setup.h"
+#include "nt4/setup/wizard_keys.h"
 
 namespace rd {
 
@@ -76,6 +77,12 @@ void text_escape(Game& g) { text_setup_key(g, TextKey::Escape); }
 void text_next(Game& g) { text_setup_key(g, TextKey::Next); }
 void text_previous(Game& g) { text_setup_key(g, TextKey::Previous); }
 
+void wizard_enter(Game& g) { wizard_key(g, WizardKey::Enter); }
+void wizard_escape(Game& g) { wizard_key(g, WizardKey::Escape); }
+void wizard_next(Game& g) { wizard_key(g, WizardKey::Next); }
+void wizard_previous(Game& g) { wizard_key(g, WizardKey::Previous); }
+void wizard_space(Game& g) { wizard_key(g, WizardKey::Space); }
+
 // The boxes' OK by key also sets the dialog's first focus again: the user
 // name focused, OK the default.
 void refusal_ok_by_key(Game& g) {
@@ -105,6 +112,7 @@ void nothing(Game&) {}
 // clang-format off
 constexpr KeyRow kEnter[] = {
     {.screen = text_mode,                       .act = text_enter},
+    {.screen = on_setup_wizard,                 .act = wizard_enter},
     {.screen = logon_waiting,   .focus = 3,     .act = logon_ok},
     {.screen = logon_waiting,   .focus = 4,     .act = logon_cancel},
     {.screen = logon_waiting,   .focus = 5,     .act = logon_help},
@@ -124,6 +132,7 @@ constexpr KeyRow kEnter[] = {
 
 constexpr KeyRow kEscape[] = {
     {.screen = text_mode,                       .act = text_escape},
+    {.screen = on_setup_wizard,                 .act = wizard_escape},
     {.screen = logon_waiting,                   .act = logon_cancel},
     {.screen = logon_list,                      .act = logon_close_domain_list},
     {.screen = logon_refused,                   .act = refusal_ok_by_key},
@@ -134,6 +143,7 @@ constexpr KeyRow kEscape[] = {
 
 constexpr KeyRow kNext[] = {
     {.screen = text_mode,                       .act = text_next},
+    {.screen = on_setup_wizard,                 .act = wizard_next},
     {.screen = on_shut_down_dialog, .focus = 0, .act = next_option},
     {.screen = on_shut_down_dialog, .focus = 1, .to = 2},
     {.screen = on_shut_down_dialog, .focus = 2, .to = 3},
@@ -141,9 +151,14 @@ constexpr KeyRow kNext[] = {
 
 constexpr KeyRow kPrevious[] = {
     {.screen = text_mode,                       .act = text_previous},
+    {.screen = on_setup_wizard,                 .act = wizard_previous},
     {.screen = on_shut_down_dialog, .focus = 0, .act = previous_option},
     {.screen = on_shut_down_dialog, .focus = 3, .to = 2},
     {.screen = on_shut_down_dialog, .focus = 2, .to = 1},
+};
+
+constexpr KeyRow kSpace[] = {
+    {.screen = on_setup_wizard,                 .act = wizard_space},
 };
 // clang-format on
 
@@ -153,5 +168,6 @@ void JNT4ENT(Game& g) { run_chain(g, kEnter, g.tabChoise); }
 void JNT4ESC(Game& g) { run_chain(g, kEscape, g.tabIndex); }
 void JNT4ADDTAB(Game& g) { run_chain(g, kNext, g.tabIndex); }
 void JNT4REDUCETAB(Game& g) { run_chain(g, kPrevious, g.tabIndex); }
+void JNT4SPACE(Game& g) { run_chain(g, kSpace, g.tabIndex); }
 
 }  // namespace rd

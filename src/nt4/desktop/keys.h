@@ -1,7 +1,7 @@
 // The NT 4.0 keys: Enter presses the screen's default button (tabChoise),
 // Escape its Cancel, No or close, the next and previous keys move the choice
 // within the focused option group or the focus and default button together
-// along a row of buttons. Each is one
+// along a row of buttons, and Space ticks the focused check box. Each is one
 // ordered chain of screens; the first screen that shows answers, and within
 // it the focus picks the action, which is the one a press on that control
 // takes. The text-mode setup keeps its own keys.
@@ -15,5 +15,6 @@ void JNT4ENT(Game& g);
 void JNT4ESC(Game& g);
 void JNT4ADDTAB(Game& g);
 void JNT4REDUCETAB(Game& g);
+void JNT4SPACE(Game& g);
 
 }  // namespace rd

@@ -83,6 +83,7 @@ const EditionRoles kNt4Roles = {
     .right_click      = JNT4GLOBALRCLK,
     .key_enter        = JNT4ENT,
     .key_escape       = JNT4ESC,
+    .key_space        = JNT4SPACE,
     .key_next         = JNT4ADDTAB,
     .key_previous     = JNT4REDUCETAB,
     .key_ctrl_alt_del = logon_ctrl_alt_del,
