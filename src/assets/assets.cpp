@@ -43,6 +43,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_nt4_scroll_sprites,
     register_nt4_check_box_sprites,
     register_nt4_logon_sprites,
+    register_nt4_help_sprites,
     register_menu_glyph_sprites,
     register_pointer_sprites,
     register_firmware_sprites,

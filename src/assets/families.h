@@ -50,6 +50,7 @@ void register_nt4_setup_side_sprites(SpriteBank& bank);        // JNT4stickers1
 void register_nt4_setup_icon_sprites(SpriteBank& bank);        // JNT4newicon1
 void register_nt4_scroll_sprites(SpriteBank& bank);            // JNT4ddbutton1, JNT4ddbck1
 void register_nt4_check_box_sprites(SpriteBank& bank);         // JNT4chkbox1
+void register_nt4_help_sprites(SpriteBank& bank);               // JNT4wscr1, JNT4shutdownhelp1, JNT4shtdwnh1-3, JNT4dot1, JNT4helpt1, JNT4onlineb1
 void register_nt4_logon_sprites(SpriteBank& bank);              // JNT4log1, JNT4logon1, JNT4logicon1, JNT4loghelp1, JNT4shutdown1
 
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.

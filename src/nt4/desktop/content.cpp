@@ -3,6 +3,7 @@
 #include "core/content_rows.h"
 #include "core/game.h"
 #include "nt4/desktop/descriptor.h"
+#include "nt4/desktop/help_windows.h"
 #include "nt4/desktop/logon.h"
 #include "nt4/desktop/run_box.h"
 #include "nt4/desktop/shut_down.h"
@@ -23,6 +24,10 @@ constexpr ContentRow kFirstLink[] = {
     {.w = kSetupWindowNt4, .paint = paint_nt4_setup_page},       // the setup wizard
     {.w = kDialogNt4,      .paint = logon_and_shut_down_boxes},  // window 3's logon and shut-down boxes
     {.w = kLogonWindowNt4, .paint = paint_logon_nt4},            // Begin Logon, Logon Information
+    {.w = kWelcomeWindowNt4, .paint = paint_welcome_nt4},        // Welcome
+    {.w = kNtHelpWindowNt4,  .paint = paint_nt_help_nt4},        // Windows NT Help
+    {.w = kHelpTopicsNt4,    .paint = paint_help_topics_nt4},    // Help Topics
+    {.w = kBooksOnlineNt4,   .paint = paint_books_online_nt4},   // Books Online
 };
 
 constexpr ContentRow kProgramLink[] = {

@@ -21,7 +21,7 @@ namespace {
 using namespace look_nt4;
 
 constexpr int kBox = kDialogNt4;
-constexpr int kHelpWindow = 6;
+constexpr int kHelpWindow = kNtHelpWindowNt4;
 constexpr double kLogoff = 9, kShutdownInProgress = 10, kShutdownComputer = 11;
 
 // clang-format off
