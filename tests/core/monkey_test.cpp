@@ -209,6 +209,8 @@ std::vector<Target> targets_of(const std::string& edition) {
     const int k = edition_index(editions, edition);
     for (StartMode m : {StartMode::Install, StartMode::Boot})
         if (edition_startable(editions, k, m)) targets.push_back({edition, m});
+    // The NT 4.0 logon, left as it boots (the booted run logs on first).
+    if (edition == "nt4") targets.push_back({.name = "nt4", .mode = StartMode::Boot, .level = 10, .step = 1});
     // The 95 setup's later screens, which random presses seldom reach from its start.
     if (edition == "95")
         for (const auto& [level, step] : {std::pair{4, 9.0}, std::pair{5, 0.0}, std::pair{9, 0.0}})
@@ -240,7 +242,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
         SCOPED_TRACE("edition " + (t.name.empty() ? std::string("(controller)") : t.name) +
                      (t.mode == StartMode::Install ? " install" : " boot"));
         test::Harness h(seed);
-        if (t.name == "nt4" && t.mode == StartMode::Boot) {
+        if (t.name == "nt4" && t.mode == StartMode::Boot && t.level == 0) {
             test::boot_nt4_desktop(h);
         } else if (!t.name.empty()) {
             ASSERT_TRUE(h.start(t.name, t.mode));
@@ -251,7 +253,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
         if (monkey.below(4) == 0) h.g.global.showkb = 1;
         if (monkey.below(3) == 0) h.g.global.showmouse = 1;
         const bool menus_95 = t.name == "95";
-        const bool desktop_nt4 = t.name == "nt4" && t.mode == StartMode::Boot;
+        const bool desktop_nt4 = t.name == "nt4" && t.mode == StartMode::Boot && t.level == 0;
         if (menus_95 && t.mode == StartMode::Boot) monkey.open_95_folders(h);
         if (menus_95 && t.mode == StartMode::Boot && monkey.below(2) == 0)
             J95PROGOPENER(h.g, kToolWindows95[monkey.below(static_cast<int>(std::size(kToolWindows95)))]);

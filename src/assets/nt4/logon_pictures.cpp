@@ -110,8 +110,7 @@ void paint_logon_help(Canvas& c, int) {
            "Administrator; the password is the one given during Setup.##"
            "Passwords are case-sensitive: make sure that Caps Lock is not on.##"
            "If the computer is a member of a domain, choose the domain in#"
-           "which your user account is kept from the Domain box.##"
-           "To shut down the computer without logging on, choose Shut Down.");
+           "which your user account is kept from the Domain box.");
 }
 
 // The question and the three choices, as labelled beside the option buttons

@@ -175,6 +175,31 @@ TEST_F(LogonNt4, TheRefusalBoxsOkEmptiesThePasswordKeepsTheNameAndTakesInputAtOn
     EXPECT_TRUE(desktop_phase_nt4(g));
 }
 
+TEST_F(LogonNt4, TheBoxesCloseButtonsAnswerAsTheirOk) {
+    // The close buttons' middles as drawn: 21 px in from the box's right edge, 5 down.
+    struct Case {
+        void (*open)(Game& g);
+        int right, top;
+    };
+    const Case cases[] = {
+        {[](Game& f) { f.MULTIP2[kLogonWindowNt4].set(static_cast<double>(LogonState::Refused)); }, 185 + 429, 227},
+        {logon_help, 167 + 467, 108},
+    };
+    for (const Case& c : cases) {
+        Harness fresh;
+        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
+        fresh.frame();
+        fresh.key(Key::CtrlAltDel);
+        fresh.frames(360);
+        c.open(fresh.g);
+        fresh.frame();
+        ASSERT_NE(logon_state(fresh.g), LogonState::Waiting);
+        fresh.click(c.right - 21 + 8, c.top + 5 + 7);
+        EXPECT_EQ(logon_state(fresh.g), LogonState::Waiting);
+        EXPECT_EQ(fresh.g.JXPWactive, kLogonWindowNt4);
+    }
+}
+
 TEST_F(LogonNt4, CancelShowsBeginLogonAgainAndKeepsTheFields) {
     show_dialog();
     type_in("Admin", "pw");
