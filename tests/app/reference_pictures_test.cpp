@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"setup_look_nt4", stage_setup_look_nt4},
                                          Scene{"maximised_nt4", stage_maximised_nt4},
                                          Scene{"start_menu_nt4"}, Scene{"text_setup_nt4"},
+                                         Scene{"logon_nt4"}, Scene{"shut_down_nt4"},
                                          Scene{"windows_xp", stage_windows_xp}),
                          [](const auto& info) { return std::string(info.param.name); });
 
