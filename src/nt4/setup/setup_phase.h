@@ -1,7 +1,7 @@
 // The NT 4.0 setup as the controller runs it at level 7: the text mode at
 // step 0, the restart into the graphical part (step 1), "Setup is
-// initializing..." (step 2) and the wizard from step 2.5 on; and the keys and
-// presses of the steps the controller draws itself.
+// initializing..." (step 2) and the wizard from step 2.5 on; and the presses
+// of its pages (the keys are the NT 4.0 key chains').
 #pragma once
 
 namespace rd {
