@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 
+#include "core/engines/engines.h"
 #include "core/game.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/desktop.h"
@@ -11,6 +13,7 @@
 #include "nt4/desktop/run_box.h"
 #include "nt4/desktop/shut_down.h"
 #include "nt4/desktop/start_menu.h"
+#include "nt4/look/buttons.h"
 #include "nt4/setup/text_setup.h"
 #include "nt4/setup/wizard_keys.h"
 
@@ -66,6 +69,7 @@ bool logon_help_box(const Game& g) { return on_logon_dialog(g) && logon_state(g)
 bool start_menu_open(const Game& g) { return desktop_phase_nt4(g) && g.global._program == 1; }
 bool run_box(const Game& g) { return desktop_phase_nt4(g) && g.JXPWactive == kRunBox; }
 bool run_error(const Game& g) { return desktop_phase_nt4(g) && g.JXPWactive == kRunError; }
+bool calculator(const Game& g) { return desktop_phase_nt4(g) && g.JXPWactive == kCalculatorWindowNt4; }
 
 // ------------------------------------------------------------------ actions
 //
@@ -107,6 +111,10 @@ void previous_option(Game& g) { shut_down_choose(g, std::max(shut_down_option(g)
 
 void nothing(Game&) {}
 
+// Enter on the Calculator is its "=" key whatever button is the default; the
+// controller applies it (nt4_calculator_input).
+void calculator_equals(Game& g) { g.global.inputting = "="; }
+
 // ------------------------------------------------------------------ chains
 
 // clang-format off
@@ -127,6 +135,7 @@ constexpr KeyRow kEnter[] = {
     {.screen = run_box,         .focus = 1,     .act = run_box_ok},
     {.screen = run_box,         .focus = 2,     .act = run_box_cancel},
     {.screen = run_error,       .focus = 0,     .act = run_error_ok},
+    {.screen = calculator,                      .act = calculator_equals},
     {.screen = restart_answers, .focus = 0,     .act = shut_down_restart},
 };
 
@@ -163,6 +172,13 @@ constexpr KeyRow kSpace[] = {
 // clang-format on
 
 }  // namespace
+
+void nt4_calculator_input(Game& g) {
+    if (g.global.inputting.empty()) return;
+    const std::string key = g.global.inputting;
+    g.global.inputting.clear();
+    J31calculator(g, key);
+}
 
 void JNT4ENT(Game& g) { run_chain(g, kEnter, g.tabChoise); }
 void JNT4ESC(Game& g) { run_chain(g, kEscape, g.tabIndex); }

@@ -17,4 +17,8 @@ void JNT4ADDTAB(Game& g);
 void JNT4REDUCETAB(Game& g);
 void JNT4SPACE(Game& g);
 
+// Each frame: the Calculator key a key left waiting (global.inputting) is
+// pressed once and cleared.
+void nt4_calculator_input(Game& g);
+
 }  // namespace rd

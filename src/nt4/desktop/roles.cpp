@@ -51,11 +51,12 @@ constexpr TypedFieldRow kNt4TypedFields[] = {
 // clang-format on
 
 // The steps no script leaves: the setup's, the move from the logon to the
-// desktop, and the shut-down's boxes.
+// desktop, and the shut-down's boxes; and the Calculator key Enter left.
 void phase_machine(Game& g) {
     nt4_setup_phase(g);
     logon_phase(g);
     shut_down_phase(g);
+    nt4_calculator_input(g);
 }
 
 }  // namespace

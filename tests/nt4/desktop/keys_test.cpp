@@ -88,6 +88,11 @@ void run_error(Harness& h) {
     h.key(Key::Enter);
     h.frame();
 }
+void calculator_open(Harness& h) {
+    boot_nt4_desktop(h);
+    JNT4PROGOPENER(h.g, 14);
+    h.frame();
+}
 void last_box(Harness& h) {
     shut_down_dialog(h);
     shut_down_yes(h.g);
@@ -154,6 +159,9 @@ const Case kCases[] = {
     {"Run Cancel", run_box_with_calc, 2, Key::Enter, [](const Game& g) { return g.W31MZ[kRunBoxNt4] == 1 && g.W31MZ[14] == 1; }},
     {"Run Escape", run_box_with_calc, kOwn, Key::Escape, [](const Game& g) { return g.W31MZ[kRunBoxNt4] == 0; }},
     {"run error OK", run_error, 0, Key::Enter, [](const Game& g) { return g.W31MZ[kRunErrorBoxNt4] == 1 && g.JXPWactive == kRunBoxNt4; }},
+    // The Calculator: Enter is its "=" whatever the default; Escape nothing.
+    {"Calculator Enter", calculator_open, 2, Key::Enter, [](const Game& g) { return g.global.inputting == "="; }},
+    {"Calculator Escape", calculator_open, kOwn, Key::Escape, [](const Game& g) { return g.global.inputting.empty() && g.W31MZ[14] == 0; }},
     // The last box's Restart, from clock 350 only.
     {"Restart", last_box, 0, Key::Enter, [](const Game& g) { return g.global.level == kLevelRestart; }},
     {"Restart too early", shutting_down_early, 0, Key::Enter, [](const Game& g) { return shutting_down_nt4(g); }},
@@ -178,6 +186,18 @@ TEST(KeysNt4, EachKeyOnEachScreenAndFocusDoesWhatItsControlDoes) {
         }
         EXPECT_TRUE(c.expect(h.g)) << c.what;
     }
+}
+
+TEST(KeysNt4, TheCalculatorsEqualsWaitsOneFrameAndIsPressedOnce) {
+    Harness h;
+    calculator_open(h);
+    h.g.calctemp = "3", h.g.calcop = "+", h.g.calcdigit = "2";
+    JNT4ENT(h.g);
+    h.frame();
+    EXPECT_EQ(h.g.global.inputting, "");
+    EXPECT_EQ(h.g.calcdigit, "5");
+    h.frame();
+    EXPECT_EQ(h.g.calcdigit, "5");
 }
 
 TEST(KeysNt4, TheLogonRunsByKeyboardAlone) {
