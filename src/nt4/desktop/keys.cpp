@@ -52,19 +52,11 @@ void run_chain(Game& g, std::span<const KeyRow> chain, int focus) {
 
 // ------------------------------------------------------------------ screens
 
-constexpr int kListening = 200, kRefusalAnswers = 350;
 constexpr int kRunBox = kRunBoxNt4, kRunError = kRunErrorBoxNt4;
 
 bool text_mode(const Game& g) { return text_setup_showing(g); }
-bool logon_waiting(const Game& g) {
-    return on_logon_dialog(g) && g.global._bios_time > kListening && logon_state(g) == LogonState::Waiting;
-}
-bool logon_list(const Game& g) {
-    return on_logon_dialog(g) && g.global._bios_time > kListening && logon_state(g) == LogonState::DomainList;
-}
-bool logon_refused(const Game& g) {
-    return on_logon_dialog(g) && g.global._bios_time > kRefusalAnswers && logon_state(g) == LogonState::Refused;
-}
+bool logon_waiting(const Game& g) { return logon_listening(g) && logon_state(g) == LogonState::Waiting; }
+bool logon_list(const Game& g) { return logon_listening(g) && logon_state(g) == LogonState::DomainList; }
 bool logon_help_box(const Game& g) { return on_logon_dialog(g) && logon_state(g) == LogonState::Help; }
 bool start_menu_open(const Game& g) { return desktop_phase_nt4(g) && g.global._program == 1; }
 bool run_box(const Game& g) { return desktop_phase_nt4(g) && g.JXPWactive == kRunBox; }
@@ -119,55 +111,55 @@ void calculator_equals(Game& g) { g.global.inputting = "="; }
 
 // clang-format off
 constexpr KeyRow kEnter[] = {
-    {.screen = text_mode,                       .act = text_enter},
-    {.screen = on_setup_wizard,                 .act = wizard_enter},
-    {.screen = logon_waiting,   .focus = 3,     .act = logon_ok},
-    {.screen = logon_waiting,   .focus = 4,     .act = logon_cancel},
-    {.screen = logon_waiting,   .focus = 5,     .act = logon_help},
-    {.screen = logon_waiting,   .focus = 2,     .act = logon_domain},
-    {.screen = logon_list,                      .act = logon_close_domain_list},
-    {.screen = logon_refused,   .focus = 0,     .act = refusal_ok_by_key},
-    {.screen = logon_help_box,  .focus = 0,     .act = help_ok_by_key},
-    {.screen = start_menu_open,                 .act = start_menu_enter_nt4},
-    {.screen = on_shut_down_dialog, .focus = 1, .act = shut_down_yes},
-    {.screen = on_shut_down_dialog, .focus = 2, .act = no_by_enter},
-    {.screen = on_shut_down_dialog, .focus = 3, .act = shut_down_help},
-    {.screen = run_box,         .focus = 1,     .act = run_box_ok},
-    {.screen = run_box,         .focus = 2,     .act = run_box_cancel},
-    {.screen = run_error,       .focus = 0,     .act = run_error_ok},
-    {.screen = calculator,                      .act = calculator_equals},
-    {.screen = restart_answers, .focus = 0,     .act = shut_down_restart},
+    {.screen = text_mode,                         .act = text_enter},
+    {.screen = on_setup_wizard,                   .act = wizard_enter},
+    {.screen = logon_waiting,         .focus = 3, .act = logon_ok},
+    {.screen = logon_waiting,         .focus = 4, .act = logon_cancel},
+    {.screen = logon_waiting,         .focus = 5, .act = logon_help},
+    {.screen = logon_waiting,         .focus = 2, .act = logon_domain},
+    {.screen = logon_list,                        .act = logon_close_domain_list},
+    {.screen = logon_refusal_answers, .focus = 0, .act = refusal_ok_by_key},
+    {.screen = logon_help_box,        .focus = 0, .act = help_ok_by_key},
+    {.screen = start_menu_open,                   .act = start_menu_enter_nt4},
+    {.screen = on_shut_down_dialog,   .focus = 1, .act = shut_down_yes},
+    {.screen = on_shut_down_dialog,   .focus = 2, .act = no_by_enter},
+    {.screen = on_shut_down_dialog,   .focus = 3, .act = shut_down_help},
+    {.screen = run_box,               .focus = 1, .act = run_box_ok},
+    {.screen = run_box,               .focus = 2, .act = run_box_cancel},
+    {.screen = run_error,             .focus = 0, .act = run_error_ok},
+    {.screen = calculator,                        .act = calculator_equals},
+    {.screen = restart_answers,       .focus = 0, .act = shut_down_restart},
 };
 
 constexpr KeyRow kEscape[] = {
-    {.screen = text_mode,                       .act = text_escape},
-    {.screen = on_setup_wizard,                 .act = wizard_escape},
-    {.screen = logon_waiting,                   .act = logon_cancel},
-    {.screen = logon_list,                      .act = logon_close_domain_list},
-    {.screen = logon_refused,                   .act = refusal_ok_by_key},
-    {.screen = logon_help_box,                  .act = help_ok_by_key},
-    {.screen = start_menu_open,                 .act = nothing},
-    {.screen = on_shut_down_dialog,             .act = close_shut_down},
+    {.screen = text_mode,                         .act = text_escape},
+    {.screen = on_setup_wizard,                   .act = wizard_escape},
+    {.screen = logon_waiting,                     .act = logon_cancel},
+    {.screen = logon_list,                        .act = logon_close_domain_list},
+    {.screen = logon_refusal_answers,             .act = refusal_ok_by_key},
+    {.screen = logon_help_box,                    .act = help_ok_by_key},
+    {.screen = start_menu_open,                   .act = nothing},
+    {.screen = on_shut_down_dialog,               .act = close_shut_down},
 };
 
 constexpr KeyRow kNext[] = {
-    {.screen = text_mode,                       .act = text_next},
-    {.screen = on_setup_wizard,                 .act = wizard_next},
-    {.screen = on_shut_down_dialog, .focus = 0, .act = next_option},
-    {.screen = on_shut_down_dialog, .focus = 1, .to = 2},
-    {.screen = on_shut_down_dialog, .focus = 2, .to = 3},
+    {.screen = text_mode,                         .act = text_next},
+    {.screen = on_setup_wizard,                   .act = wizard_next},
+    {.screen = on_shut_down_dialog,   .focus = 0, .act = next_option},
+    {.screen = on_shut_down_dialog,   .focus = 1, .to = 2},
+    {.screen = on_shut_down_dialog,   .focus = 2, .to = 3},
 };
 
 constexpr KeyRow kPrevious[] = {
-    {.screen = text_mode,                       .act = text_previous},
-    {.screen = on_setup_wizard,                 .act = wizard_previous},
-    {.screen = on_shut_down_dialog, .focus = 0, .act = previous_option},
-    {.screen = on_shut_down_dialog, .focus = 3, .to = 2},
-    {.screen = on_shut_down_dialog, .focus = 2, .to = 1},
+    {.screen = text_mode,                         .act = text_previous},
+    {.screen = on_setup_wizard,                   .act = wizard_previous},
+    {.screen = on_shut_down_dialog,   .focus = 0, .act = previous_option},
+    {.screen = on_shut_down_dialog,   .focus = 3, .to = 2},
+    {.screen = on_shut_down_dialog,   .focus = 2, .to = 1},
 };
 
 constexpr KeyRow kSpace[] = {
-    {.screen = on_setup_wizard,                 .act = wizard_space},
+    {.screen = on_setup_wizard,                   .act = wizard_space},
 };
 // clang-format on
 

@@ -208,8 +208,6 @@ void focus_only_button(Game& g) {
     }
 }
 
-bool listening(const Game& g) { return g.global._bios_time > kListening; }
-
 void waiting_click(Game& g) {
     if (hit_raw(g, kUserPress)) g.tabIndex = kUserIndex;
     else if (hit_raw(g, kPasswordPress)) g.tabIndex = kPasswordIndex;
@@ -229,6 +227,12 @@ void enter_nt4_logon(Game& g) {
 bool on_logon(const Game& g) { return g.global.level == kDesktopLevelNt4 && g.global._fileloader == kLogonStepNt4; }
 
 bool on_logon_dialog(const Game& g) { return on_logon(g) && g.MULTIP[kLogon].equals(kLogonInformation); }
+
+bool logon_listening(const Game& g) { return on_logon_dialog(g) && g.global._bios_time > kListening; }
+
+bool logon_refusal_answers(const Game& g) {
+    return on_logon_dialog(g) && logon_state(g) == LogonState::Refused && g.global._bios_time > kDecision;
+}
 
 LogonState logon_state(const Game& g) {
     const double s = g.MULTIP2[kLogon].num();
@@ -313,13 +317,13 @@ void logon_click(Game& g) {
     if (!on_logon_dialog(g)) return;
     switch (logon_state(g)) {
         case LogonState::Waiting:
-            if (listening(g)) waiting_click(g);
+            if (logon_listening(g)) waiting_click(g);
             return;
         case LogonState::DomainList:
-            if (listening(g)) logon_close_domain_list(g);
+            if (logon_listening(g)) logon_close_domain_list(g);
             return;
         case LogonState::Refused:
-            if (g.global._bios_time > kDecision && (hit_raw(g, kMessageOkPress) || hit_raw(g, kMessageClosePress)))
+            if (logon_refusal_answers(g) && (hit_raw(g, kMessageOkPress) || hit_raw(g, kMessageClosePress)))
                 logon_refusal_ok(g);
             return;
         case LogonState::Help:

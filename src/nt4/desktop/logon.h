@@ -26,6 +26,10 @@ void enter_nt4_logon(Game& g);
 bool on_logon(const Game& g);
 bool on_logon_dialog(const Game& g);
 LogonState logon_state(const Game& g);
+// The dialog takes presses and keys once the step clock has passed 200; the
+// refusal box's OK once it has passed 350.
+bool logon_listening(const Game& g);
+bool logon_refusal_answers(const Game& g);
 
 // Ctrl+Alt+Delete: the "Begin Logon" box gives way to the dialog.
 void logon_ctrl_alt_del(Game& g);
