@@ -219,9 +219,12 @@ void waiting_click(Game& g) {
 
 }  // namespace
 
+// A password typed before a restart is gone when the machine starts again;
+// the user name stays, as the system remembers the last one.
 void enter_nt4_logon(Game& g) {
     g.global._fileloader = kLogonStepNt4;
     g.JXPWactive = kLogon;
+    g.passinput.clear();
 }
 
 bool on_logon(const Game& g) { return g.global.level == kDesktopLevelNt4 && g.global._fileloader == kLogonStepNt4; }

@@ -119,6 +119,19 @@ TEST_F(ShutDownNt4, TheBoxesFollowOneAnotherAndRestartAnswersFromClock350) {
     EXPECT_EQ(g.global.level, kLevelRestart);
 }
 
+TEST_F(ShutDownNt4, AfterTheRestartTheLogonAsksForThePasswordAgain) {
+    g.passinput = "typed";  // what the logon left in the field
+    open_dialog();
+    click(kYes);
+    while (!restart_answers(g)) h.frame();
+    h.frame();
+    click(kRestart);
+    ASSERT_EQ(g.global.level, kLevelRestart);
+    ASSERT_TRUE(h.start("nt4", StartMode::Boot));  // as the boot manager starts it again
+    EXPECT_EQ(g.passinput, "");
+    EXPECT_EQ(g.JNT4admin, "Administrator");
+}
+
 TEST_F(ShutDownNt4, APressBesideRestartOnTheLastBoxSwitchesTheMachineOff) {
     open_dialog();
     click(kYes);
