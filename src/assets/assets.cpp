@@ -57,6 +57,8 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_nt4_property_sheet_sprites,
     register_nt4_test_screen_sprites,
     register_nt4_web_server_sprites,
+    register_nt4_logon_sprites,
+    register_nt4_help_sprites,
     register_menu_glyph_sprites,
     register_pointer_sprites,
     register_firmware_sprites,

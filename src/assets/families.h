@@ -65,6 +65,8 @@ void register_nt4_setup_heading_sprites(SpriteBank& bank);     // JNT4setuptxt1-
 void register_nt4_property_sheet_sprites(SpriteBank& bank);    // JNT4timezone1, JNT4display1, JNT4dispt1, JNT4dispm1
 void register_nt4_test_screen_sprites(SpriteBank& bank);       // JNT4testscreen1
 void register_nt4_web_server_sprites(SpriteBank& bank);        // JNT4miis1, JNT4miisd1-3, JNT4barnew0
+void register_nt4_help_sprites(SpriteBank& bank);               // JNT4wscr1, JNT4shutdownhelp1, JNT4shtdwnh1-3, JNT4dot1, JNT4helpt1, JNT4onlineb1
+void register_nt4_logon_sprites(SpriteBank& bank);              // JNT4log1, JNT4logon1, JNT4logicon1, JNT4loghelp1, JNT4shutdown1
 
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer

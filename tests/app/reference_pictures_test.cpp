@@ -166,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"maximised_nt4", stage_maximised_nt4},
                                          Scene{"games_nt4", stage_games_nt4},
                                          Scene{"start_menu_nt4"}, Scene{"text_setup_nt4"},
+                                         Scene{"logon_nt4"}, Scene{"shut_down_nt4"},
                                          Scene{"windows_xp", stage_windows_xp},
                                          Scene{"explorer_xp", stage_explorer_xp}, Scene{"setup_name_xp"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -21,6 +21,7 @@
 #include "nt4/desktop/lifecycle.h"
 #include "support/harness.h"
 #include "support/monkey_run.h"
+#include "support/start_nt4.h"
 #include "support/window_invariants.h"
 #include "support/xp_first_start.h"
 #include "xp/logon/logon_screens.h"
@@ -324,6 +325,8 @@ std::vector<Target> targets_of(const std::string& edition) {
         for (const auto& [level, step] : {std::pair{7, 5.0}, std::pair{7, 12.0}, std::pair{9, 2.0}, std::pair{9, 6.0},
                                           std::pair{10, 1.0}, std::pair{10, 4.0}, std::pair{10, 5.0}})
             targets.push_back({.name = "xp", .mode = StartMode::Install, .level = level, .step = step});
+    // The NT 4.0 logon, left as it boots (the booted run logs on first).
+    if (edition == "nt4") targets.push_back({.name = "nt4", .mode = StartMode::Boot, .level = 10, .step = 1});
     // The 95 setup's later screens, which random presses seldom reach from its start.
     if (edition == "95")
         for (const auto& [level, step] : {std::pair{4, 9.0}, std::pair{5, 0.0}, std::pair{9, 0.0}})
@@ -362,6 +365,8 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
         test::Harness h(seed);
         if (t.name == "xp" && t.mode == StartMode::Boot) {
             ASSERT_TRUE(test::reach_xp_desktop(h));
+        } else if (t.name == "nt4" && t.mode == StartMode::Boot && t.level == 0) {
+            test::boot_nt4_desktop(h);
         } else if (!t.name.empty()) {
             ASSERT_TRUE(h.start(t.name, t.mode));
         }
@@ -371,7 +376,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
         if (monkey.below(4) == 0) h.g.global.showkb = 1;
         if (monkey.below(3) == 0) h.g.global.showmouse = 1;
         const bool menus_95 = t.name == "95";
-        const bool desktop_nt4 = t.name == "nt4" && t.mode == StartMode::Boot;
+        const bool desktop_nt4 = t.name == "nt4" && t.mode == StartMode::Boot && t.level == 0;
         if (menus_95 && t.mode == StartMode::Boot) monkey.open_95_folders(h);
         if (desktop_nt4 && monkey.below(2) == 0) monkey.open_nt4_accessories(h);
         if (menus_95 && t.mode == StartMode::Boot && monkey.below(2) == 0)

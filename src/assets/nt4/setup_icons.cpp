@@ -4,9 +4,11 @@
 // cable with its signal at the one end and then the other; 4 a network
 // adapter card; 5 a modem with its telephone; 6 the web server, a globe;
 // 7 the Start menu's shortcuts, a program group window with the shortcut
-// arrow; 10 Dial-Up Networking, a computer with a telephone beside it and the
-// line between them (8 and 9 are the setup icon again). And the big Restart
-// Computer button of the last page (JNT4restartb1): a computer on a raised face.
+// arrow; 8 the computer switched off, its screen dark, that the shut-down's
+// last box shows; 10 Dial-Up Networking, a computer with a telephone beside
+// it and the line between them (9 is the setup icon again). And the big
+// Restart Computer button of the last page (JNT4restartb1): a computer on a
+// raised face.
 #include "assets/families.h"
 #include "assets/pixel_art.h"
 
@@ -21,7 +23,9 @@ constexpr int kScreen = 12550144;
 constexpr int kYellow = 65535;
 constexpr int kBlack  = 0;
 constexpr int kBox    = 4227327;    // the disk box: brown
+constexpr int kSafeToTurnOff = 8;
 constexpr int kDialUp = 10;
+constexpr int kDarkScreen = 4210752;
 constexpr int kBoard  = 32768;      // the adapter's green board
 constexpr int kGold   = 39372;
 constexpr int kLight  = 65280;      // a lit lamp
@@ -116,6 +120,14 @@ void warning(Canvas& c) {
     art::box(c, 15, 24, 2, 3, kBlack);
 }
 
+void switched_off(Canvas& c) {
+    art::outlined(c, 3, 1, 26, 20, kBeige);
+    art::box(c, 6, 4, 20, 14, kDarkScreen);
+    art::box(c, 13, 21, 6, 3, kBeige);
+    art::outlined(c, 1, 24, 30, 7, kBeige);
+    art::box(c, 25, 26, 3, 2, kBlack);
+}
+
 void paint_icon(Canvas& c, int frame) {
     switch (frame) {
         case 1: warning(c); return;
@@ -125,6 +137,7 @@ void paint_icon(Canvas& c, int frame) {
         case 5: modem(c); return;
         case 6: globe(c); return;
         case 7: shortcuts(c); return;
+        case kSafeToTurnOff: switched_off(c); return;
         case kDialUp: dial_up(c); return;
         default: break;
     }

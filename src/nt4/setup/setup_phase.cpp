@@ -100,10 +100,6 @@ void paint_nt4_setup_page(Game& g) {
     }
 }
 
-void nt4_setup_enter(Game& g) { text_setup_key(g, TextKey::Enter); }
-void nt4_setup_escape(Game& g) { text_setup_key(g, TextKey::Escape); }
-void nt4_setup_next(Game& g) { text_setup_key(g, TextKey::Next); }
-void nt4_setup_previous(Game& g) { text_setup_key(g, TextKey::Previous); }
 void nt4_setup_click(Game& g) {
     if (text_setup_showing(g)) text_setup_click(g);
     else if (g.global.level == kSetupLevelNt4)
