@@ -252,6 +252,17 @@ void JXPSOLAUT(Game& g) {
 
 void JXPSOLBGN(Game& g) { g.JXPSOLBEGIN = 1; }
 
+void take_into_hand(Game& g, int pile, int row) {
+    g.JXPSOLT = pile;
+    g.JXPSOLT2 = row;
+    const int last = is_column(pile) ? 13 : row;
+    int to = 1;
+    for (int r = row; r <= last; ++r) {
+        if (g.JXPSOLF[pile][r] == 0) continue;
+        move_card(g, pile, r, kHeld, to++);
+    }
+}
+
 void JXPDSOL(Game& g, int rank, int suit, int x, int y) {
     if (rank < 1 || rank > 13 || suit < 1 || suit > 4) return;
     g.cv.sprite(kFaces[static_cast<size_t>(suit - 1)], rank - 1, x, y);

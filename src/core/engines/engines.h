@@ -24,6 +24,9 @@ void JXPRESETDCK(Game& g);                           // re-point the waste after
 void JXPSOLAUT(Game& g);                             // auto-play to the foundations
 int JXPSOLAUTO2(Game& g, int foundation);            // top row of foundation 14..17, 0 empty
 void JXPSOLBGN(Game& g);                             // mark the game begun
+// The card at (pile, row) into the hand, with every card lying on it when
+// the pile is a column; JXPSOLT, JXPSOLT2 keep where they came from.
+void take_into_hand(Game& g, int pile, int row);
 void JXPDSOL(Game& g, int rank, int suit, int x, int y);  // draw one card face
 
 // Mine game. How the field sits in the running edition's window: the

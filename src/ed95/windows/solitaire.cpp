@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/engines/card_table.h"
 #include "core/engines/engines.h"
 #include "core/game.h"
 #include "core/hit_test.h"
@@ -56,11 +57,6 @@ constexpr StockBack kWastePlaces[] = {{.x = 73, .y = 42}, {.x = 83, .y = 43}, {.
 // clang-format off
 constexpr Rect kGameLabel        = {.x1 = 5,  .y1 = 22, .x2 = 37,  .y2 = 35};
 constexpr Rect kHelpLabel        = {.x1 = 36, .y1 = 22, .x2 = 63,  .y2 = 35};
-constexpr Rect kStockBox         = {.x1 = 12, .y1 = 44, .x2 = 65,  .y2 = 118};
-// The waste's top card by how many of the three places still hold one.
-constexpr Rect kWasteThreeCards  = {.x1 = 72, .y1 = 44, .x2 = 146, .y2 = 118};
-constexpr Rect kWasteTwoCards    = {.x1 = 72, .y1 = 43, .x2 = 145, .y2 = 116};
-constexpr Rect kWasteOneCard     = {.x1 = 72, .y1 = 42, .x2 = 146, .y2 = 114};
 // clang-format on
 // Below these an empty column answers: a pick-up turns up its next card
 // (the tip's y), a drop lays a King there (the pointer's own y).
@@ -85,7 +81,6 @@ int sy(const Game& g) { return g.W31SY[kSolitaire]; }
 bool holds(const Game& g, int pile, int row) {
     return row >= 1 && row < kCardRows && g.JXPSOLF[pile][row] != 0;
 }
-bool is_column(int pile) { return pile >= 1 && pile <= kColumns; }
 bool draws_one(const Game& g) { return g.JXPSOLDCKMO == kDrawOne; }
 bool scores_vegas(const Game& g) { return g.JXPSOLSCOREMO == 2 || g.JXPSOLSCOREMO == 3; }
 bool holding(const Game& g) { return holds(g, kHeld, 1); }
@@ -251,10 +246,10 @@ Spot tableau_under_pointer(const Game& g) {
 Spot waste_under_pointer(const Game& g) {
     const int d = g.JXPDECK;
     if (d < 1) return {};
-    if (draws_one(g)) return holds(g, kWaste, d) && on(g, kWasteOneCard) ? Spot{kWaste, d} : Spot{};
-    if (holds(g, kWaste, d - 2)) return on(g, kWasteThreeCards) ? Spot{kWaste, d - 2} : Spot{};
-    if (holds(g, kWaste, d - 1)) return on(g, kWasteTwoCards) ? Spot{kWaste, d - 1} : Spot{};
-    return holds(g, kWaste, d) && on(g, kWasteOneCard) ? Spot{kWaste, d} : Spot{};
+    if (draws_one(g)) return holds(g, kWaste, d) && on(g, card_table::kWasteLast) ? Spot{kWaste, d} : Spot{};
+    if (holds(g, kWaste, d - 2)) return on(g, card_table::kWasteFirst) ? Spot{kWaste, d - 2} : Spot{};
+    if (holds(g, kWaste, d - 1)) return on(g, card_table::kWasteSecond) ? Spot{kWaste, d - 1} : Spot{};
+    return holds(g, kWaste, d) && on(g, card_table::kWasteLast) ? Spot{kWaste, d} : Spot{};
 }
 
 // A foundation under the pointer with its top row, 0 when it is empty.
@@ -274,28 +269,10 @@ int empty_column_under_pointer(const Game& g, bool dropping) {
     return 0;
 }
 
-// The card picked and every card lying on it go to the hand, in their order.
-void pick_up(Game& g, Spot s) {
-    g.JXPSOLT = s.pile;
-    g.JXPSOLT2 = s.row;
-    const int last = is_column(s.pile) ? kColumnRows : s.row;
-    int to = 1;
-    for (int r = s.row; r <= last; ++r) {
-        if (!holds(g, s.pile, r)) continue;
-        g.JXPSOLF[kHeld][to] = g.JXPSOLF[s.pile][r];
-        g.JXPSOLFT[kHeld][to] = g.JXPSOLFT[s.pile][r];
-        g.JXPSOLFT2[kHeld][to] = g.JXPSOLFT2[s.pile][r];
-        g.JXPSOLF[s.pile][r] = 0;
-        g.JXPSOLFT[s.pile][r] = 0;
-        g.JXPSOLFT2[s.pile][r] = 0;
-        ++to;
-    }
-}
-
 void take(Game& g) {
     Spot s = tableau_under_pointer(g);
     if (!s.found()) s = waste_under_pointer(g);
-    if (on(g, kStockBox)) {
+    if (on(g, card_table::kStock)) {
         JXPSOLDCK(g);
         JXPSOLBGN(g);
     }
@@ -307,7 +284,7 @@ void take(Game& g) {
     if (!s.found()) empty = empty_column_under_pointer(g, false);
     if (s.found()) {
         JXPSOLBGN(g);
-        pick_up(g, s);
+        take_into_hand(g, s.pile, s.row);
     } else if (empty != 0) {
         JXPSOLBGN(g);
         JXPSOLCLR(g, empty);
