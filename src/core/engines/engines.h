@@ -24,6 +24,12 @@ void JXPRESETDCK(Game& g);                           // re-point the waste after
 void JXPSOLAUT(Game& g);                             // auto-play to the foundations
 int JXPSOLAUTO2(Game& g, int foundation);            // top row of foundation 14..17, 0 empty
 void JXPSOLBGN(Game& g);                             // mark the game begun
+// The options dialog's choices, held in the pending copies until OK.
+enum class CardOption { DrawOne, DrawThree, Standard, Vegas, NoScore, Timed, StatusBar, Outline, KeepScore };
+int shown_option(int pending, int option);           // the pending value, else the option (-1 none pending)
+void choose_card_option(Game& g, CardOption c);      // a choice into the pending copies
+void apply_card_options(Game& g);                    // OK: the pending values take effect
+void apply_card_back(Game& g);                       // OK on the card backs: a pending back takes effect
 // The card at (pile, row) into the hand, with every card lying on it when
 // the pile is a column; JXPSOLT, JXPSOLT2 keep where they came from.
 void take_into_hand(Game& g, int pile, int row);

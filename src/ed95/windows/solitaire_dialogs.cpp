@@ -47,7 +47,7 @@ Rect back_frame(int n) {
 
 // ---------------------------------------------------------------- options
 
-enum class Control { DrawOne, DrawThree, Standard, Vegas, NoScore, Timed, StatusBar, Outline, KeepScore };
+using Control = CardOption;
 
 struct OptionControl {
     Control control;
@@ -83,9 +83,8 @@ constexpr DialogPiece kBackButtons[] = {
 };
 // clang-format on
 
-int pending_or(int pending, int option) { return pending != -1 ? pending : option; }
-int shown_draw(const Game& g) { return pending_or(g.JXPSOLTMPDCKMO, g.JXPSOLDCKMO); }
-int shown_scoring(const Game& g) { return pending_or(g.JXPSOLTMPSCOREMO, g.JXPSOLSCOREMO); }
+int shown_draw(const Game& g) { return shown_option(g.JXPSOLTMPDCKMO, g.JXPSOLDCKMO); }
+int shown_scoring(const Game& g) { return shown_option(g.JXPSOLTMPSCOREMO, g.JXPSOLSCOREMO); }
 bool is_vegas(int scoring) { return scoring == 2 || scoring == 3; }
 
 bool shown_set(const Game& g, Control c) {
@@ -95,9 +94,9 @@ bool shown_set(const Game& g, Control c) {
         case Control::Standard: return shown_scoring(g) == 1;
         case Control::Vegas: return is_vegas(shown_scoring(g));
         case Control::NoScore: return shown_scoring(g) == 0;
-        case Control::Timed: return pending_or(g.JXPSOLTMPTIMEMO, g.JXPSOLTIMEMO) == 1;
-        case Control::StatusBar: return pending_or(g.JXPSOLTMPSTATUSB, g.JXPSOLSTATUSB) == 1;
-        case Control::Outline: return pending_or(g.JXPSOLTMPOUTDRAG, g.JXPSOLOUTDRAG) == 1;
+        case Control::Timed: return shown_option(g.JXPSOLTMPTIMEMO, g.JXPSOLTIMEMO) == 1;
+        case Control::StatusBar: return shown_option(g.JXPSOLTMPSTATUSB, g.JXPSOLSTATUSB) == 1;
+        case Control::Outline: return shown_option(g.JXPSOLTMPOUTDRAG, g.JXPSOLOUTDRAG) == 1;
         case Control::KeepScore: return shown_scoring(g) == 3;
     }
     return false;
@@ -105,43 +104,6 @@ bool shown_set(const Game& g, Control c) {
 
 // Keeping the score only means something with Vegas scoring.
 bool keep_score_greyed(const Game& g) { return !is_vegas(g.JXPSOLSCOREMO) && !is_vegas(g.JXPSOLTMPSCOREMO); }
-
-void toggle(int& pending, int option) { pending = 1 - pending_or(pending, option); }
-
-void choose(Game& g, Control c) {
-    switch (c) {
-        case Control::DrawOne: g.JXPSOLTMPDCKMO = 1; break;
-        case Control::DrawThree: g.JXPSOLTMPDCKMO = 0; break;
-        case Control::Standard: g.JXPSOLTMPSCOREMO = 1; break;
-        case Control::Vegas: g.JXPSOLTMPSCOREMO = 2; break;
-        case Control::NoScore: g.JXPSOLTMPSCOREMO = 0; break;
-        case Control::Timed: toggle(g.JXPSOLTMPTIMEMO, g.JXPSOLTIMEMO); break;
-        case Control::StatusBar: toggle(g.JXPSOLTMPSTATUSB, g.JXPSOLSTATUSB); break;
-        case Control::Outline: toggle(g.JXPSOLTMPOUTDRAG, g.JXPSOLOUTDRAG); break;
-        case Control::KeepScore: {
-            const int s = shown_scoring(g);
-            if (is_vegas(s)) g.JXPSOLTMPSCOREMO = s == 2 ? 3 : 2;
-            break;
-        }
-    }
-}
-
-// A pending value takes effect and is cleared; the options that change the
-// game deal anew first, so that deal is made under the old value.
-void apply(Game& g, int& pending, int& option, bool deals) {
-    if (pending == -1) return;
-    if (deals && pending != option) JXPNGSOL(g);
-    option = pending;
-    pending = -1;
-}
-
-void apply_options(Game& g) {
-    apply(g, g.JXPSOLTMPDCKMO, g.JXPSOLDCKMO, true);
-    apply(g, g.JXPSOLTMPSTATUSB, g.JXPSOLSTATUSB, false);
-    apply(g, g.JXPSOLTMPTIMEMO, g.JXPSOLTIMEMO, true);
-    apply(g, g.JXPSOLTMPOUTDRAG, g.JXPSOLOUTDRAG, false);
-    apply(g, g.JXPSOLTMPSCOREMO, g.JXPSOLSCOREMO, true);
-}
 
 // ---------------------------------------------------------------- drawing
 
@@ -193,10 +155,7 @@ void press_card_backs(Game& g) {
             if (on(g, back_frame(n))) g.JXPSOLTMPBCK = n;
     }
     if (on(g, kBacksOk)) {
-        if (g.JXPSOLTMPBCK > 0) {
-            g.JXPSOLBCK = g.JXPSOLTMPBCK;
-            g.JXPSOLTMPBCK = 0;
-        }
+        apply_card_back(g);
         close_dialog(g);
     } else if (on(g, kBacksCancel)) {
         close_dialog(g);
@@ -205,9 +164,9 @@ void press_card_backs(Game& g) {
 
 void press_options(Game& g) {
     for (const OptionControl& c : kOptionControls)
-        if (on(g, c.box)) choose(g, c.control);
+        if (on(g, c.box)) choose_card_option(g, c.control);
     if (on(g, kOptionsOk)) {
-        apply_options(g);
+        apply_card_options(g);
         close_dialog(g);
     } else if (on(g, kOptionsCancel) || on_close_box(g)) {
         close_dialog(g);

@@ -95,7 +95,7 @@ TEST_F(PaintClicks, AColourBoxPressChoosesTheCellsColour) {
 }
 
 TEST_F(PaintClicks, TheColourBoxFollowsAMaximisedWindowsBottom) {
-    JXPPROGCLOSER(g, kW, 3);
+    JXPPROGCLOSER(g, kW, kMaximise);
     ASSERT_EQ(g.W31SY[kW], 349);
     press_at(56, 300);
     EXPECT_EQ(g.pricol, 128);
@@ -107,9 +107,9 @@ TEST_F(PaintClicks, TheToolsDrawOnACanvasThatOutlivesFramesAndMinimising) {
     press_at(cx + 10, cy + 10);  // the pencil, tool 0 at the start
     EXPECT_EQ(canvas_pixel(10, 10), 255);
     EXPECT_EQ(canvas_pixel(11, 10), kWhite);
-    JXPPROGCLOSER(g, kW, 1);
+    JXPPROGCLOSER(g, kW, kMinimise);
     h.frames(3);
-    JXPPROGCLOSER(g, kW, 2);
+    JXPPROGCLOSER(g, kW, kRestore);
     h.frames(3);
     EXPECT_EQ(canvas_pixel(10, 10), 255);
 
