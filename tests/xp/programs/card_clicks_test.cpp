@@ -171,6 +171,7 @@ TEST_F(CardClicks, TheWastesPlayableCardIsFoundThroughItsOwnBox) {
         {"its last line", 0, 6, {6}, 140, 113, 6},
         {"first turn of a pass: rows below 1 hold nothing", 0, 1, {1}, 100, 80, 1},
         {"the current row can be 2", 0, 2, {1, 2}, 100, 80, 1},
+        {"a pass's first turn can leave the current row at 0", 0, 0, {}, 100, 80, 0},
         {"nothing turned", 0, -1, {}, 100, 80, 0},
         {"draw one: the current row", 1, 3, {1, 2, 3}, 100, 80, 3},
         {"draw one, row 0 holds no card", 1, 0, {}, 100, 80, 0},
@@ -212,6 +213,22 @@ TEST_F(CardClicks, WithCardsInHandTheStockTakesNoPress) {
     EXPECT_EQ(g.JXPSOLF[1][4], 10);
     press(30, 80);
     EXPECT_NE(g.JXPDECK, -1);
+}
+
+TEST_F(CardClicks, PlayingTheLastFourKingsHomeWinsTheGame) {
+    // Foundation 14 + s holds Ace to Queen of suit s + 1; the four Kings lie
+    // on columns 1 to 4.
+    for (int s = 0; s < 4; ++s) {
+        for (int r = 1; r <= 12; ++r) JXPSOLADD(g, 14 + s, r, 13 * s + r);
+        JXPSOLADD(g, 1 + s, 1, 13 * s + 13);
+    }
+    for (int s = 0; s < 4; ++s) {
+        press(40 + 61 * s, 150);
+        ASSERT_EQ(g.JXPSOLF[kHeld][1], 13);
+        press(400 - 61 * s, 80);
+        EXPECT_EQ(held_count(), 0);
+    }
+    for (int f = 14; f <= 17; ++f) EXPECT_EQ(g.JXPSOLF[f][13], 13) << f;
 }
 
 // Every card once: the face-up piles, the stock and waste, the hand, and the
