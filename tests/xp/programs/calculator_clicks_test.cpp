@@ -104,5 +104,12 @@ TEST_F(CalculatorClicks, PressesBesideTheKeysHitNothing) {
     EXPECT_EQ(g.calcdigit, "0") << "the top row's last line is still C";
 }
 
+// Through the frame: the desktop's dispatcher hands a press on the active
+// Calculator to its keys.
+TEST_F(CalculatorClicks, ThePlayersPressesReachTheKeys) {
+    for (const char* k : {"C", "7", "+", "8", "="}) h.click(g.W31PX[kW] + key(k).x, g.W31PY[kW] + key(k).y);
+    EXPECT_EQ(g.calcdigit, "15");
+}
+
 }  // namespace
 }  // namespace rd::test
