@@ -100,6 +100,7 @@ constexpr int kHeadingBlue = make_colour(33, 93, 198);
 constexpr int kHeadingLine = make_colour(112, 191, 255);
 constexpr int kLinkBlue = make_colour(0, 70, 138);
 constexpr int kSelectedText = 16777215;
+constexpr int kUntinted = 16777215, kSelectedTint = make_colour(130, 160, 235);
 constexpr int kThumbEdge = make_colour(208, 208, 191);
 constexpr int kScrollTrack = make_colour(243, 241, 236), kScrollThumb = make_colour(192, 209, 252);
 constexpr int kScrollEdge = make_colour(150, 170, 225);
@@ -119,12 +120,17 @@ void label(Game& g, int x, int y, const char* text, bool selected, bool centred,
     g.cv.text(tx, y, text);
 }
 
+// A selected icon's picture takes the selection's blue, as its label does.
+void picture(Game& g, int frame, int x, int y, bool selected) {
+    g.cv.sprite_ext("JXPfoldericon1", frame, x, y, 1, 1, 0, selected ? kSelectedTint : kUntinted, 1.0);
+}
+
 void draw_icon(Game& g, const FolderIconXp& icon, const Rect& box) {
     const bool selected = g.MULTIP2[icon.w].equals(icon.icon);
     switch (icon.look) {
         case IconLookXp::Tile: {
             const int y = box.y1 + (box.y2 - box.y1 - kIconSize) / 2;
-            g.cv.sprite("JXPfoldericon1", icon.picture, box.x1, y);
+            picture(g, icon.picture, box.x1, y, selected);
             // A label of two lines stands centred on the picture as one does.
             g.cv.set_font("sans7");
             const int ty = y + 10 - (g.cv.text_height(icon.label) - g.cv.text_height("x")) / 2;
@@ -133,7 +139,7 @@ void draw_icon(Game& g, const FolderIconXp& icon, const Rect& box) {
         }
         case IconLookXp::Icon: {
             const int cx = (box.x1 + box.x2) / 2;
-            g.cv.sprite("JXPfoldericon1", icon.picture, cx - kIconSize / 2, box.y1);
+            picture(g, icon.picture, cx - kIconSize / 2, box.y1, selected);
             label(g, 0, box.y1 + kIconSize + 2, icon.label, selected, true, cx);
             break;
         }
