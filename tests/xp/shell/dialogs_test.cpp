@@ -5,6 +5,7 @@
 // Messenger password shows only as stars.
 #include "xp/shell/dialogs.h"
 
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -104,7 +105,15 @@ TEST_P(DrawnControls, ShowAControlInTheBoxTheHandlerTests) {
     EXPECT_GT(colours.size(), 1u) << b.what << ": nothing drawn there";
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DrawnControls, ::testing::ValuesIn(kHandlerBoxes));
+// The box's words as the test's name.
+std::string case_name(const ::testing::TestParamInfo<HandlerBox>& info) {
+    std::string name;
+    for (const char* c = info.param.what; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DrawnControls, ::testing::ValuesIn(kHandlerBoxes), case_name);
 
 // The sign-in dialog's password field as drawn, for a password typed.
 std::set<std::pair<int, int>> password_field(DialogXp& t, const char* password) {
