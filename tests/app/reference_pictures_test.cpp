@@ -130,6 +130,20 @@ void stage_explorer_xp(test::Harness& h) {
     h.frame();
 }
 
+// XP's Control Panel in its category view, Network Connections made small
+// beside it, and the Run box in front with a word typed, the pointer's tip on OK.
+void stage_contents_xp(test::Harness& h) {
+    Game& g = h.g;
+    JXPMCBANK(g, 16);
+    JXPMCBANK(g, 21);
+    g.W31PX[28] = 270, g.W31PY[28] = 120, g.W31SX[28] = 206, g.W31SY[28] = 210;
+    JXPMCBANK(g, 78);
+    g.MULTIP[18].set(std::string("winmine"));
+    h.frame();
+    h.move(g.W31PX[18] + 108, g.W31PY[18] + 116 - 7);
+    h.frame();
+}
+
 class ReferencePicture : public testing::TestWithParam<Scene> {};
 
 TEST_P(ReferencePicture, ScreenMatchesTheReviewedPicture) {
@@ -168,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"start_menu_nt4"}, Scene{"text_setup_nt4"},
                                          Scene{"logon_nt4"}, Scene{"shut_down_nt4"},
                                          Scene{"windows_xp", stage_windows_xp},
-                                         Scene{"explorer_xp", stage_explorer_xp}, Scene{"setup_name_xp"}),
+                                         Scene{"explorer_xp", stage_explorer_xp}, Scene{"setup_name_xp"},
+                                         Scene{"contents_xp", stage_contents_xp}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

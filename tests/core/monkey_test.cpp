@@ -29,6 +29,7 @@
 #include "xp/setup/old_click.h"
 #include "xp/shell/command_bank.h"
 #include "xp/shell/desktop_xp.h"
+#include "xp/shell/dialogs.h"
 #include "xp/shell/lifecycle.h"
 
 namespace rd {
@@ -241,10 +242,12 @@ struct Monkey {
     // most), the closer's modes on an open window as its window menu passes
     // them (the shared dialog's codes too), presses left pending in the
     // taskbar band for the buttons to take, and presses inside an open
-    // window: on its toolbar, pane, icons, caption buttons or title strip.
+    // window: on its toolbar, pane, icons, caption buttons or title strip,
+    // or with the pointer's tip on a dialog's drawn part, with text typed.
     void drive_xp_windows(test::Harness& h) {
         constexpr double kSharedDialogCodes[] = {14.01, 14.06, 14.11, 14.12, 14.13};
         constexpr int kExplorerCommands[] = {10, 11, 12, 13, 14, 16, 18, 20, 21, 22, 24, 31};
+        constexpr int kDialogCommands[] = {2, 3, 5, 6, 7, 9, 51, 78, 85, 88, 89};
         Game& g = h.g;
         const int open = g.JXProgactmax > 0 ? g.PROGACTIVITY[below(g.JXProgactmax)] : -1;
         const int roll = below(7);
@@ -252,13 +255,26 @@ struct Monkey {
             h.click(g.W31PX[open] + below(std::max(1, g.W31SX[open])), g.W31PY[open] + below(std::max(1, g.W31SY[open])));
             return;
         }
-        if (roll == 4) JXPMCBANK(g, kExplorerCommands[below(static_cast<int>(std::size(kExplorerCommands)))]);
+        if (roll == 3 && open >= 0 && !dialog_parts_xp(open).empty()) {
+            press_dialog_part(h, open);
+            return;
+        }
+        if (roll == 4 && below(3) == 0) JXPMCBANK(g, kDialogCommands[below(static_cast<int>(std::size(kDialogCommands)))]);
+        else if (roll == 4) JXPMCBANK(g, kExplorerCommands[below(static_cast<int>(std::size(kExplorerCommands)))]);
         else if (roll == 0) JXPMCBANK(g, below(4) == 0 ? below(1010) : 1 + below(90));
         else if (roll == 1 && open == 14) JXPPROGCLOSER(g, kSharedDialogCodes[below(5)], 0);
         else if (roll == 1 && open >= 0) JXPPROGCLOSER(g, open, below(5));
         else if (roll == 2) g.JXPMWin = open;
         else if (g.J31pmain[0] != -1) g.JXPClicktskb = 1 + below(2);
         h.frame();
+    }
+
+    void press_dialog_part(test::Harness& h, int w) {
+        const std::span<const DialogPartXp> parts = dialog_parts_xp(w);
+        const DialogPartXp& p = parts[static_cast<size_t>(below(static_cast<int>(parts.size())))];
+        if (below(4) == 0) h.type(random_text());
+        if (!dialog_part_shown_xp(h.g, p)) return;
+        h.click(h.g.W31PX[w] + (p.box.x1 + p.box.x2) / 2, h.g.W31PY[w] + (p.box.y1 + p.box.y2) / 2);
     }
 
     // The XP first start's controls, pressed with the pointer's tip on them:
