@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "core/registry.h"
 #include "xp/shell/descriptor.h"
 #include "xp/shell/desktop_xp.h"
 
@@ -132,6 +133,16 @@ TEST_F(DialogXp, SignInShowsThePasswordAsOneStarACharacter) {
     EXPECT_FALSE(secret.empty());
     EXPECT_EQ(secret, other) << "only the length may show";
     EXPECT_NE(password_field(*this, "secrets"), secret);
+}
+
+// The state's names print the sign-in password as stars too, however the
+// name is written.
+TEST_F(DialogXp, ThePasswordPrintsOnlyAsStars) {
+    g.MULTIP2[kMessengerXp].set(std::string("hunter2"));
+    EXPECT_EQ(state_value_text(g, "MULTIP2[13]"), "*******");
+    EXPECT_EQ(state_value_text(g, "MULTIP2[ 13 ]").value_or("*******"), "*******");
+    g.MULTIP2[12].set(std::string("visible"));
+    EXPECT_EQ(state_value_text(g, "MULTIP2[12]"), "visible") << "other cells print as they are";
 }
 
 }  // namespace
