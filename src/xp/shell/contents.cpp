@@ -3,6 +3,10 @@
 #include <iterator>
 
 #include "core/game.h"
+#include "xp/programs/calculator_face.h"
+#include "xp/programs/card_face.h"
+#include "xp/programs/mine_face.h"
+#include "xp/programs/paint_face.h"
 #include "xp/shell/folder_icons.h"
 
 namespace rd {
@@ -21,6 +25,10 @@ constexpr ContentPainter kPainters[] = {
     {.w = kMyPicturesXp,     .paint = draw_folder_icons_xp},
     {.w = kSamplePicturesXp, .paint = draw_folder_icons_xp},
     {.w = kLocalDiskXp,      .paint = draw_folder_icons_xp},
+    {.w = 7,                 .paint = paint_minesweeper_xp},
+    {.w = 9,                 .paint = paint_calculator_xp},
+    {.w = 11,                .paint = paint_solitaire_xp},
+    {.w = 17,                .paint = paint_paint_xp},
 };
 // clang-format on
 
