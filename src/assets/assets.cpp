@@ -36,6 +36,8 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_xp_taskbar_button_sprites,
     register_xp_push_button_sprites,
     register_xp_paint_tool_sprites,
+    register_xp_program_sprites,
+    register_xp_wordpad_sprites,
     register_xp_toolbar_sprites,
     register_xp_task_pane_sprites,
     register_xp_search_companion_sprites,

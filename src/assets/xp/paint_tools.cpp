@@ -9,6 +9,7 @@
 
 #include "assets/families.h"
 #include "assets/pixel_art.h"
+#include "assets/xp/glyph_inks.h"
 
 namespace rd {
 
@@ -20,18 +21,6 @@ constexpr int kGlyph = 16;
 constexpr int kOptionW = 24, kOptionH = 12;
 
 // clang-format off
-constexpr Ink kInks[] = {
-    {.letter = 'K', .colour = kBlack},
-    {.letter = 'W', .colour = kWhite},
-    {.letter = 'G', .colour = make_colour(128, 128, 128)},
-    {.letter = 'Y', .colour = make_colour(250, 210, 60)},
-    {.letter = 'O', .colour = make_colour(230, 120, 30)},
-    {.letter = 'R', .colour = make_colour(220, 40, 40)},
-    {.letter = 'B', .colour = make_colour(40, 90, 220)},
-    {.letter = 'P', .colour = make_colour(240, 170, 190)},
-    {.letter = 'N', .colour = make_colour(140, 90, 40)},
-};
-
 using Glyph = std::array<std::string_view, kGlyph>;
 constexpr Glyph kTools[] = {
     {  // 0 pencil
@@ -117,7 +106,7 @@ constexpr Glyph kTools[] = {
 };
 // clang-format on
 
-void paint_tool(Canvas& c, int frame) { picture(c, 0, 0, kTools[static_cast<size_t>(frame)], kInks); }
+void paint_tool(Canvas& c, int frame) { picture(c, 0, 0, kTools[static_cast<size_t>(frame)], xp_art::kGlyphInks); }
 
 // A rectangle: outlined, outlined over grey (the secondary colour), or solid.
 void paint_option(Canvas& c, int frame) {
