@@ -8,7 +8,7 @@
 #include "core/game.h"
 #include "xp/look/fields.h"
 #include "xp/look/look_xp.h"
-#include "xp/programs/messenger_face.h"
+#include "xp/programs/media_player_face.h"
 
 namespace rd {
 

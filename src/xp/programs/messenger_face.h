@@ -1,12 +1,8 @@
-// The faces of Windows Messenger (window 13), with its sign-in band, and of
-// Windows Media Player (window 24): the first-start wizard's three pages,
-// then the player with its features, a moving picture and its transport
-// buttons. The band, the wizard's buttons and choices stand on the boxes
-// the press handler tests.
+// The face of Windows Messenger (window 13): its mark, the sign-in band on
+// the box the press handler tests (the name once signed in), the contacts
+// and the tasks.
 #pragma once
-#include <span>
-
-#include "xp/programs/face_parts.h"
+#include "platform/rect.h"
 
 namespace rd {
 
@@ -15,12 +11,5 @@ struct Game;
 // The sign-in band of a Messenger window sx wide.
 Rect messenger_band_xp(int sx);
 void paint_messenger_xp(Game& g);
-
-// The wizard's buttons (Back, Next, Finish), its two choices, the settings
-// button that every page and the player show.
-std::span<const FaceControlXp> media_wizard_buttons_xp();
-std::span<const FaceControlXp> media_wizard_choices_xp();
-inline constexpr Rect kMediaSettingsButtonXp = {.x1 = 384, .y1 = 210, .x2 = 443, .y2 = 227};
-void paint_media_player_xp(Game& g);
 
 }  // namespace rd

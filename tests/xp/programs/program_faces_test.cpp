@@ -8,6 +8,7 @@
 
 #include "core/window_lifecycle.h"
 #include "xp/programs/editor_faces.h"
+#include "xp/programs/media_player_face.h"
 #include "xp/programs/messenger_face.h"
 #include "xp/programs/tool_faces.h"
 #include "xp/shell/desktop_xp.h"
