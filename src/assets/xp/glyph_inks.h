@@ -1,4 +1,4 @@
-// The letters the XP programs' small tool glyphs are written in.
+// The letters the XP programs' small glyphs and icons are written in.
 #pragma once
 #include "assets/pixel_art.h"
 
@@ -15,6 +15,8 @@ inline constexpr art::Ink kGlyphInks[] = {
     {.letter = 'B', .colour = make_colour(40, 90, 220)},
     {.letter = 'P', .colour = make_colour(240, 170, 190)},
     {.letter = 'N', .colour = make_colour(145, 95, 45)},
+    {.letter = 'E', .colour = make_colour(60, 170, 60)},
+    {.letter = 'D', .colour = make_colour(20, 60, 150)},
 };
 // clang-format on
 
