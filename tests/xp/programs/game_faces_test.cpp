@@ -154,6 +154,22 @@ TEST_F(GameFacesDesktop, PaintsCanvasKeepsItsPictureAcrossFramesAndMinimising) {
     EXPECT_EQ(colour(x + 20, y + 30), 255);
 }
 
+// The win run counts the frames Solitaire is shown: minimised, it waits.
+TEST_F(GameFacesDesktop, SolitairesWinRunStandsStillWhileMinimised) {
+    place(kSolitaire);
+    for (int f = 14; f <= 17; ++f) g.JXPSOLF[f][13] = 13;
+    h.frames(5);
+    const double shown = g.MULTIP2[kSolitaire].num();
+    EXPECT_GT(shown, 1);
+    JXPPROGCLOSER(g, kSolitaire, kMinimise);
+    h.frames(60);
+    EXPECT_EQ(g.MULTIP2[kSolitaire].num(), shown);
+    JXPPROGCLOSER(g, kSolitaire, kRestore);
+    h.frames(60);
+    EXPECT_TRUE(g.MULTIP2[kSolitaire].equals(0)) << "the run ended in a new deal";
+    EXPECT_EQ(g.JXPSOLF[14][13], 0);
+}
+
 TEST_F(GameFacesDesktop, MinesweepersFaceShowsHowTheGameStands) {
     place(kMines);
     const int centre = g.W31PX[kMines] + (g.W31SX[kMines] + 1) / 2;

@@ -109,6 +109,11 @@ TEST_F(ProgramFacesDesktop, TheConsoleKeepsItsRows) {
     JXPPROGCLOSER(g, kConsole, kMaximise);
     h.frame();
     EXPECT_EQ(g.JXPCMDMSHR, kConsoleRowsMaximisedXp);
+    JXPPROGCLOSER(g, kConsole, kUnmaximise);
+    for (int i = 0; i < 40; ++i) g.global.dosp += "dir#";
+    g.global.sharps = 40;
+    h.frames(100);
+    EXPECT_LE(g.global.sharps, kConsoleRowsXp);
 }
 
 TEST_F(ProgramFacesDesktop, MessengerShowsTheSignedInName) {
