@@ -43,6 +43,9 @@ void register_xp_window_frame_sprites(SpriteBank& bank);       // JXPwindow_bar1
 void register_xp_small_icon_sprites(SpriteBank& bank);         // JXPwindow_baricon1
 void register_xp_taskbar_button_sprites(SpriteBank& bank);     // JXPstatusbarapp1
 void register_xp_push_button_sprites(SpriteBank& bank);        // JXPbutton1, JXPbutton2
+void register_xp_paint_tool_sprites(SpriteBank& bank);         // JXPpainttool1, JXPpaintopt1
+void register_xp_program_sprites(SpriteBank& bank);            // JXPmsnbuddy1, JXPwmplogo1, JXPwmpbutton1
+void register_xp_wordpad_sprites(SpriteBank& bank);            // JXPwordpadbar1
 void register_xp_toolbar_sprites(SpriteBank& bank);            // JXPwindow_toolsel1, JXPwindow_buttontool1, JXPwindow_dropdown1, JXPwindow_buttongo1, JXPwindow_barbutton1, JXPwindow_logo
 void register_xp_task_pane_sprites(SpriteBank& bank);          // JXPwindow_navy1, JXPwindow_navybutton1, JXPwindow_navicon1, JXPwindow_plusicon1
 void register_xp_search_companion_sprites(SpriteBank& bank);   // JXPsearchb1, JXPsearchb2, JXPsearchbt1, JXPsearchbth1, JXPsearchdog1

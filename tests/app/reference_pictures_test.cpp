@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/headless.h"
+#include "core/engines/engines.h"
 #include "core/frame.h"
 #include "nt4/desktop/lifecycle.h"
 #include "nt4/setup/setup_phase.h"
@@ -121,6 +122,26 @@ void stage_windows_xp(test::Harness& h) {
     h.move(close_x, close_y - 7);
 }
 
+// XP's games and Calculator by number: Solitaire with a turn of the stock,
+// Minesweeper with an empty area opened, the Calculator in front showing a sum.
+void stage_games_xp(test::Harness& h) {
+    Game& g = h.g;
+    JXPPROGOPENER(g, 11);
+    g.W31PX[11] = 0, g.W31PY[11] = 0;
+    JXPSOLDCK(g);
+    JXPPROGOPENER(g, 7);
+    g.W31PX[7] = 305, g.W31PY[7] = 4;
+    // The field opened at its first empty cell, as a press there would.
+    for (int y = 1, opened = 0; y < 10 && !opened; ++y)
+        for (int x = 1; x < 10 && !opened; ++x)
+            if (g.global.mineswep2[x][y] == 0) free(g, x, y), opened = 1;
+    JXPPROGOPENER(g, 9);
+    g.W31PX[9] = 255, g.W31PY[9] = 136;
+    for (const char* key : {"1", "2", "+", "3", "0", "="}) J31calculator(g, key);
+    h.frame();
+    h.move(200, 300);
+}
+
 // XP's My Computer opened by its command: toolbar, address bar, task pane
 // and icons, the pointer's tip on the "My Documents" link with its tooltip.
 void stage_explorer_xp(test::Harness& h) {
@@ -182,6 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"start_menu_nt4"}, Scene{"text_setup_nt4"},
                                          Scene{"logon_nt4"}, Scene{"shut_down_nt4"},
                                          Scene{"windows_xp", stage_windows_xp},
+                                         Scene{"games_xp", stage_games_xp},
                                          Scene{"explorer_xp", stage_explorer_xp}, Scene{"setup_name_xp"},
                                          Scene{"contents_xp", stage_contents_xp}),
                          [](const auto& info) { return std::string(info.param.name); });

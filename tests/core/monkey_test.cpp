@@ -238,6 +238,29 @@ struct Monkey {
         }
     }
 
+    // The XP programs: opened by their commands, their pages and tools set
+    // to any value a handler could leave (and some no handler leaves), then
+    // pressed with the pointer's tip on a drawn control, on the board, the
+    // field or the canvas, and right-pressed.
+    void play_xp_programs(test::Harness& h) {
+        constexpr int kProgramCommands[] = {70, 72, 73, 74, 75, 77, 79, 80, 81, 82, 84, 87};
+        constexpr int kPagedWindows[] = {13, 19, 20, 24};
+        Game& g = h.g;
+        const int roll = below(8);
+        if (roll == 0) JXPMCBANK(g, kProgramCommands[below(static_cast<int>(std::size(kProgramCommands)))]);
+        else if (roll == 1) g.MULTIP[kPagedWindows[below(4)]].set(static_cast<double>(below(11) - 1));
+        else if (roll == 2) g.MULTIP3[13].set(static_cast<double>(below(3)));
+        else if (roll == 3) g.paintool = below(16), g.paintool2 = below(3);
+        const int w = g.JXPWactive;
+        if (w < 0) {
+            h.frame();
+            return;
+        }
+        const int x = g.W31PX[w] + below(std::max(1, g.W31SX[w])), y = g.W31PY[w] + below(std::max(1, g.W31SY[w]));
+        if (roll == 4) h.right(x, y - 7);
+        else h.click(x, y);
+    }
+
     // The XP desktop's windows: commands of the bank (the explorer windows'
     // most), the closer's modes on an open window as its window menu passes
     // them (the shared dialog's codes too), presses left pending in the
@@ -406,6 +429,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
             else if (desktop_nt4 && monkey.below(10) == 0) monkey.play_nt4_programs(h);
             else if (t.name == "xp" && monkey.below(3) == 0) monkey.walk_xp_first_start(h);
             else if (t.name == "xp" && monkey.below(3) == 0) monkey.drive_xp_windows(h);
+            else if (t.name == "xp" && monkey.below(2) == 0) monkey.play_xp_programs(h);
             else monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
             const std::string broken = test::broken_window_lists(h.g);
             ASSERT_TRUE(broken.empty()) << broken << " after frame " << f;

@@ -3,6 +3,14 @@
 #include <iterator>
 
 #include "core/game.h"
+#include "xp/programs/calculator_face.h"
+#include "xp/programs/card_face.h"
+#include "xp/programs/editor_faces.h"
+#include "xp/programs/messenger_face.h"
+#include "xp/programs/media_player_face.h"
+#include "xp/programs/mine_face.h"
+#include "xp/programs/paint_face.h"
+#include "xp/programs/tool_faces.h"
 #include "xp/shell/descriptor.h"
 #include "xp/shell/dialogs.h"
 #include "xp/shell/folder_icons.h"
@@ -17,6 +25,18 @@ struct ContentPainter {
 };
 // clang-format off
 constexpr ContentPainter kPainters[] = {
+    {.w = 7,                 .paint = paint_minesweeper_xp},     // Minesweeper
+    {.w = 9,                 .paint = paint_calculator_xp},      // Calculator
+    {.w = 11,                .paint = paint_solitaire_xp},       // Solitaire
+    {.w = 12,                .paint = paint_notepad_xp},         // Notepad
+    {.w = 13,                .paint = paint_messenger_xp},       // Windows Messenger
+    {.w = 17,                .paint = paint_paint_xp},           // Paint
+    {.w = 19,                .paint = paint_dxdiag_xp},          // DirectX Diagnostic Tool
+    {.w = 20,                .paint = paint_msconfig_xp},        // System Configuration Utility
+    {.w = 21,                .paint = paint_registry_editor_xp}, // Registry Editor
+    {.w = 22,                .paint = paint_command_prompt_xp},  // command prompt
+    {.w = 24,                .paint = paint_media_player_xp},    // Windows Media Player
+    {.w = 29,                .paint = paint_wordpad_xp},         // WordPad
     {.w = kMyComputerXp,     .paint = draw_folder_icons_xp},
     {.w = kMyDocumentsXp,    .paint = draw_folder_icons_xp},
     {.w = kMyMusicXp,        .paint = draw_folder_icons_xp},
