@@ -197,6 +197,8 @@ Canvas::Canvas(SpriteBank& sprites, FontTable& fonts, int w, int h)
     : sprites_(sprites), fonts_(fonts), screen_(w, h, 0xFF000000u) {}
 
 void Canvas::resize_screen(int w, int h) {
+    // What a frame noted so far was measured on the screen as it was: drawn there first.
+    draw_now();
     screen_.resize(w, h, 0xFF000000u);
     kept_ = false;
 }

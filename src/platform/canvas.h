@@ -128,9 +128,9 @@ public:
     // call's pixel depends on where it is cut. A frame is drawn whole after
     // anything drew on the screen outside a frame, after the screen's size
     // changed, when the layers are not the last frame's, when the frame does not
-    // paint every pixel over, when a picture drawn from outside the calls is put
-    // on the screen (that frame draws at once from there), and after
-    // redraw_whole(). Between frames, calls draw at once.
+    // paint every pixel over, and after redraw_whole(); when the screen's size
+    // changes or a picture from outside the calls is put on it, the frame draws
+    // at once from there. Between frames, calls draw at once.
     void begin_frame();
     void end_frame();
     void redraw_whole() { kept_ = false; }
