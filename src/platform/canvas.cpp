@@ -1096,8 +1096,8 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
     texts_.append(text);
     // The same call as the last frame's in its place finds what that one found.
     op.same = false;
-    if (group.matched && place < last_groups_[groups_.size() - 1].ops) {
-        const Op& was = last_ops_[last_groups_[groups_.size() - 1].first_op + place];
+    if (group.was >= 0 && place < last_groups_[static_cast<size_t>(group.was)].ops) {
+        const Op& was = last_ops_[last_groups_[static_cast<size_t>(group.was)].first_op + place];
         op.same = std::memcmp(&was.call, &c, sizeof(Call)) == 0 &&
                   std::string_view(last_texts_).substr(last_text_at_, was.call.text_size) == text;
         last_text_at_ += was.call.text_size;
@@ -1153,11 +1153,19 @@ void Canvas::open_group(int id) {
                        .covers = static_cast<uint32_t>(covers_.size()),
                        .text_at = static_cast<uint32_t>(texts_.size())});
     group_covers_.insert(group_covers_.end(), covers_.begin(), covers_.end());
-    const size_t place = groups_.size() - 1;
-    if (!kept_ || place >= last_groups_.size()) return;
-    const Group& was = last_groups_[place];
-    groups_.back().matched = was.id == id && std::ranges::equal(covers_, std::span(last_group_covers_).subspan(was.first_cover, was.covers));
-    last_text_at_ = was.text_at;
+    if (!kept_) return;
+    // The same layer in the last frame. What it skipped under later layers may
+    // differ (the covers): that changes no pixel, as later layers paint it over.
+    const auto same_layer = [&](const Group& g) { return g.id == id; };
+    const auto from = last_groups_.begin() + static_cast<std::ptrdiff_t>(next_last_group_);
+    const auto found = std::find_if(from, last_groups_.end(), same_layer);
+    if (found == last_groups_.end()) {
+        reordered_ = reordered_ || std::any_of(last_groups_.begin(), from, same_layer);
+        return;
+    }
+    groups_.back().was = static_cast<int>(found - last_groups_.begin());
+    next_last_group_ = static_cast<size_t>(groups_.back().was) + 1;
+    last_text_at_ = found->text_at;
 }
 
 void Canvas::close_group() {
@@ -1169,13 +1177,14 @@ void Canvas::close_group() {
 void Canvas::begin_frame() {
     ops_.swap(last_ops_);
     groups_.swap(last_groups_);
-    group_covers_.swap(last_group_covers_);
     texts_.swap(last_texts_);
     op_count_ = 0;
     groups_.clear();
     group_covers_.clear();
     texts_.clear();
     opaque_.clear();
+    next_last_group_ = 0;
+    reordered_ = false;
     noting_ = true;
     open_group(kBeforeLayers);
 }
@@ -1192,16 +1201,20 @@ void Canvas::add_damage(const Rect& r) {
     damage_.assign(1, around);
 }
 
-// The places where this frame's calls differ from the last frame's; false when
-// the layers are not the same ones in the same order.
+// The places where this frame's calls differ from the last frame's: where
+// layers came or went, and where a layer's calls changed. False when layers
+// came in another order.
 bool Canvas::find_damage() {
-    if (groups_.size() != last_groups_.size()) return false;
-    for (size_t i = 0; i < groups_.size(); ++i)
-        if (groups_[i].id != last_groups_[i].id) return false;
-    for (size_t i = 0; i < groups_.size(); ++i) {
-        const Group& was = last_groups_[i];
-        const Group& is = groups_[i];
-        if (!is.matched || was.ops != is.ops) {
+    if (reordered_) return false;
+    std::vector<bool> came(last_groups_.size(), false);
+    for (const Group& is : groups_) {
+        if (is.was < 0) {
+            add_damage(is.bounds);
+            continue;
+        }
+        const Group& was = last_groups_[static_cast<size_t>(is.was)];
+        came[static_cast<size_t>(is.was)] = true;
+        if (was.ops != is.ops) {
             add_damage(was.bounds);
             add_damage(is.bounds);
             continue;
@@ -1219,6 +1232,8 @@ bool Canvas::find_damage() {
             add_damage(b.bounds);
         }
     }
+    for (size_t i = 0; i < last_groups_.size(); ++i)
+        if (!came[i]) add_damage(last_groups_[i].bounds);
     return true;
 }
 

@@ -123,14 +123,15 @@ public:
     // on the screen are noted with the state they use, each layer's calls in a
     // list of their own, and nothing is drawn yet. end_frame() compares every
     // list with the last frame's and draws only where a layer's calls changed
-    // (their old and new places), by making every noted call again cut to those
-    // places, in order: the same pixels as drawing the frame whole, since no
-    // call's pixel depends on where it is cut. A frame is drawn whole after
-    // anything drew on the screen outside a frame, after the screen's size
-    // changed, when the layers are not the last frame's, when the frame does not
-    // paint every pixel over, and after redraw_whole(); when the screen's size
-    // changes or a picture from outside the calls is put on it, the frame draws
-    // at once from there. Between frames, calls draw at once.
+    // or a layer came or went (their old and new places), by making every noted
+    // call again cut to those places, in order: the same pixels as drawing the
+    // frame whole, since no call's pixel depends on where it is cut. A frame is
+    // drawn whole after anything drew on the screen outside a frame, after the
+    // screen's size changed, when layers come in another order than in the last
+    // frame, when the frame does not paint every pixel over, and after
+    // redraw_whole(); when the screen's size changes or a picture from outside
+    // the calls is put on it, the frame draws at once from there. Between
+    // frames, calls draw at once.
     void begin_frame();
     void end_frame();
     void redraw_whole() { kept_ = false; }
@@ -204,8 +205,8 @@ private:
     };
     static_assert(sizeof(Call) == sizeof(Call::n) + sizeof(Call::f) + sizeof(Call::font) + sizeof(Rect) + 3 * 4 + 2 + 2,
                   "no padding in a call: they are compared byte by byte");
-    // A call and what running it finds: the same call in the same layer (with
-    // the same covers) on a screen of the same size finds the same again.
+    // A call and what running it finds: the same call in the same layer on a
+    // screen of the same size finds the same again.
     struct Op {
         Call call;
         Rect bounds;   // the pixels it may write (edges as Rect::holds)
@@ -219,7 +220,7 @@ private:
         uint32_t first_op = 0, ops = 0;
         uint32_t first_cover = 0, covers = 0;  // what it skipped, in group_covers_
         uint32_t text_at = 0;                  // where its calls' texts begin in texts_
-        bool matched = false;                  // the last frame's group in its place, with the same covers
+        int was = -1;                          // the last frame's group of the same layer, if any
         Rect bounds{};
     };
     // Notes a call when a frame is being noted and the screen is the target
@@ -304,10 +305,12 @@ private:
     bool measuring_ = false;
     Rect measured_, measured_fill_, measured_painted_;
     uint32_t last_text_at_ = 0;  // in last_texts_, of the call that the next noted one is compared with
+    size_t next_last_group_ = 0;  // the last frame's groups from here on may come again in this one
+    bool reordered_ = false;      // a layer came before one it came after in the last frame
     std::vector<Op> ops_, last_ops_;  // of which this frame's first op_count_, the last frame's as its groups say
     uint32_t op_count_ = 0;
     std::vector<Group> groups_, last_groups_;
-    std::vector<Rect> group_covers_, last_group_covers_;
+    std::vector<Rect> group_covers_;
     std::string texts_, last_texts_;
     std::vector<Rect> damage_;
     std::vector<Rect> opaque_;     // the frame's large opaque fills
