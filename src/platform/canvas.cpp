@@ -651,6 +651,11 @@ void Canvas::copy_frame_part(const SpriteFrame& f, int sx, int sy, int w, int h,
         fill_clipped(dx, dy, dx + w - 1, dy + h - 1, uniform_rgb(f, tinted, blend_rgb), a);
         return;
     }
+    // A picture without a clear pixel (a wallpaper) paints its box over.
+    if (measuring_ && a == 255 && f.runs.size() == static_cast<size_t>(f.pixels.height()) &&
+        std::all_of(f.runs.begin(), f.runs.end(),
+                    [&](const PixelRun& r) { return r.x1 == 0 && r.x2 == f.pixels.width(); }))
+        widen_to(measured_painted_, Rect::sized(dx, dy, w, h));
     // Spans: each opaque run of a source row, cut to the part and the block.
     for_visible(dx, dy, dx + w - 1, dy + h - 1, [&](int ya, int yb, int xa, int xb) {
         const int c1 = sx + xa - dx, c2 = sx + xb - dx + 1;  // source columns of the block
