@@ -18,6 +18,7 @@ constexpr int kLargeFill = 16;  // a fill of this share of the screen or more co
 constexpr int kBeforeLayers = -1, kAfterLayers = -2;  // the groups of calls outside the layers
 constexpr int kFewChanges = 8;   // changed calls of a layer drawn again one by one; more, the layer's whole place
 constexpr size_t kMostDamage = 48;  // places drawn again; more are drawn as the one box around them
+constexpr uint32_t kMostCalls = 16384;  // calls a frame notes, which bounds the memory they take
 
 // The box around both (either may be empty).
 Rect span_of(const Rect& a, const Rect& b) {
@@ -1078,6 +1079,12 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
     if (target_id_ != 0 || in_op_) return false;
     if (!noting_) {
         kept_ = false;  // the screen no longer holds what the last frame noted
+        return false;
+    }
+    if (op_count_ >= kMostCalls) {
+        // A frame of that many calls (a picture drawn pixel by pixel) is drawn at once.
+        draw_now();
+        kept_ = false;
         return false;
     }
     Group& group = groups_.back();

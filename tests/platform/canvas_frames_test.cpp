@@ -43,6 +43,15 @@ const FrameCase kFrameCases[] = {
     {"DrawnOnBetweenFrames", nothing, [](Canvas& c) { c.rect_colour(0, 0, 63, 47, kBlue); }},
     // The screen changes size within the frame (as a text screen begins).
     {"ResizedWithinTheFrame", [](Canvas& c) { c.resize_screen(80, 40); }, nothing},
+    // More calls than a frame notes: a picture drawn pixel by pixel.
+    {"ManyCallsWithinTheFrame",
+     [](Canvas& c) {
+         c.set_colour(kBlue);
+         for (int y = 0; y < 48; ++y)
+             for (int x = y % 2; x < 64; x += 2)
+                 for (int again = 0; again < 12; ++again) c.pixel(x, y);
+     },
+     nothing},
     // A picture from outside the calls.
     {"BlittedWithinTheFrame",
      [](Canvas& c) {
