@@ -129,9 +129,9 @@ public:
     // drawn whole after anything drew on the screen outside a frame, after the
     // screen's size changed, when layers come in another order than in the last
     // frame, when the frame does not paint every pixel over, and after
-    // redraw_whole(); when the screen's size changes or a picture from outside
-    // the calls is put on it, the frame draws at once from there. Between
-    // frames, calls draw at once.
+    // redraw_whole(); when the screen's size changes, a picture from outside
+    // the calls is put on it or the calls grow too many, the frame draws at
+    // once from there. Between frames, calls draw at once.
     void begin_frame();
     void end_frame();
     void redraw_whole() { kept_ = false; }
