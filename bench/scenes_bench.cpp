@@ -2,7 +2,9 @@
 // headless runner reads (tests/data/scenes/busiest_<edition>.txt), then timed a
 // frame at a time. Besides the time of a frame, each case reports its drawing
 // alone and that drawing over one clear and over one copy of the view: the
-// figures an edition's closing note gives. Run from the source folder, or set
+// figures an edition's closing note gives. The view is drawn again only where a
+// frame differs from the one before; the "/whole" cases draw every frame whole,
+// as a frame where everything moves does. Run from the source folder, or set
 // RETRODESK_TEST_DATA to the tests/data folder.
 #include <benchmark/benchmark.h>
 
@@ -32,7 +34,7 @@ double median_of(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void BM_BusiestScene(benchmark::State& state, std::string edition) {
+void BM_BusiestScene(benchmark::State& state, std::string edition, bool whole) {
     std::ifstream in(scene_path(edition));
     if (!in) {
         state.SkipWithError(("no busiest scene for edition " + edition + " at " + scene_path(edition)).c_str());
@@ -59,7 +61,10 @@ void BM_BusiestScene(benchmark::State& state, std::string edition) {
         state.SkipWithError(("line " + std::to_string(line) + ": " + error).c_str());
         return;
     }
-    for (auto _ : state) runner.run_timed_frames(1);
+    for (auto _ : state) {
+        if (whole) g.cv.redraw_whole();
+        runner.run_timed_frames(1);
+    }
     const double draw = median_of(runner.draw_us()), clear = measure_clear_us(g), copy = measure_copy_us(g);
     state.counters["frame_us"] = median_of(runner.frame_us());
     state.counters["draw_us"] = draw;
@@ -73,9 +78,11 @@ bool register_scenes() {
     const EditionCatalogue editions = edition_catalogue();
     for (const EditionSlot& slot : editions)
         if (edition_built(editions, slot.name))
-            benchmark::RegisterBenchmark(("BM_BusiestScene/" + std::string(slot.name)).c_str(), BM_BusiestScene,
-                                         std::string(slot.name))
-                ->Unit(benchmark::kMicrosecond);
+            for (bool whole : {false, true})
+                benchmark::RegisterBenchmark(
+                    ("BM_BusiestScene/" + std::string(slot.name) + (whole ? "/whole" : "")).c_str(), BM_BusiestScene,
+                    std::string(slot.name), whole)
+                    ->Unit(benchmark::kMicrosecond);
     return true;
 }
 const bool kScenesRegistered = register_scenes();

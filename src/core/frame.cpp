@@ -374,9 +374,13 @@ void blank_outside_room(Game& g) {
     c.set_colour(kept);
 }
 
+// The frame's drawing is noted and put on the screen at its end, only where it
+// differs from the last frame's (Canvas::begin_frame): the painters still run
+// whole every frame, for their timers, hover rules and recorded presses.
 void draw_frame(Game& g) {
     Canvas& c = g.cv;
     c.reset_target();
+    c.begin_frame();
     c.set_alpha(1.0);
     if (controller_screen_showing(g)) {
         const ControllerScreen* s = controller_screen(g.global.level);
@@ -397,6 +401,8 @@ void draw_frame(Game& g) {
     c.set_alpha(1.0);
     draw_overlay(g);
     g.prompt.draw(c);
+    c.reset_target();
+    c.end_frame();
 }
 
 }  // namespace

@@ -14,6 +14,44 @@ namespace {
 
 constexpr int kNoBlend = 16777215;
 constexpr int kCopiedRow = 16;  // pixels from which a filled row is copied rather than stored
+constexpr int kLargeFill = 16;  // a fill of this share of the screen or more counts towards painting it over
+constexpr int kBeforeLayers = -1, kAfterLayers = -2;  // the groups of calls outside the layers
+constexpr int kFewChanges = 8;   // changed calls of a layer drawn again one by one; more, the layer's whole place
+constexpr size_t kMostDamage = 48;  // places drawn again; more are drawn as the one box around them
+constexpr uint32_t kMostCalls = 16384;  // calls a frame notes, which bounds the memory they take
+
+// The box around both (either may be empty).
+Rect span_of(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+}
+
+// Keeps the larger of the two, the first of equals.
+void widen_to(Rect& kept, const Rect& box) {
+    if (int64_t{box.w()} * box.h() > int64_t{kept.w()} * kept.h()) kept = box;
+}
+
+// Adds to out the parts of p that r leaves (none, p itself, or up to four bands).
+void cut_out(const Rect& p, const Rect& r, std::vector<Rect>& out) {
+    const Rect in = p.intersect(r);
+    if (in.empty()) {
+        out.push_back(p);
+        return;
+    }
+    if (p.y1 < in.y1) out.push_back({p.x1, p.y1, p.x2, in.y1});
+    if (in.y2 < p.y2) out.push_back({p.x1, in.y2, p.x2, p.y2});
+    if (p.x1 < in.x1) out.push_back({p.x1, in.y1, in.x1, in.y2});
+    if (in.x2 < p.x2) out.push_back({in.x2, in.y1, p.x2, in.y2});
+}
+
+// Cuts r out of every rectangle of from.
+void cut_from_all(std::vector<Rect>& from, const Rect& r, std::vector<Rect>& scratch) {
+    scratch.clear();
+    for (const Rect& p : from) cut_out(p, r, scratch);
+    from.swap(scratch);
+}
+
 
 // x / 255, rounded, for x up to 255 * 255.
 constexpr uint32_t div255(uint32_t x) {
@@ -159,7 +197,12 @@ int line_width(Font& font, std::string_view line) {
 Canvas::Canvas(SpriteBank& sprites, FontTable& fonts, int w, int h)
     : sprites_(sprites), fonts_(fonts), screen_(w, h, 0xFF000000u) {}
 
-void Canvas::resize_screen(int w, int h) { screen_.resize(w, h, 0xFF000000u); }
+void Canvas::resize_screen(int w, int h) {
+    // What a frame noted so far was measured on the screen as it was: drawn there first.
+    draw_now();
+    screen_.resize(w, h, 0xFF000000u);
+    kept_ = false;
+}
 
 Bitmap& Canvas::target() { return target_id_ > 0 ? *surfaces_[static_cast<size_t>(target_id_ - 1)] : screen_; }
 const Bitmap& Canvas::target() const {
@@ -202,7 +245,29 @@ Rect Canvas::drawable() const {
 
 template <class F>
 void Canvas::for_visible(int x1, int y1, int x2, int y2, F&& f) {
-    if (covers_.empty() || target_id_ != 0) {
+    if (target_id_ != 0) {
+        f(y1, y2, x1, x2);
+        return;
+    }
+    if (measuring_) {
+        // Its place, whatever later layers cover of it: covers change without the call.
+        measured_ = span_of(measured_, Rect{x1, y1, x2 + 1, y2 + 1});
+        return;
+    }
+    if (damage_.empty()) {
+        for_uncovered(x1, y1, x2, y2, f);
+        return;
+    }
+    // Each place drawn again, once: the places do not overlap.
+    for (const Rect& d : damage_) {
+        const Rect part = Rect{x1, y1, x2 + 1, y2 + 1}.intersect(d);
+        if (!part.empty()) for_uncovered(part.x1, part.y1, part.x2 - 1, part.y2 - 1, f);
+    }
+}
+
+template <class F>
+void Canvas::for_uncovered(int x1, int y1, int x2, int y2, F&& f) {
+    if (covers_.empty()) {
         f(y1, y2, x1, x2);
         return;
     }
@@ -250,12 +315,26 @@ Canvas::Sight Canvas::sight_of(const Rect& box) const {
         if (c.covers(box)) return Sight::Hidden;
         if (!c.intersect(box).empty()) sight = Sight::Partly;
     }
-    return sight;
+    if (damage_.empty()) return sight;
+    // Drawn again only in places: whole inside one of them, or cut to them.
+    bool touched = false;
+    for (const Rect& d : damage_) {
+        if (d.covers(box)) return sight;
+        touched = touched || !d.intersect(box).empty();
+    }
+    return touched ? Sight::Partly : Sight::Hidden;
 }
 
-bool Canvas::covered(int x, int y) const {
+bool Canvas::skipped(int x, int y) {
     if (target_id_ != 0) return false;
-    return std::any_of(covers_.begin(), covers_.end(), [&](const Rect& c) { return c.holds(x, y); });
+    if (measuring_) {
+        measured_ = span_of(measured_, Rect{x, y, x + 1, y + 1});
+        return true;
+    }
+    const bool hidden = std::any_of(covers_.begin(), covers_.end(), [&](const Rect& c) { return c.holds(x, y); });
+    if (!damage_.empty() && std::none_of(damage_.begin(), damage_.end(), [&](const Rect& d) { return d.holds(x, y); }))
+        return true;
+    return hidden;
 }
 
 void Canvas::begin_layer(LayerName layer, std::span<const LayerName> later) {
@@ -272,6 +351,7 @@ void Canvas::begin_layer(LayerName layer, std::span<const LayerName> later) {
         const bool claimed = std::any_of(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.id == l.id; });
         if (!claimed) claims_.push_back({.id = l.id, .cover = m.cover});
     }
+    open_group(layer.id);
 }
 
 void Canvas::finish_layer() {
@@ -295,6 +375,7 @@ void Canvas::end_layers() {
     // A layer that was expected and never came left its skipped pixels undrawn.
     broken_covers_ += static_cast<int>(claims_.size());
     claims_.clear();
+    open_group(kAfterLayers);
 }
 
 // ---------------------------------------------------------------- primitives
@@ -317,17 +398,23 @@ void fill_block(Bitmap& t, int ya, int yb, int xa, int xb, uint32_t p) {
 
 }  // namespace
 
-void Canvas::clear(int bgr) {
-    const uint32_t p = argb_from_bgr(bgr);
-    if (covers_.empty() || target_id_ != 0) {
-        target().fill(p);
+void Canvas::fill_target(uint32_t p) {
+    Bitmap& t = target();
+    if (target_id_ != 0 || (covers_.empty() && damage_.empty() && !measuring_)) {
+        t.fill(p);
         return;
     }
-    Bitmap& t = target();
+    if (measuring_) measured_painted_ = Rect::sized(0, 0, t.width(), t.height());
     for_visible(0, 0, t.width() - 1, t.height() - 1,
                 [&](int ya, int yb, int xa, int xb) { fill_block(t, ya, yb, xa, xb, p); });
 }
-void Canvas::clear_transparent() { target().fill(0); }
+
+void Canvas::clear(int bgr) {
+    if (!note(OpKind::Clear, bgr, 255, {})) fill_target(argb_from_bgr(bgr));
+}
+void Canvas::clear_transparent() {
+    if (!note(OpKind::ClearTransparent, 0, 255, {})) fill_target(0);
+}
 
 void Canvas::fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t a) {
     Bitmap& t = target();
@@ -338,9 +425,12 @@ void Canvas::fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t
     y2 = std::min(y2, d.y2 - 1);
     if (x1 > x2 || y1 > y2 || a == 0) return;
     if (a >= 255) {
-        if (in_layer_ && target_id_ == 0) {
-            const Rect box{x1, y1, x2 + 1, y2 + 1};
-            if (int64_t{box.w()} * box.h() > int64_t{drawn_cover_.w()} * drawn_cover_.h()) drawn_cover_ = box;
+        const Rect box{x1, y1, x2 + 1, y2 + 1};
+        if (measuring_) {
+            widen_to(measured_fill_, box);
+            widen_to(measured_painted_, box);
+        } else if (in_layer_ && target_id_ == 0 && !noting_) {
+            widen_to(drawn_cover_, box);
         }
         const uint32_t p = 0xFF000000u | rgb;
         for_visible(x1, y1, x2, y2, [&](int ya, int yb, int xa, int xb) { fill_block(t, ya, yb, xa, xb, p); });
@@ -355,19 +445,27 @@ void Canvas::fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t
 }
 
 void Canvas::pixel(int x, int y) {
+    if (note(OpKind::Pixel, colour_, alpha8_, {x, y})) return;
     Bitmap& t = target();
-    if (drawable().holds(x, y) && !covered(x, y)) put(t.at(x, y), argb_from_bgr(colour_) & 0xFFFFFFu, alpha8_);
+    if (drawable().holds(x, y) && !skipped(x, y)) put(t.at(x, y), argb_from_bgr(colour_) & 0xFFFFFFu, alpha8_);
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2) {
+    if (note(OpKind::Line, colour_, alpha8_, {x1, y1, x2, y2})) return;
     Bitmap& t = target();
     const Rect d = drawable();
     const uint32_t rgb = argb_from_bgr(colour_) & 0xFFFFFFu;
+    if (measuring_) {
+        // Its place is the box of its ends.
+        const Rect box = Rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1}.intersect(d);
+        measured_ = span_of(measured_, box);
+        return;
+    }
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        if (d.holds(x1, y1) && !covered(x1, y1)) put(t.at(x1, y1), rgb, alpha8_);
+        if (d.holds(x1, y1) && !skipped(x1, y1)) put(t.at(x1, y1), rgb, alpha8_);
         if (x1 == x2 && y1 == y2) break;
         const int e2 = 2 * err;
         if (e2 >= dy) err += dy, x1 += sx;
@@ -378,6 +476,7 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
 void Canvas::rect(int x1, int y1, int x2, int y2, bool outline) { rect_colour(x1, y1, x2, y2, colour_, outline); }
 
 void Canvas::rect_colour(int x1, int y1, int x2, int y2, int bgr, bool outline) {
+    if (note(OpKind::RectColour, bgr, alpha8_, {x1, y1, x2, y2, outline ? 1 : 0})) return;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     const uint32_t rgb = argb_from_bgr(bgr) & 0xFFFFFFu;
@@ -393,11 +492,13 @@ void Canvas::rect_colour(int x1, int y1, int x2, int y2, int bgr, bool outline) 
 }
 
 void Canvas::fill_box(int x, int y, int w, int h) {
+    if (note(OpKind::FillBox, colour_, alpha8_, {x, y, w, h})) return;
     if (w <= 0 || h <= 0) return;
     fill_clipped(x, y, last_of(x, w), last_of(y, h), argb_from_bgr(colour_) & 0xFFFFFFu, alpha8_);
 }
 
 void Canvas::round_rect(int x1, int y1, int x2, int y2, int radius, bool outline) {
+    if (note(OpKind::RoundRect, colour_, alpha8_, {x1, y1, x2, y2, radius, outline ? 1 : 0})) return;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     const int r = std::min({radius, (x2 - x1 + 1) / 2, (y2 - y1 + 1) / 2});
@@ -551,6 +652,11 @@ void Canvas::copy_frame_part(const SpriteFrame& f, int sx, int sy, int w, int h,
         fill_clipped(dx, dy, dx + w - 1, dy + h - 1, uniform_rgb(f, tinted, blend_rgb), a);
         return;
     }
+    // A picture without a clear pixel (a wallpaper) paints its box over.
+    if (measuring_ && a == 255 && f.runs.size() == static_cast<size_t>(f.pixels.height()) &&
+        std::all_of(f.runs.begin(), f.runs.end(),
+                    [&](const PixelRun& r) { return r.x1 == 0 && r.x2 == f.pixels.width(); }))
+        widen_to(measured_painted_, Rect::sized(dx, dy, w, h));
     // Spans: each opaque run of a source row, cut to the part and the block.
     for_visible(dx, dy, dx + w - 1, dy + h - 1, [&](int ya, int yb, int xa, int xb) {
         const int c1 = sx + xa - dx, c2 = sx + xb - dx + 1;  // source columns of the block
@@ -619,6 +725,7 @@ void Canvas::draw_transformed(const SpriteFrame& f, int xorig, int yorig, int x,
 }
 
 void Canvas::sprite(std::string_view name, int frame, int x, int y) {
+    if (note(OpKind::Sprite, 0, alpha8_, {frame, x, y}, {}, name)) return;
     const SpriteDef* def = nullptr;
     const SpriteFrame* f = sprites_.built(name, frame, fonts_, def);
     if (f)
@@ -628,6 +735,7 @@ void Canvas::sprite(std::string_view name, int frame, int x, int y) {
 
 void Canvas::sprite_ext(std::string_view name, int frame, int x, int y, double xscale, double yscale,
                         double rotation_deg, int blend, double alpha) {
+    if (note(OpKind::SpriteExt, 0, 255, {frame, x, y, blend}, {xscale, yscale, rotation_deg, alpha}, name)) return;
     const SpriteDef* def = nullptr;
     // A quarter turn at full size (the Start banner) is the turned frame, copied:
     // the same pixels as turning it here, without turning it every frame.
@@ -646,6 +754,7 @@ void Canvas::sprite_ext(std::string_view name, int frame, int x, int y, double x
 }
 
 void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, int w, int h, int blend, double alpha) {
+    if (note(OpKind::SpriteStretched, 0, 255, {frame, x, y, w, h, blend}, {alpha}, name)) return;
     const SpriteDef* def = nullptr;
     const SpriteFrame* f = sprites_.built(name, frame, fonts_, def);
     const uint32_t a = alpha_byte(alpha);
@@ -756,6 +865,7 @@ void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, in
 
 void Canvas::sprite_part(std::string_view name, int frame, int left, int top, int w, int h, int x, int y,
                          double alpha) {
+    if (note(OpKind::SpritePart, 0, 255, {frame, left, top, w, h, x, y}, {alpha}, name)) return;
     const SpriteDef* def = nullptr;
     const SpriteFrame* f = sprites_.built(name, frame, fonts_, def);
     if (f && w > 0 && h > 0) copy_frame_part(*f, left, top, w, h, x, y, alpha_byte(alpha), kNoBlend);
@@ -775,14 +885,21 @@ int Canvas::sprite_frames(std::string_view name) const {
 }
 
 void Canvas::blit(const Bitmap& src, int x, int y, double alpha, int blend) {
+    if (target_id_ == 0 && !in_op_) {
+        // A picture from outside the noted calls: the frame is drawn from here at once.
+        draw_now();
+        kept_ = false;
+    }
     if (&src == &target()) return;  // a picture onto itself would read what it just wrote
     copy_part(src, 0, 0, src.width(), src.height(), x, y, alpha_byte(alpha), blend);
 }
 
 // ---------------------------------------------------------------- text
 
-void Canvas::text(int x, int y, std::string_view s) { draw_text(x, y, s, colour_); }
-void Canvas::text_colour(int x, int y, std::string_view s, int bgr) { draw_text(x, y, s, bgr); }
+void Canvas::text(int x, int y, std::string_view s) { text_colour(x, y, s, colour_); }
+void Canvas::text_colour(int x, int y, std::string_view s, int bgr) {
+    if (!note(OpKind::Text, bgr, alpha8_, {x, y}, {}, s)) draw_text(x, y, s, bgr);
+}
 
 const Canvas::LineInk& Canvas::line_ink(Font& font, std::string_view line) {
     // Texts that change (clocks, typed fields) would grow the cache without
@@ -894,7 +1011,7 @@ void Canvas::draw_text(int x, int y, std::string_view s, int bgr) {
             // The line's glyphs as a whole: under a later layer they are skipped
             // together, and clear of every layer they need no cutting.
             Rect extent{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-            if (!covers_.empty() && target_id_ == 0) {
+            if (target_id_ == 0 && (!covers_.empty() || !damage_.empty() || measuring_)) {
                 int p = pen;
                 for_each_char(line, [&](char32_t c) {
                     const Glyph& g = font.glyph(c);
@@ -905,8 +1022,9 @@ void Canvas::draw_text(int x, int y, std::string_view s, int bgr) {
                               std::max(extent.y2, box.y2)};
                 });
             }
-            const Sight sight = extent.empty() ? Sight::Clear : sight_of(extent);
-            if (sight == Sight::Hidden) {
+            const Sight sight = extent.empty() || measuring_ ? Sight::Clear : sight_of(extent);
+            if (measuring_) measured_ = span_of(measured_, extent.intersect(d));
+            if (sight == Sight::Hidden || measuring_) {
                 top += font.line_height();
                 continue;
             }
@@ -952,6 +1070,254 @@ int Canvas::text_height(std::string_view s) {
     int n = 0;
     while (lines.next(line)) ++n;
     return n * font.line_height();
+}
+
+// ---------------------------------------------------------------- frames
+
+bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
+                  std::initializer_list<double> f, std::string_view text) {
+    if (target_id_ != 0 || in_op_) return false;
+    if (!noting_) {
+        kept_ = false;  // the screen no longer holds what the last frame noted
+        return false;
+    }
+    if (op_count_ >= kMostCalls) {
+        // A frame of that many calls (a picture drawn pixel by pixel) is drawn at once.
+        draw_now();
+        kept_ = false;
+        return false;
+    }
+    Group& group = groups_.back();
+    const uint32_t place = op_count_ - group.first_op;
+    if (op_count_ == ops_.size()) ops_.emplace_back();
+    Op& op = ops_[op_count_++];
+    Call& c = op.call;
+    c.n = {};
+    std::copy(n.begin(), n.end(), c.n.begin());
+    c.f = {};
+    std::copy(f.begin(), f.end(), c.f.begin());
+    const bool text_call = kind == OpKind::Text;
+    c.font = text_call ? &current_font() : nullptr;
+    c.clip = clips_.empty() ? Rect{} : clips_.back();
+    c.colour = colour;
+    c.text_size = static_cast<uint32_t>(text.size());
+    c.clipped = clips_.empty() ? 0 : 1;
+    c.alpha = static_cast<uint16_t>(alpha);
+    c.kind = kind;
+    c.halign = static_cast<uint8_t>(text_call ? halign_ : HAlign::Left);
+    texts_.append(text);
+    // The same call as the last frame's in its place finds what that one found.
+    op.same = false;
+    if (group.was >= 0 && place < last_groups_[static_cast<size_t>(group.was)].ops) {
+        const Op& was = last_ops_[last_groups_[static_cast<size_t>(group.was)].first_op + place];
+        op.same = std::memcmp(&was.call, &c, sizeof(Call)) == 0 &&
+                  std::string_view(last_texts_).substr(last_text_at_, was.call.text_size) == text;
+        last_text_at_ += was.call.text_size;
+        if (op.same) {
+            op.bounds = was.bounds;
+            op.fill = was.fill;
+            op.painted = was.painted;
+        }
+    }
+    if (!op.same) {
+        // Run once measuring: the place it draws on, and its opaque fills.
+        in_op_ = measuring_ = true;
+        measured_ = measured_fill_ = measured_painted_ = {};
+        run(c, text);
+        in_op_ = measuring_ = false;
+        op.bounds = measured_;
+        op.fill = measured_fill_;
+        op.painted = measured_painted_;
+    }
+    if (in_layer_) widen_to(drawn_cover_, op.fill);
+    // Large opaque boxes tell whether the frame paints every pixel over.
+    if (int64_t{op.painted.w()} * op.painted.h() * kLargeFill >= int64_t{screen_.width()} * screen_.height())
+        opaque_.push_back(op.painted);
+    group.bounds = span_of(group.bounds, op.bounds);
+    return true;
+}
+
+void Canvas::run(const Call& op, std::string_view text) {
+    const std::array<int, 8>& n = op.n;
+    const std::array<double, 4>& f = op.f;
+    switch (op.kind) {
+        case OpKind::Clear: fill_target(argb_from_bgr(op.colour)); break;
+        case OpKind::ClearTransparent: fill_target(0); break;
+        case OpKind::Pixel: pixel(n[0], n[1]); break;
+        case OpKind::Line: line(n[0], n[1], n[2], n[3]); break;
+        case OpKind::RectColour: rect_colour(n[0], n[1], n[2], n[3], op.colour, n[4] != 0); break;
+        case OpKind::FillBox: fill_box(n[0], n[1], n[2], n[3]); break;
+        case OpKind::RoundRect: round_rect(n[0], n[1], n[2], n[3], n[4], n[5] != 0); break;
+        case OpKind::Sprite: sprite(text, n[0], n[1], n[2]); break;
+        case OpKind::SpriteExt: sprite_ext(text, n[0], n[1], n[2], f[0], f[1], f[2], n[3], f[3]); break;
+        case OpKind::SpriteStretched: sprite_stretched(text, n[0], n[1], n[2], n[3], n[4], n[5], f[0]); break;
+        case OpKind::SpritePart: sprite_part(text, n[0], n[1], n[2], n[3], n[4], n[5], n[6], f[0]); break;
+        case OpKind::Text: draw_text(n[0], n[1], text, op.colour); break;
+    }
+}
+
+void Canvas::open_group(int id) {
+    if (!noting_) return;
+    close_group();
+    groups_.push_back({.id = id,
+                       .first_op = op_count_,
+                       .first_cover = static_cast<uint32_t>(group_covers_.size()),
+                       .covers = static_cast<uint32_t>(covers_.size()),
+                       .text_at = static_cast<uint32_t>(texts_.size())});
+    group_covers_.insert(group_covers_.end(), covers_.begin(), covers_.end());
+    if (!kept_) return;
+    // The same layer in the last frame. What it skipped under later layers may
+    // differ (the covers): that changes no pixel, as later layers paint it over.
+    const auto same_layer = [&](const Group& g) { return g.id == id; };
+    const auto from = last_groups_.begin() + static_cast<std::ptrdiff_t>(next_last_group_);
+    const auto found = std::find_if(from, last_groups_.end(), same_layer);
+    if (found == last_groups_.end()) {
+        reordered_ = reordered_ || std::any_of(last_groups_.begin(), from, same_layer);
+        return;
+    }
+    groups_.back().was = static_cast<int>(found - last_groups_.begin());
+    next_last_group_ = static_cast<size_t>(groups_.back().was) + 1;
+    last_text_at_ = found->text_at;
+}
+
+void Canvas::close_group() {
+    if (groups_.empty()) return;
+    Group& g = groups_.back();
+    g.ops = op_count_ - g.first_op;
+}
+
+void Canvas::begin_frame() {
+    ops_.swap(last_ops_);
+    groups_.swap(last_groups_);
+    texts_.swap(last_texts_);
+    op_count_ = 0;
+    groups_.clear();
+    group_covers_.clear();
+    texts_.clear();
+    opaque_.clear();
+    next_last_group_ = 0;
+    reordered_ = false;
+    noting_ = true;
+    open_group(kBeforeLayers);
+}
+
+void Canvas::add_damage(const Rect& r) {
+    const Rect part = r.intersect(Rect::sized(0, 0, screen_.width(), screen_.height()));
+    if (part.empty()) return;
+    std::vector<Rect> pieces{part};
+    for (const Rect& d : damage_) cut_from_all(pieces, d, pieces_);
+    damage_.insert(damage_.end(), pieces.begin(), pieces.end());
+    if (damage_.size() <= kMostDamage) return;
+    Rect around;
+    for (const Rect& d : damage_) around = span_of(around, d);
+    damage_.assign(1, around);
+}
+
+// The places where this frame's calls differ from the last frame's: where
+// layers came or went, and where a layer's calls changed. False when layers
+// came in another order.
+bool Canvas::find_damage() {
+    if (reordered_) return false;
+    std::vector<bool> came(last_groups_.size(), false);
+    for (const Group& is : groups_) {
+        if (is.was < 0) {
+            add_damage(is.bounds);
+            continue;
+        }
+        const Group& was = last_groups_[static_cast<size_t>(is.was)];
+        came[static_cast<size_t>(is.was)] = true;
+        if (was.ops != is.ops) {
+            add_damage(was.bounds);
+            add_damage(is.bounds);
+            continue;
+        }
+        int changed = 0;
+        for (uint32_t k = 0; k < is.ops; ++k) {
+            const Op& b = ops_[is.first_op + k];
+            if (b.same) continue;
+            if (++changed > kFewChanges) {
+                add_damage(was.bounds);
+                add_damage(is.bounds);
+                break;
+            }
+            add_damage(last_ops_[was.first_op + k].bounds);
+            add_damage(b.bounds);
+        }
+    }
+    for (size_t i = 0; i < last_groups_.size(); ++i)
+        if (!came[i]) add_damage(last_groups_[i].bounds);
+    return true;
+}
+
+// Whether the frame's large opaque fills together paint every pixel of the
+// screen: then no pixel keeps anything of the frame before.
+bool Canvas::painted_over() const {
+    std::vector<Rect> left{Rect::sized(0, 0, screen_.width(), screen_.height())}, scratch;
+    for (const Rect& o : opaque_) {
+        cut_from_all(left, o, scratch);
+        if (left.empty()) return true;
+    }
+    return left.empty();
+}
+
+void Canvas::replay(bool only_damage) {
+    // The painters' state is theirs again afterwards.
+    const int colour = colour_;
+    const uint32_t alpha8 = alpha8_;
+    const HAlign halign = halign_;
+    Font* const font = font_ptr_;
+    std::vector<Rect> clips = std::move(clips_), covers = std::move(covers_);
+    in_op_ = true;
+    const std::string_view texts = texts_;
+    uint32_t text_at = 0;
+    for (const Group& g : groups_) {
+        covers_.assign(group_covers_.begin() + g.first_cover, group_covers_.begin() + g.first_cover + g.covers);
+        for (uint32_t i = g.first_op; i < g.first_op + g.ops; ++i) {
+            const Op& op = ops_[i];
+            const std::string_view text = texts.substr(text_at, op.call.text_size);
+            text_at += op.call.text_size;
+            // A call writes nothing outside the place it measured.
+            if (op.bounds.empty()) continue;
+            if (only_damage && std::none_of(damage_.begin(), damage_.end(),
+                                            [&](const Rect& d) { return !d.intersect(op.bounds).empty(); }))
+                continue;
+            const Call& c = op.call;
+            colour_ = c.colour;
+            alpha8_ = c.alpha;
+            halign_ = static_cast<HAlign>(c.halign);
+            if (c.font) font_ptr_ = c.font;
+            clips_.clear();
+            if (c.clipped) clips_.push_back(c.clip);
+            run(c, text);
+        }
+    }
+    in_op_ = false;
+    colour_ = colour;
+    alpha8_ = alpha8;
+    halign_ = halign;
+    font_ptr_ = font;
+    clips_ = std::move(clips);
+    covers_ = std::move(covers);
+}
+
+void Canvas::end_frame() {
+    if (!noting_) return;  // drawn at once from some call on
+    close_group();
+    damage_.clear();
+    const bool whole = !kept_ || !painted_over() || !find_damage();
+    if (whole) damage_.clear();
+    if (whole || !damage_.empty()) replay(!whole);
+    damage_.clear();
+    noting_ = false;
+    kept_ = true;
+}
+
+void Canvas::draw_now() {
+    if (!noting_) return;
+    close_group();
+    damage_.clear();
+    replay(false);
+    noting_ = false;
 }
 
 // ---------------------------------------------------------------- surfaces

@@ -8,7 +8,9 @@
 // Everything clips at the target's edges, and at the innermost clip rectangle
 // a painter pushed.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -117,6 +119,23 @@ public:
     // Times a layer did not cover again what an earlier layer skipped for it.
     int broken_covers() const { return broken_covers_; }
 
+    // A frame of the screen: from begin_frame() to end_frame(), the drawing calls
+    // on the screen are noted with the state they use, each layer's calls in a
+    // list of their own, and nothing is drawn yet. end_frame() compares every
+    // list with the last frame's and draws only where a layer's calls changed
+    // or a layer came or went (their old and new places), by making every noted
+    // call again cut to those places, in order: the same pixels as drawing the
+    // frame whole, since no call's pixel depends on where it is cut. A frame is
+    // drawn whole after anything drew on the screen outside a frame, after the
+    // screen's size changed, when layers come in another order than in the last
+    // frame, when the frame does not paint every pixel over, and after
+    // redraw_whole(); when the screen's size changes, a picture from outside
+    // the calls is put on it or the calls grow too many, the frame draws at
+    // once from there. Between frames, calls draw at once.
+    void begin_frame();
+    void end_frame();
+    void redraw_whole() { kept_ = false; }
+
     SpriteBank& sprites() { return sprites_; }
     FontTable& fonts() { return fonts_; }
 
@@ -149,11 +168,75 @@ private:
     // the target) that no later layer covers.
     template <class F>
     void for_visible(int x1, int y1, int x2, int y2, F&& f);
-    bool covered(int x, int y) const;
+    template <class F>
+    void for_uncovered(int x1, int y1, int x2, int y2, F&& f);  // the same, minding the covers only
     // How much of a box (edges as Rect::holds) later layers cover.
     enum class Sight { Clear, Partly, Hidden };
     Sight sight_of(const Rect& box) const;
     void finish_layer();
+
+    // The calls noted in a frame.
+    enum class OpKind : uint8_t {
+        Clear,
+        ClearTransparent,
+        Pixel,
+        Line,
+        RectColour,
+        FillBox,
+        RoundRect,
+        Sprite,
+        SpriteExt,
+        SpriteStretched,
+        SpritePart,
+        Text,
+    };
+    // A call as noted: every byte of it is written, so two are compared whole.
+    struct Call {
+        std::array<int, 8> n;        // the call's whole numbers, in its order
+        std::array<double, 4> f;     // and its fractions
+        Font* font;                  // text only
+        Rect clip;                   // the innermost clip, when clipped
+        int colour;                  // the call's own, or the current one
+        uint32_t text_size;          // its sprite name or text follows the last call's in texts_
+        uint32_t clipped;
+        uint16_t alpha;              // the current alpha
+        OpKind kind;
+        uint8_t halign;              // text only
+    };
+    static_assert(sizeof(Call) == sizeof(Call::n) + sizeof(Call::f) + sizeof(Call::font) + sizeof(Rect) + 3 * 4 + 2 + 2,
+                  "no padding in a call: they are compared byte by byte");
+    // A call and what running it finds: the same call in the same layer on a
+    // screen of the same size finds the same again.
+    struct Op {
+        Call call;
+        Rect bounds;   // the pixels it may write (edges as Rect::holds)
+        Rect fill;     // its largest opaque fill (a layer's cover)
+        Rect painted;  // the largest box it paints opaque, clears included
+        bool same = false;  // the same call as the last frame's in its place
+    };
+    // A layer's calls in a frame (or those before the first layer, or after the last).
+    struct Group {
+        int id = 0;
+        uint32_t first_op = 0, ops = 0;
+        uint32_t first_cover = 0, covers = 0;  // what it skipped, in group_covers_
+        uint32_t text_at = 0;                  // where its calls' texts begin in texts_
+        int was = -1;                          // the last frame's group of the same layer, if any
+        Rect bounds{};
+    };
+    // Notes a call when a frame is being noted and the screen is the target
+    // (then true: the call is done for now); otherwise the call draws at once.
+    bool note(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
+              std::initializer_list<double> f = {}, std::string_view text = {});
+    void run(const Call& op, std::string_view text);
+    void open_group(int id);
+    void close_group();
+    bool find_damage();
+    void add_damage(const Rect& r);
+    bool painted_over() const;
+    void replay(bool only_damage);
+    void draw_now();
+    bool skipped(int x, int y);
+    void fill_target(uint32_t p);
 
     struct LayerMemory {
         bool known = false;
@@ -212,6 +295,26 @@ private:
     std::vector<Rect> hits_;                 // for_visible's covers that reach into the box
     std::vector<Rect> band_scratch_;         // of those, the ones across one band of rows
     int broken_covers_ = 0;
+
+    // Frames. While a call is noted it runs once measuring (writing nothing,
+    // widening measured_ by each block it would write); damage_ holds the
+    // disjoint places drawn again at the frame's end.
+    bool noting_ = false;      // between begin_frame and end_frame
+    bool kept_ = false;        // the screen holds the last frame's noted calls
+    bool in_op_ = false;       // a noted call is running: its inner calls are its own
+    bool measuring_ = false;
+    Rect measured_, measured_fill_, measured_painted_;
+    uint32_t last_text_at_ = 0;  // in last_texts_, of the call that the next noted one is compared with
+    size_t next_last_group_ = 0;  // the last frame's groups from here on may come again in this one
+    bool reordered_ = false;      // a layer came before one it came after in the last frame
+    std::vector<Op> ops_, last_ops_;  // of which this frame's first op_count_, the last frame's as its groups say
+    uint32_t op_count_ = 0;
+    std::vector<Group> groups_, last_groups_;
+    std::vector<Rect> group_covers_;
+    std::string texts_, last_texts_;
+    std::vector<Rect> damage_;
+    std::vector<Rect> opaque_;     // the frame's large opaque fills
+    std::vector<Rect> pieces_;     // scratch for cutting rectangles
 };
 
 }  // namespace rd

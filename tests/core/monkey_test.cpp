@@ -448,6 +448,41 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
     }
 }
 
+// The same random input in twin games, one keeping its screen between frames
+// (drawing only where a frame differs from the last) and one drawing every
+// frame whole: their screens match after every frame.
+TEST_P(MonkeyByEdition, KeptFramesShowWhatWholeFramesShow) {
+    const long total = std::max(1L, test::monkey_frames() / 10);
+    const uint64_t seed = test::monkey_seed();
+    SCOPED_TRACE("RETRODESK_MONKEY_SEED=" + std::to_string(seed));
+    const std::vector<Target> targets = targets_of(GetParam());
+    const long per_target = std::max(1L, total / static_cast<long>(std::max<size_t>(1, targets.size())));
+    for (const Target& t : targets) {
+        SCOPED_TRACE("edition " + (t.name.empty() ? std::string("(controller)") : t.name) +
+                     (t.mode == StartMode::Install ? " install" : " boot"));
+        test::Harness kept(seed), whole(seed);
+        Monkey kept_monkey(seed), whole_monkey(seed);
+        for (test::Harness* h : {&kept, &whole}) {
+            if (!t.name.empty()) {
+                ASSERT_TRUE(h->start(t.name, t.mode));
+            }
+            if (t.level != 0) h->g.global.level = t.level;
+            if (t.step != 0) h->g.global._fileloader = t.step;
+        }
+        for (long f = 0; f < per_target; ++f) {
+            whole.g.cv.redraw_whole();
+            kept_monkey.act(kept, kept.g.cv.screen().width(), kept.g.cv.screen().height());
+            whole_monkey.act(whole, whole.g.cv.screen().width(), whole.g.cv.screen().height());
+            const Bitmap& a = kept.g.cv.screen();
+            const Bitmap& b = whole.g.cv.screen();
+            ASSERT_EQ(a.width(), b.width());
+            ASSERT_EQ(a.height(), b.height());
+            ASSERT_TRUE(std::equal(a.data(), a.data() + static_cast<size_t>(a.width()) * a.height(), b.data()))
+                << "after frame " << f;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, MonkeyByEdition, ::testing::ValuesIn(monkey_editions()),
                          [](const ::testing::TestParamInfo<std::string>& p) {
                              return p.param.empty() ? std::string("controller") : "edition_" + p.param;
