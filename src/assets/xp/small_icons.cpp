@@ -70,6 +70,9 @@ constexpr Icon kIcons[] = {
     {.frame = 24, .kind = Kind::Window,       .accent = kBlue},    // WordPad
     {.frame = 25, .kind = Kind::Disk},
     {.frame = 42, .kind = Kind::Network},
+    {.frame = 46, .kind = Kind::Folder,       .accent = -1},   // a program group of the Start menu
+    {.frame = 51, .kind = Kind::Window,       .accent = kOrange},  // Windows Media Player
+    {.frame = 52, .kind = Kind::Window,       .accent = kGreen},   // Windows Messenger
     {.frame = 91, .kind = Kind::Tree},
 };
 // clang-format on

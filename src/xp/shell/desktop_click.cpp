@@ -7,6 +7,7 @@
 #include "core/hit_test.h"
 #include "core/window_press.h"
 #include "xp/shell/descriptor.h"
+#include "xp/shell/dialog_clicks.h"
 #include "xp/shell/folder_clicks.h"
 #include "xp/shell/left_pane.h"
 #include "xp/shell/lifecycle.h"
@@ -37,21 +38,21 @@ constexpr WindowPress kFirstGroup[] = {
     {.w = 4,  .press = press_folder_window_xp},   // My Sample Pictures
     {.w = 0,  .press = press_folder_window_xp},   // My Computer
     {.w = 7},                                     // Minesweeper
-    {.w = 18},                                    // Run
-    {.w = 19},                                    // DirectX Diagnostic Tool
-    {.w = 20},                                    // System Configuration Utility
-    {.w = 32},                                    // the run-error box
-    {.w = 10},                                    // System Properties
+    {.w = 18, .press = press_run_box_xp},         // Run
+    {.w = 19, .press = press_directx_xp},         // DirectX Diagnostic Tool
+    {.w = 20, .press = press_system_configuration_xp},  // System Configuration Utility
+    {.w = 32, .press = press_run_error_box_xp},   // the run-error box
+    {.w = 10, .press = press_system_properties_xp},  // System Properties
     {.w = 9},                                     // Calculator
-    {.w = 13},                                    // Windows Messenger
-    {.w = 24},                                    // Windows Media Player
+    {.w = 13, .press = press_messenger_xp},       // Windows Messenger
+    {.w = 24, .press = press_media_player_xp},    // Windows Media Player
     {.w = 17},                                    // Paint
 };
 // Tried with the window active after the first group: a handler there may
 // have opened one of these, which takes the same press.
 constexpr WindowPress kSecondGroup[] = {
-    {.w = 14},                                    // the shared dialog
-    {.w = 8},                                     // the About box
+    {.w = 14, .press = press_shared_dialog_xp},   // the shared dialog
+    {.w = 8,  .press = press_about_box_xp},       // the About box
     {.w = 11},                                    // Solitaire
 };
 
