@@ -142,18 +142,20 @@ void act(Game& g, const StartRow& r) {
             JPCsnd(g, kClick);
             return;
         case Does::LogOff:
-            g.tick = 1;
-            open_log_off_xp(g);
-            return;
         case Does::TurnOff:
+            if (!free_of_programs(g)) return;
             g.tick = 1;
-            open_turn_off_xp(g);
+            if (r.does == Does::LogOff) open_log_off_xp(g);
+            else open_turn_off_xp(g);
             return;
     }
 }
 
-bool on_lower_right(const StartRow& r) {
-    return r.does == Does::OpenLower || r.does == Does::Search || r.does == Does::CloseLower;
+// The rows the programs menu covers while it is open: the lower right
+// column and the foot.
+bool covered_by_programs(const StartRow& r) {
+    return r.does == Does::OpenLower || r.does == Does::Search || r.does == Does::CloseLower ||
+           r.does == Does::LogOff || r.does == Does::TurnOff;
 }
 
 // A row lights under the pointer; All Programs and the recent list also
@@ -161,7 +163,7 @@ bool on_lower_right(const StartRow& r) {
 bool lit(const Game& g, const StartRow& r) {
     if (r.does == Does::Programs && g.JXPOPENMENU == kProgramsMenuXp) return true;
     if (r.does == Does::Recent && g.JXPOPENMENU == kRecentListXp) return true;
-    if (on_lower_right(r) && !free_of_programs(g)) return false;
+    if (covered_by_programs(r) && !free_of_programs(g)) return false;
     return hit_raw(g, r.box);
 }
 

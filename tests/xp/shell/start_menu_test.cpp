@@ -127,6 +127,15 @@ TEST_F(StartMenuXp, WhileAllProgramsIsOpenTheLowerRightRowsAreTheMenusOwn) {
     EXPECT_EQ(g.global._program, 1);
 }
 
+TEST_F(StartMenuXp, WhileAllProgramsIsOpenTheFootIsTheMenusToo) {
+    h.click(50, 301 + 7);
+    // "Windows Messenger" of the programs menu lies over Turn Off Computer.
+    h.move(150, 312);
+    h.press(150, 312);
+    EXPECT_TRUE(desktop_phase_xp(g));
+    EXPECT_EQ(g.JXPWactive, 13);
+}
+
 TEST_F(StartMenuXp, TheRowsMeetingAtOneBoundaryBothLeaveIt) {
     g.global._posX = 160, g.global._posY = 109;
     h.press(160, 109);
