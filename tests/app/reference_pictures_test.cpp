@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"games_nt4", stage_games_nt4},
                                          Scene{"start_menu_nt4"}, Scene{"text_setup_nt4"},
                                          Scene{"windows_xp", stage_windows_xp},
-                                         Scene{"explorer_xp", stage_explorer_xp}, Scene{"setup_name_xp"}),
+                                         Scene{"explorer_xp", stage_explorer_xp}, Scene{"setup_name_xp"},
+                                         Scene{"start_menu_xp"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
