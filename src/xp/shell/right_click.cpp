@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/ed95/paint_layout.h"
 #include "core/engines/engines.h"
 #include "core/game.h"
 #include "core/hit_test.h"
@@ -16,6 +17,9 @@ constexpr int kTaskbarMenu = 1001, kDesktopMenu = 999;
 constexpr int kTaskbarMenuDy = 117;
 constexpr int kRightPress = 2;
 constexpr int kMineGame = 7;
+constexpr int kPaint = 17;
+// The colour box's two rows, their drawn tops from the window's bottom edge.
+constexpr int kColourRowFromBottom[] = {53, 41};
 constexpr int kAccessibility = 903;
 // The desktop menu's size: opened past these it moves back onto the screen.
 constexpr int kDesktopMenuW = 105, kDesktopMenuH = 108;
@@ -41,6 +45,21 @@ bool on_shown_window(const Game& g) {
         if (hit_drawn(g, g.W31PX[w], g.W31PY[w], g.W31PX[w] + g.W31SX[w], g.W31PY[w] + g.W31SY[w])) return true;
     }
     return false;
+}
+
+// A right press on a swatch picks the secondary colour; a touch picks the
+// side the tap stands for.
+void pick_paint_colour(Game& g) {
+    const int w = kPaint;
+    for (int row = 0; row < paint_box::kRows; ++row)
+        for (int k = 0; k < paint_box::kColumns; ++k) {
+            const int x = g.W31PX[w] + paint_box::kFirstCellX + paint_box::kCellPitch * k;
+            const int y = g.W31PY[w] + g.W31SY[w] - kColourRowFromBottom[row];
+            if (!hit_drawn(g, Rect::sized(x, y, paint_box::kCellSize, paint_box::kCellSize))) continue;
+            const int colour = paint_box::kColours[row][k];
+            if (g.global.touchmode == 1 && g.global.touchclick == 0) g.pricol = colour;
+            else g.secol = colour;
+        }
 }
 
 void toggle_level_one(Game& g, int menu) {
@@ -88,6 +107,7 @@ void JXPGLOBALRCLK(Game& g) {
     // The active window's own action, wherever the press lies.
     if (g.JXPWactive == kMineGame) JRCLKMINE9X(g, kMineGame);
     else if (g.JXPWactive == kSolitaireXp) JXPSOLAUT(g);
+    else if (g.JXPWactive == kPaint) pick_paint_colour(g);
 }
 
 }  // namespace rd

@@ -117,5 +117,27 @@ TEST_F(RightPressXp, TheCardGamePlaysToTheFoundationsWhereverThePressLies) {
     EXPECT_EQ(g.JXPSOLBEGIN, 1);
 }
 
+TEST_F(RightPressXp, PaintsColourBoxPicksTheSecondColourOrTheTapsSide) {
+    struct Case {
+        int touchmode, touchclick;
+        int pricol, secol;
+    };
+    const Case cases[] = {{0, 0, 0, 255}, {1, 0, 255, 16777215}, {1, 1, 0, 255}};
+    for (const Case& c : cases) {
+        Harness fresh;
+        ASSERT_TRUE(reach_xp_desktop(fresh));
+        Game& f = fresh.g;
+        JXPPROGOPENER(f, 17);
+        f.global.touchmode = c.touchmode, f.global.touchclick = c.touchclick;
+        const int x = f.W31PX[17] + 28 + 12 * 2 + 4;
+        const int y = f.W31PY[17] + f.W31SY[17] - 48 + 4;  // the lower row, raw
+        right_at(f, x, y);
+        EXPECT_EQ(f.pricol, c.pricol) << c.touchmode << c.touchclick;
+        EXPECT_EQ(f.secol, c.secol) << c.touchmode << c.touchclick;
+        right_at(f, x + 6, y);  // between two swatches
+        EXPECT_EQ(f.secol, c.secol);
+    }
+}
+
 }  // namespace
 }  // namespace rd::test
