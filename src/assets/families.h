@@ -18,7 +18,7 @@ void register_win95_folder_pictures(SpriteBank& bank);        // J95wexp1, J95we
 void register_win95_accessory_sprites(SpriteBank& bank);      // J95msbar1, J95paint*, JXPpaintcolor1
 void register_win95_wizard_pictures(SpriteBank& bank);        // J95printstck1, J95msn1, J95getconn1
 void register_win95_disk_tool_sprites(SpriteBank& bank);      // J95defrag1, mebarani1, J95cluster1
-void register_win95_notice_sprites(SpriteBank& bank);         // J95notice, J95hourglass
+void register_win95_notice_sprites(SpriteBank& bank);         // J95notice, J95hourglass, J2000devices1
 void register_dialogs95_welcome_sprites(SpriteBank& bank);    // J95welcome1, J95didu1, mebuttons1, meline1, J95tskbaropen
 void register_dialogs95_system_sprites(SpriteBank& bank);     // J95pcp, J95pcd1, J95pcf1, J95pcf2, J95tskprop1
 void register_win95_desktop_icon_sprites(SpriteBank& bank);   // J95desktopicon1
@@ -43,6 +43,9 @@ void register_xp_window_frame_sprites(SpriteBank& bank);       // JXPwindow_bar1
 void register_xp_small_icon_sprites(SpriteBank& bank);         // JXPwindow_baricon1
 void register_xp_taskbar_button_sprites(SpriteBank& bank);     // JXPstatusbarapp1
 void register_xp_push_button_sprites(SpriteBank& bank);        // JXPbutton1, JXPbutton2
+void register_xp_paint_tool_sprites(SpriteBank& bank);         // JXPpainttool1, JXPpaintopt1
+void register_xp_program_sprites(SpriteBank& bank);            // JXPmsnbuddy1, JXPwmplogo1, JXPwmpbutton1
+void register_xp_wordpad_sprites(SpriteBank& bank);            // JXPwordpadbar1
 void register_xp_toolbar_sprites(SpriteBank& bank);            // JXPwindow_toolsel1, JXPwindow_buttontool1, JXPwindow_dropdown1, JXPwindow_buttongo1, JXPwindow_barbutton1, JXPwindow_logo
 void register_xp_task_pane_sprites(SpriteBank& bank);          // JXPwindow_navy1, JXPwindow_navybutton1, JXPwindow_navicon1, JXPwindow_plusicon1
 void register_xp_search_companion_sprites(SpriteBank& bank);   // JXPsearchb1, JXPsearchb2, JXPsearchbt1, JXPsearchbth1, JXPsearchdog1
@@ -54,7 +57,7 @@ void register_nt4_text_setup_sprites(SpriteBank& bank);        // xpselpart1
 void register_nt4_progress_bar_sprites(SpriteBank& bank);      // J2000bar1, JNT4barani1
 void register_nt4_spin_button_sprites(SpriteBank& bank);       // JNT4ddbutton0
 void register_nt4_setup_side_sprites(SpriteBank& bank);        // JNT4stickers1
-void register_nt4_setup_icon_sprites(SpriteBank& bank);        // JNT4newicon1
+void register_nt4_setup_icon_sprites(SpriteBank& bank);        // JNT4newicon1, JNT4restartb1
 void register_nt4_scroll_sprites(SpriteBank& bank);            // JNT4ddbutton1, JNT4ddbck1
 void register_nt4_check_box_sprites(SpriteBank& bank);         // JNT4chkbox1
 void register_nt4_accessory_sprites(SpriteBank& bank);         // JNT4chat1, JNT4clipboard1, JNT4clipboardw1, JNT4clipboardw2, JNT4clipboardbar1, JNT4imagingbar1, JNT4wordpadt1, JNT4wordpadr1, JNT4charmap1, JNT4paint1, J2000ddbutton1
@@ -62,6 +65,12 @@ void register_nt4_program_sprites(SpriteBank& bank);           // JNT4pinballspl
 void register_nt4_freecell_sprites(SpriteBank& bank);          // JNT4freecell1, JNT4cardplace1
 void register_nt4_clock_sprites(SpriteBank& bank);             // JNT4clockbckgnd1, JNT4reloj, J31reloj
 void register_nt4_setup_help_sprites(SpriteBank& bank);        // JNT4helpbutton1, JNT4helpcontent1, JNT4txthelp1, JNT4help1..5, JNT4help7, JNT4dot1
+void register_nt4_setup_heading_sprites(SpriteBank& bank);     // JNT4setuptxt1-3, 5-10
+void register_nt4_property_sheet_sprites(SpriteBank& bank);    // JNT4timezone1, JNT4display1, JNT4dispt1, JNT4dispm1
+void register_nt4_test_screen_sprites(SpriteBank& bank);       // JNT4testscreen1
+void register_nt4_web_server_sprites(SpriteBank& bank);        // JNT4miis1, JNT4miisd1-3, JNT4barnew0
+void register_nt4_help_sprites(SpriteBank& bank);               // JNT4wscr1, JNT4shutdownhelp1, JNT4shtdwnh1-3, JNT4dot1, JNT4helpt1, JNT4onlineb1
+void register_nt4_logon_sprites(SpriteBank& bank);              // JNT4log1, JNT4logon1, JNT4logicon1, JNT4loghelp1, JNT4shutdown1
 
 // The controller's own (controller/): firmware, setup media, overlay, fades, pointer.
 void register_pointer_sprites(SpriteBank& bank);               // cursor_pointer

@@ -364,6 +364,12 @@ void JXPCMDTXT(Game& g, int rows) {
     g.JXPCMDRAW = g.global.dosp + g.dost + g.inp;
 }
 
+void compose_console(Game& g, int rows) {
+    g.JXPCMDMSHR = rows;
+    if (g.global.sharps > g.JXPCMDMSHR) JXPCMDTXT(g, g.JXPCMDMSHR);
+    else g.JXPCMDRAW = g.global.dosp + g.dost + g.inp;
+}
+
 void chkcmd(Game& g) {
     // The field holds the line as it shows ("#" kept as "\#"); the commands
     // read it as typed, and the history escapes it once more for the screen.

@@ -14,6 +14,12 @@ struct Game;
 // JXPCMDRAW = global.dosp + dost + inp.
 void JXPCMDTXT(Game& g, int rows);
 
+// What a console painter does every frame before it draws JXPCMDRAW: the
+// rows it shows become JXPCMDMSHR, and a history longer than that is trimmed
+// (a few characters a frame, see JXPCMDTXT); otherwise JXPCMDRAW is composed
+// as it stands.
+void compose_console(Game& g, int rows);
+
 // Runs the line in dost (as the typed field keeps it, a "#" as "\#"): appends
 // it and its output to global.dosp, ending with the prompt the next line
 // follows; clears dost; recounts global.sharps.

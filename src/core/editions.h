@@ -89,6 +89,7 @@ struct EditionRoles {
 
     // Data the controller's shared code reads.
     std::span<const TypedFieldRow> typed_fields{};   // the fields that take typed text, first match wins
+    std::span<const std::string_view> secret_names{}; // values that hold a password, printed only as stars
     SoundSet sounds{};                               // what JPCsnd plays for each code
     MineFieldLayout mines{};                         // the mine game's field in the edition's window
     CardPictures cards{};                            // the pictures its card game draws

@@ -35,6 +35,13 @@ struct FixedButton {
     double sub_state = 0;
 };
 
+// Whether b answers now, wherever the pointer is: its level and step, its
+// clock, and its window active in its sub-state.
+bool fixed_button_answers(const Game& g, const FixedButton& b);
+
+// Carries out b's move, as a press on it does (also a key's way to a button).
+void apply_fixed_button(Game& g, const FixedButton& b, void (*own_move)(Game&, const FixedButton&));
+
 // The first button of the current level and step that answers now and whose
 // box holds the pointer; null when none does.
 const FixedButton* fixed_button_under_pointer(const Game& g, std::span<const FixedButton> buttons);

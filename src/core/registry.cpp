@@ -252,6 +252,16 @@ const StateName* find_entry(std::string_view base) {
     return nullptr;
 }
 
+// A value the running edition keeps a password in, however its name is written.
+bool secret(const Game& g, const ParsedName& name) {
+    if (!g.edition) return false;
+    for (std::string_view s : g.edition->secret_names) {
+        const auto p = parse_name(s);
+        if (p && p->base == name.base && p->indices == name.indices) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::span<const StateName> core_state_names() { return kCoreNames; }
@@ -261,7 +271,9 @@ std::optional<std::string> state_value_text(const Game& g, std::string_view name
     if (!parsed) return std::nullopt;
     const StateName* entry = find_entry(parsed->base);
     if (!entry) return std::nullopt;
-    return entry->read(g, parsed->indices);
+    auto text = entry->read(g, parsed->indices);
+    if (text && secret(g, *parsed)) text = std::string(text->size(), '*');
+    return text;
 }
 
 NameCheck check_state_name(const Game& g, std::string_view name) {

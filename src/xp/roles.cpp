@@ -37,6 +37,9 @@ bool welcome_ends_fade_in(const Game& g) {
 }  // namespace
 
 // clang-format off
+// Messenger's sign-in keeps its password here; it is only ever shown as stars.
+constexpr std::string_view kXpSecretNames[] = {"MULTIP2[13]"};
+
 const EditionRoles kXpRoles = {
     .install          = {.level = kSetupLevelXp, .first_step = enter_xp_setup},
     .boot             = {.level = kDesktopLevelXp, .first_step = boot_xp},
@@ -63,6 +66,7 @@ const EditionRoles kXpRoles = {
     .key_next         = xp_key_next,
     .key_previous     = xp_key_previous,
     .typed_fields     = kXpTypedFields,
+    .secret_names     = kXpSecretNames,
     // The click and the critical stop play as in every edition; the error
     // code has no XP sound.
     .sounds           = {{"snd_JXPstart", "snd_JXPturnoff", "snd_JXPclick", "snd_JXPcritical", nullptr}},

@@ -12,8 +12,10 @@
 #include <string>
 
 #include "app/headless.h"
+#include "core/engines/engines.h"
 #include "core/frame.h"
 #include "nt4/desktop/lifecycle.h"
+#include "nt4/setup/setup_phase.h"
 #include "xp/shell/command_bank.h"
 #include "xp/shell/lifecycle.h"
 #include "platform/png.h"
@@ -74,6 +76,9 @@ void stage_windows_nt4(test::Harness& h) {
 // The setup phase's wizard, in the setup look.
 void stage_setup_look_nt4(test::Harness& h) {
     Game& g = h.g;
+    // The way into the setup leaves the text mode's answers for the pages.
+    enter_nt4_setup(g);
+    g.multipurposes = 0;
     g.global.level = 7;
     g.global._fileloader = 5;
     g.W31PX[0] = 143, g.W31PY[0] = 121, g.W31SX[0] = 514, g.W31SY[0] = 358;
@@ -117,12 +122,46 @@ void stage_windows_xp(test::Harness& h) {
     h.move(close_x, close_y - 7);
 }
 
+// XP's games and Calculator by number: Solitaire with a turn of the stock,
+// Minesweeper with an empty area opened, the Calculator in front showing a sum.
+void stage_games_xp(test::Harness& h) {
+    Game& g = h.g;
+    JXPPROGOPENER(g, 11);
+    g.W31PX[11] = 0, g.W31PY[11] = 0;
+    JXPSOLDCK(g);
+    JXPPROGOPENER(g, 7);
+    g.W31PX[7] = 305, g.W31PY[7] = 4;
+    // The field opened at its first empty cell, as a press there would.
+    for (int y = 1, opened = 0; y < 10 && !opened; ++y)
+        for (int x = 1; x < 10 && !opened; ++x)
+            if (g.global.mineswep2[x][y] == 0) free(g, x, y), opened = 1;
+    JXPPROGOPENER(g, 9);
+    g.W31PX[9] = 255, g.W31PY[9] = 136;
+    for (const char* key : {"1", "2", "+", "3", "0", "="}) J31calculator(g, key);
+    h.frame();
+    h.move(200, 300);
+}
+
 // XP's My Computer opened by its command: toolbar, address bar, task pane
 // and icons, the pointer's tip on the "My Documents" link with its tooltip.
 void stage_explorer_xp(test::Harness& h) {
     JXPMCBANK(h.g, 10);
     h.frame();
     h.move(60, 222 - 7);
+    h.frame();
+}
+
+// XP's Control Panel in its category view, Network Connections made small
+// beside it, and the Run box in front with a word typed, the pointer's tip on OK.
+void stage_contents_xp(test::Harness& h) {
+    Game& g = h.g;
+    JXPMCBANK(g, 16);
+    JXPMCBANK(g, 21);
+    g.W31PX[28] = 270, g.W31PY[28] = 120, g.W31SX[28] = 206, g.W31SY[28] = 210;
+    JXPMCBANK(g, 78);
+    g.MULTIP[18].set(std::string("winmine"));
+    h.frame();
+    h.move(g.W31PX[18] + 108, g.W31PY[18] + 116 - 7);
     h.frame();
 }
 
@@ -162,9 +201,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"maximised_nt4", stage_maximised_nt4},
                                          Scene{"games_nt4", stage_games_nt4},
                                          Scene{"start_menu_nt4"}, Scene{"text_setup_nt4"},
+                                         Scene{"logon_nt4"}, Scene{"shut_down_nt4"},
                                          Scene{"windows_xp", stage_windows_xp},
+                                         Scene{"games_xp", stage_games_xp},
                                          Scene{"explorer_xp", stage_explorer_xp}, Scene{"setup_name_xp"},
-                                         Scene{"start_menu_xp"}),
+                                         Scene{"contents_xp", stage_contents_xp}, Scene{"start_menu_xp"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

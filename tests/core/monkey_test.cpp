@@ -21,6 +21,7 @@
 #include "nt4/desktop/lifecycle.h"
 #include "support/harness.h"
 #include "support/monkey_run.h"
+#include "support/start_nt4.h"
 #include "support/window_invariants.h"
 #include "support/xp_first_start.h"
 #include "xp/logon/logon_screens.h"
@@ -28,6 +29,7 @@
 #include "xp/setup/old_click.h"
 #include "xp/shell/command_bank.h"
 #include "xp/shell/desktop_xp.h"
+#include "xp/shell/dialogs.h"
 #include "xp/shell/lifecycle.h"
 
 namespace rd {
@@ -236,14 +238,39 @@ struct Monkey {
         }
     }
 
+    // The XP programs: opened by their commands, their pages and tools set
+    // to any value a handler could leave (and some no handler leaves), then
+    // pressed with the pointer's tip on a drawn control, on the board, the
+    // field or the canvas, and right-pressed.
+    void play_xp_programs(test::Harness& h) {
+        constexpr int kProgramCommands[] = {70, 72, 73, 74, 75, 77, 79, 80, 81, 82, 84, 87};
+        constexpr int kPagedWindows[] = {13, 19, 20, 24};
+        Game& g = h.g;
+        const int roll = below(8);
+        if (roll == 0) JXPMCBANK(g, kProgramCommands[below(static_cast<int>(std::size(kProgramCommands)))]);
+        else if (roll == 1) g.MULTIP[kPagedWindows[below(4)]].set(static_cast<double>(below(11) - 1));
+        else if (roll == 2) g.MULTIP3[13].set(static_cast<double>(below(3)));
+        else if (roll == 3) g.paintool = below(16), g.paintool2 = below(3);
+        const int w = g.JXPWactive;
+        if (w < 0) {
+            h.frame();
+            return;
+        }
+        const int x = g.W31PX[w] + below(std::max(1, g.W31SX[w])), y = g.W31PY[w] + below(std::max(1, g.W31SY[w]));
+        if (roll == 4) h.right(x, y - 7);
+        else h.click(x, y);
+    }
+
     // The XP desktop's windows: commands of the bank (the explorer windows'
     // most), the closer's modes on an open window as its window menu passes
     // them (the shared dialog's codes too), presses left pending in the
     // taskbar band for the buttons to take, and presses inside an open
-    // window: on its toolbar, pane, icons, caption buttons or title strip.
+    // window: on its toolbar, pane, icons, caption buttons or title strip,
+    // or with the pointer's tip on a dialog's drawn part, with text typed.
     void drive_xp_windows(test::Harness& h) {
         constexpr double kSharedDialogCodes[] = {14.01, 14.06, 14.11, 14.12, 14.13};
         constexpr int kExplorerCommands[] = {10, 11, 12, 13, 14, 16, 18, 20, 21, 22, 24, 31};
+        constexpr int kDialogCommands[] = {2, 3, 5, 6, 7, 9, 51, 78, 85, 88, 89};
         Game& g = h.g;
         const int open = g.JXProgactmax > 0 ? g.PROGACTIVITY[below(g.JXProgactmax)] : -1;
         const int roll = below(7);
@@ -251,13 +278,26 @@ struct Monkey {
             h.click(g.W31PX[open] + below(std::max(1, g.W31SX[open])), g.W31PY[open] + below(std::max(1, g.W31SY[open])));
             return;
         }
-        if (roll == 4) JXPMCBANK(g, kExplorerCommands[below(static_cast<int>(std::size(kExplorerCommands)))]);
+        if (roll == 3 && open >= 0 && !dialog_parts_xp(open).empty()) {
+            press_dialog_part(h, open);
+            return;
+        }
+        if (roll == 4 && below(3) == 0) JXPMCBANK(g, kDialogCommands[below(static_cast<int>(std::size(kDialogCommands)))]);
+        else if (roll == 4) JXPMCBANK(g, kExplorerCommands[below(static_cast<int>(std::size(kExplorerCommands)))]);
         else if (roll == 0) JXPMCBANK(g, below(4) == 0 ? below(1010) : 1 + below(90));
         else if (roll == 1 && open == 14) JXPPROGCLOSER(g, kSharedDialogCodes[below(5)], 0);
         else if (roll == 1 && open >= 0) JXPPROGCLOSER(g, open, below(5));
         else if (roll == 2) g.JXPMWin = open;
         else if (g.J31pmain[0] != -1) g.JXPClicktskb = 1 + below(2);
         h.frame();
+    }
+
+    void press_dialog_part(test::Harness& h, int w) {
+        const std::span<const DialogPartXp> parts = dialog_parts_xp(w);
+        const DialogPartXp& p = parts[static_cast<size_t>(below(static_cast<int>(parts.size())))];
+        if (below(4) == 0) h.type(random_text());
+        if (!dialog_part_shown_xp(h.g, p)) return;
+        h.click(h.g.W31PX[w] + (p.box.x1 + p.box.x2) / 2, h.g.W31PY[w] + (p.box.y1 + p.box.y2) / 2);
     }
 
     // The XP Start menu and the menus: the Start button, the Start menu's
@@ -354,13 +394,16 @@ std::vector<Target> targets_of(const std::string& edition) {
         for (const auto& [level, step] : {std::pair{7, 5.0}, std::pair{7, 12.0}, std::pair{9, 2.0}, std::pair{9, 6.0},
                                           std::pair{10, 1.0}, std::pair{10, 4.0}, std::pair{10, 5.0}})
             targets.push_back({.name = "xp", .mode = StartMode::Install, .level = level, .step = step});
+    // The NT 4.0 logon, left as it boots (the booted run logs on first).
+    if (edition == "nt4") targets.push_back({.name = "nt4", .mode = StartMode::Boot, .level = 10, .step = 1});
     // The 95 setup's later screens, which random presses seldom reach from its start.
     if (edition == "95")
         for (const auto& [level, step] : {std::pair{4, 9.0}, std::pair{5, 0.0}, std::pair{9, 0.0}})
             targets.push_back({.name = "95", .mode = StartMode::Install, .level = level, .step = step});
-    // The NT 4.0 setup's networking pages, each far from its start.
+    // The NT 4.0 setup's networking pages, web server, display test and
+    // repair disk, each far from its start.
     if (edition == "nt4")
-        for (double step : {13.0, 15.0, 17.0, 21.0, 22.0, 25.0})
+        for (double step : {13.0, 15.0, 17.0, 21.0, 22.0, 25.0, 30.0, 36.0, 44.0})
             targets.push_back({.name = "nt4", .mode = StartMode::Install, .level = 7, .step = step});
     return targets;
 }
@@ -391,6 +434,8 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
         test::Harness h(seed);
         if (t.name == "xp" && t.mode == StartMode::Boot) {
             ASSERT_TRUE(test::reach_xp_desktop(h));
+        } else if (t.name == "nt4" && t.mode == StartMode::Boot && t.level == 0) {
+            test::boot_nt4_desktop(h);
         } else if (!t.name.empty()) {
             ASSERT_TRUE(h.start(t.name, t.mode));
         }
@@ -400,7 +445,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
         if (monkey.below(4) == 0) h.g.global.showkb = 1;
         if (monkey.below(3) == 0) h.g.global.showmouse = 1;
         const bool menus_95 = t.name == "95";
-        const bool desktop_nt4 = t.name == "nt4" && t.mode == StartMode::Boot;
+        const bool desktop_nt4 = t.name == "nt4" && t.mode == StartMode::Boot && t.level == 0;
         const bool desktop_xp = t.name == "xp" && t.mode == StartMode::Boot;
         if (menus_95 && t.mode == StartMode::Boot) monkey.open_95_folders(h);
         if (desktop_nt4 && monkey.below(2) == 0) monkey.open_nt4_accessories(h);
@@ -416,6 +461,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
             else if (desktop_xp && monkey.below(8) == 0) monkey.walk_xp_menus(h);
             else if (t.name == "xp" && monkey.below(3) == 0) monkey.walk_xp_first_start(h);
             else if (t.name == "xp" && monkey.below(3) == 0) monkey.drive_xp_windows(h);
+            else if (t.name == "xp" && monkey.below(2) == 0) monkey.play_xp_programs(h);
             else monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
             const std::string broken = test::broken_window_lists(h.g);
             ASSERT_TRUE(broken.empty()) << broken << " after frame " << f;

@@ -1,10 +1,11 @@
 // The icons of the 95 desktop's message boxes that the setup's set
 // (J95setupicon1: information, exclamation) does not hold: J95notice with the
 // question balloon (0), the disk to insert (1) and the critical stop (2), and
-// for the NT 4.0 boxes the exclamation (5), the question (6) and the
-// information sign (7), the disk again for the copy's "Insert Disk" (8)
-// (3 and 4 show the critical stop); and
-// the hourglass a box shows while the system is busy (J95hourglass).
+// for the NT 4.0 boxes the information sign (3 and 7), the exclamation (4 and
+// 5), the question (6) and the disk again for the copy's "Insert Disk" (8);
+// the hourglass a box shows while the system is busy (J95hourglass); and the
+// stop sign NT 4.0's setup shows in its refusals (J2000devices1 frame 6,
+// every frame the same sign).
 #include <string_view>
 
 #include "assets/ed95/icon_palette.h"
@@ -19,7 +20,7 @@ using namespace art;
 constexpr int kIconSize = 32;
 constexpr int kHourglassW = 16, kHourglassH = 24;
 // The NT 4.0 boxes' signs, after the three the 95 boxes use.
-constexpr int kExclamation = 5, kQuestion = 6, kInformation = 7, kInsertDisk = 8;
+constexpr int kInformation3 = 3, kExclamation4 = 4, kExclamation = 5, kQuestion = 6, kInformation = 7, kInsertDisk = 8;
 constexpr const char* kSetupIcons = "J95setupicon1";
 
 // clang-format off
@@ -102,7 +103,9 @@ void paint_notice(Canvas& c, int frame) {
         case kQuestion: question(c); break;
         case 1:
         case kInsertDisk: disk(c); break;
+        case kExclamation4:
         case kExclamation: c.sprite(kSetupIcons, 1, 0, 0); break;
+        case kInformation3:
         case kInformation: c.sprite(kSetupIcons, 0, 0, 0); break;
         default: critical_stop(c); break;
     }
@@ -110,12 +113,15 @@ void paint_notice(Canvas& c, int frame) {
 
 void paint_hourglass(Canvas& c, int) { picture(c, 0, 0, kHourglass, kIcon95Inks); }
 
+void paint_stop(Canvas& c, int) { critical_stop(c); }
+
 }  // namespace
 
 void register_win95_notice_sprites(SpriteBank& bank) {
     // clang-format off
-    bank.add({.name = "J95notice",    .frames = kInsertDisk + 1, .w = kIconSize,   .h = kIconSize,   .paint = paint_notice});
-    bank.add({.name = "J95hourglass",              .w = kHourglassW, .h = kHourglassH, .paint = paint_hourglass});
+    bank.add({.name = "J95notice",     .frames = kInsertDisk + 1, .w = kIconSize,   .h = kIconSize,   .paint = paint_notice});
+    bank.add({.name = "J2000devices1", .frames = 7,               .w = kIconSize,   .h = kIconSize,   .paint = paint_stop});
+    bank.add({.name = "J95hourglass",                             .w = kHourglassW, .h = kHourglassH, .paint = paint_hourglass});
     // clang-format on
 }
 

@@ -1,18 +1,23 @@
 // The XP large icons (32 x 32) of the folder windows' contents
 // (JXPfoldericon1): the yellow folder, plain and with what it holds (a hand
 // for a shared one, a page, a note, a picture), the hard disk, the floppy and
-// CD drives, and three sample pictures: blue hills, a sunset and water lilies.
+// CD drives, three sample pictures (blue hills, a sunset and water lilies),
+// the other places (the bin, the computer, printers, scanners, the network),
+// the Control Panel's categories, and the dialogs' signs: the stop, the
+// information balloon, the Run box and the Messenger friends.
 #include "assets/families.h"
 #include "assets/pixel_art.h"
+#include "assets/xp/large_icons.h"
 
 namespace rd {
 
 namespace {
 
 using namespace art;
+using namespace xp_icons;
 
 // clang-format off
-constexpr int kSize = 32, kFrames = 11;
+constexpr int kSize = 32, kFrames = kLargeIconCount;
 constexpr int kYellow     = make_colour(250, 212, 90);
 constexpr int kYellowLit  = make_colour(255, 236, 160);
 constexpr int kFolderEdge = make_colour(190, 150, 40);
@@ -27,7 +32,23 @@ constexpr int kSky        = make_colour(120, 180, 240);
 constexpr int kSkin       = make_colour(240, 200, 160);
 // clang-format on
 
-enum Frame { kFolder, kShared, kDocuments, kHardDisk, kFloppy, kCd, kMusic, kPictures, kHills, kSunset, kLilies };
+
+// The category's panel and the thing on it, by category.
+struct CategoryInk {
+    int panel, thing;
+};
+constexpr CategoryInk kCategoryInks[] = {
+    {.panel = make_colour(90, 140, 230),  .thing = make_colour(250, 200, 60)},   // appearance and themes
+    {.panel = make_colour(60, 150, 90),   .thing = make_colour(90, 160, 240)},   // network and internet
+    {.panel = make_colour(200, 120, 50),  .thing = make_colour(250, 250, 245)},  // add or remove programs
+    {.panel = make_colour(110, 110, 200), .thing = make_colour(60, 60, 60)},     // sounds and audio
+    {.panel = make_colour(120, 150, 170), .thing = make_colour(60, 190, 80)},    // performance and maintenance
+    {.panel = make_colour(170, 170, 170), .thing = make_colour(80, 80, 80)},     // printers and hardware
+    {.panel = make_colour(230, 170, 60),  .thing = make_colour(240, 200, 160)},  // user accounts
+    {.panel = make_colour(70, 120, 200),  .thing = make_colour(250, 250, 245)},  // date, time, language
+    {.panel = make_colour(40, 150, 200),  .thing = make_colour(250, 250, 245)},  // accessibility
+    {.panel = make_colour(200, 60, 50),   .thing = make_colour(250, 220, 80)},   // security center
+};
 
 // The folder's back with its tab, then the front leaning over what it holds.
 void folder_back(Canvas& c) {
@@ -116,7 +137,71 @@ void paint_large_icon(Canvas& c, int frame) {
             disc(c, 10, 16, 4, make_colour(250, 200, 220));
             disc(c, 22, 20, 3, make_colour(250, 200, 220));
             break;
-        default: break;
+        case kBin:
+            outlined(c, 8, 6, 16, 3, kSilver);
+            outlined(c, 9, 9, 14, 20, make_colour(200, 225, 240));
+            for (int x = 12; x < 22; x += 3) box(c, x, 11, 1, 16, kSky);
+            break;
+        case kComputer:
+            outlined(c, 4, 3, 24, 18, kSilver);
+            box(c, 6, 5, 20, 14, kBlue);
+            outlined(c, 8, 23, 16, 6, kSilver);
+            break;
+        case kPrinter:
+            paper(c, 9, 2, 14, 10);
+            outlined(c, 3, 12, 26, 12, kSilver);
+            box(c, 4, 21, 24, 2, kDark);
+            paper(c, 9, 22, 14, 8);
+            break;
+        case kScanner:
+            outlined(c, 2, 14, 28, 10, kSilver);
+            box(c, 3, 15, 26, 2, kSky);
+            outlined(c, 8, 4, 14, 10, kDark);
+            disc(c, 15, 9, 3, kSky);
+            break;
+        case kConnection:
+            outlined(c, 3, 5, 18, 14, kSilver);
+            box(c, 5, 7, 14, 10, kBlue);
+            box(c, 20, 18, 8, 2, kDark);
+            box(c, 26, 18, 2, 10, kDark);
+            outlined(c, 22, 24, 8, 6, kGreen);
+            break;
+        case kNetworkPlaces:
+            disc(c, 16, 16, 12, kSky);
+            box(c, 9, 10, 8, 6, kGreen);
+            box(c, 17, 18, 8, 8, kGreen);
+            outlined(c, 2, 20, 12, 10, kSilver);
+            break;
+        case kStop:
+            disc(c, 16, 16, 13, make_colour(220, 40, 30));
+            for (int i = -6; i <= 6; ++i) {
+                box(c, 15 + i, 15 + i, 3, 3, kWhite);
+                box(c, 15 + i, 15 - i, 3, 3, kWhite);
+            }
+            break;
+        case kInformation:
+            disc(c, 16, 16, 13, make_colour(40, 110, 220));
+            box(c, 14, 8, 4, 4, kWhite);
+            box(c, 14, 14, 4, 11, kWhite);
+            break;
+        case kRun:
+            outlined(c, 3, 6, 26, 20, kSilver);
+            box(c, 4, 7, 24, 4, kBlue);
+            outlined(c, 8, 14, 16, 8, kWhite);
+            break;
+        case kFriends:
+            disc(c, 11, 10, 5, kGreen);
+            box(c, 5, 16, 12, 12, kGreen);
+            disc(c, 21, 12, 5, kBlue);
+            box(c, 15, 18, 12, 11, kBlue);
+            break;
+        default:
+            if (frame >= kFirstCategory && frame <= kLastCategory) {
+                const CategoryInk& ink = kCategoryInks[frame - kFirstCategory];
+                outlined(c, 2, 4, 28, 24, ink.panel);
+                outlined(c, 9, 9, 14, 14, ink.thing);
+            }
+            break;
     }
 }
 

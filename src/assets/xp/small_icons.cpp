@@ -1,9 +1,9 @@
 // The XP small icons (16 x 16) of title bars and taskbar buttons:
 // JXPwindow_baricon1. Each window's frame shows what the window is: yellow
 // folders (with a note, a picture or a document on them for the special
-// folders), the computer, the bin, the control panel, the programs as small
-// windows in their own colours, the drive, the printer, the network. Frames
-// that no window names show a plain program window.
+// folders), the computer, the bin, the control panel, the programs by their
+// own pictures, the drive, the printer, the network. Frames that no window
+// names show a plain program window.
 #include <array>
 #include <string_view>
 
@@ -11,6 +11,7 @@
 
 #include "assets/families.h"
 #include "assets/pixel_art.h"
+#include "assets/xp/glyph_inks.h"
 
 namespace rd {
 
@@ -21,13 +22,13 @@ using namespace art;
 constexpr int kIconSize = 16;
 constexpr int kFrames = 92;
 
-enum class Kind { Window, Folder, Computer, Bin, Desktop, ControlPanel, Mines, Cards, Calculator, Console, Disk, Printer, Network, Search, Tree,
+enum class Kind { Window, Folder, Computer, Bin, Desktop, ControlPanel, Mines, Cards, Calculator, Console, Disk, Printer, Network, Search, Tree, Program,
                   RestoreGlyph, MinimiseGlyph, MaximiseGlyph, CloseGlyph };
 
 struct Icon {
     int frame;
     Kind kind;
-    int accent = -1;  // the folder's emblem, the window's title bar
+    int accent = -1;  // the folder's emblem, the window's title bar, the program's picture
 };
 
 // clang-format off
@@ -36,8 +37,6 @@ constexpr int kFolderEdge = make_colour(190, 150, 40);
 constexpr int kBlue    = make_colour(0, 84, 227);
 constexpr int kGreen   = make_colour(60, 170, 60);
 constexpr int kRed     = make_colour(220, 60, 40);
-constexpr int kPurple  = make_colour(130, 70, 180);
-constexpr int kOrange  = make_colour(240, 150, 30);
 constexpr int kGrey    = make_colour(150, 150, 150);
 constexpr int kDark    = make_colour(60, 60, 60);
 constexpr int kPale    = make_colour(240, 240, 240);
@@ -58,20 +57,20 @@ constexpr Icon kIcons[] = {
     {.frame = 8,  .kind = Kind::ControlPanel},
     {.frame = 9,  .kind = Kind::Mines},
     {.frame = 10, .kind = Kind::Cards},
-    {.frame = 11, .kind = Kind::Window,       .accent = kBlue},    // Notepad
-    {.frame = 12, .kind = Kind::Window,       .accent = kGreen},   // Messenger
-    {.frame = 13, .kind = Kind::Window,       .accent = kOrange},  // Paint
-    {.frame = 14, .kind = Kind::Window,       .accent = kRed},     // DirectX
-    {.frame = 15, .kind = Kind::Window,       .accent = kGrey},    // System Configuration
-    {.frame = 16, .kind = Kind::Window,       .accent = kPurple},  // Registry Editor
+    {.frame = 11, .kind = Kind::Program,      .accent = 0},        // Notepad
+    {.frame = 12, .kind = Kind::Program,      .accent = 1},        // Messenger
+    {.frame = 13, .kind = Kind::Program,      .accent = 2},        // Paint
+    {.frame = 14, .kind = Kind::Program,      .accent = 3},        // DirectX
+    {.frame = 15, .kind = Kind::Program,      .accent = 4},        // System Configuration
+    {.frame = 16, .kind = Kind::Program,      .accent = 5},        // Registry Editor
     {.frame = 17, .kind = Kind::Console},
-    {.frame = 18, .kind = Kind::Window,       .accent = kOrange},  // Media Player
+    {.frame = 18, .kind = Kind::Program,      .accent = 6},        // Media Player
     {.frame = 19, .kind = Kind::Printer,      .accent = kGreen},   // scanners and cameras
     {.frame = 20, .kind = Kind::Printer,      .accent = kPale},    // printers and faxes
     {.frame = 21, .kind = Kind::Window,       .accent = kGreen},   // the tour
     {.frame = 22, .kind = Kind::Network},
     {.frame = 23, .kind = Kind::Search},
-    {.frame = 24, .kind = Kind::Window,       .accent = kBlue},    // WordPad
+    {.frame = 24, .kind = Kind::Program,      .accent = 7},        // WordPad
     {.frame = 25, .kind = Kind::Disk},
     // The window menu's glyphs, each greyed, as it stands and lit.
     {.frame = 31, .kind = Kind::RestoreGlyph,  .accent = kGreyInk},
@@ -87,9 +86,53 @@ constexpr Icon kIcons[] = {
     {.frame = 41, .kind = Kind::CloseGlyph,    .accent = kLitInk},
     {.frame = 42, .kind = Kind::Network},
     {.frame = 46, .kind = Kind::Folder,       .accent = -1},   // a program group of the Start menu
-    {.frame = 51, .kind = Kind::Window,       .accent = kOrange},  // Windows Media Player
-    {.frame = 52, .kind = Kind::Window,       .accent = kGreen},   // Windows Messenger
+    {.frame = 51, .kind = Kind::Program,      .accent = 6},        // Windows Media Player
+    {.frame = 52, .kind = Kind::Program,      .accent = 1},        // Windows Messenger
     {.frame = 91, .kind = Kind::Tree},
+};
+// The programs' own pictures, by the icon's accent.
+using ProgramPicture = std::array<std::string_view, kIconSize>;
+constexpr ProgramPicture kProgramPictures[] = {
+    {  // Notepad: a pad of ruled paper under its blue binding
+    "................", "...BBBBBBBBBB...", "...BDBDBDBDBB...", "...KWWWWWWWWK...",
+    "...KWGGGGGGWK...", "...KWWWWWWWWK...", "...KWGGGGGGWK...", "...KWWWWWWWWK...",
+    "...KWGGGGGWWK...", "...KWWWWWWWWK...", "...KWGGGGGGWK...", "...KWWWWWWWWK...",
+    "...KWWWWWWWWK...", "...KKKKKKKKKK...", "................", "................"},
+    {  // Messenger: a green friend before a blue one
+    "................", ".........DDD....", "........DBBBD...", "....EEE.DBBBD...",
+    "...EEEEE.DBD....", "...EEEEE.DDD....", "....EEE.DBBBBD..", "...EEEEEEBBBBBD.",
+    "..EEEEEEEEBBBBD.", "..EEEEEEEEBBBBD.", "..EEEEEEEEDDDD..", "..EEEEEEEE......",
+    "................", "................", "................", "................"},
+    {  // Paint: a palette with its paints and a brush
+    "...........NN...", "..........NN....", "....KKKKKNNK....", "..KKYYYKNNYYK...",
+    ".KWWWWWWNWWWWK..", ".KWRRWWBBWWEEK..", "KWWRRWWBBWWEEWK.", "KWWWWWWWWWWWWWK.",
+    "KWYYWWKKKWWWWWK.", "KWYYWK...KWOOWK.", ".KWWWK...KWOOK..", "..KWWWKKKWWWK...",
+    "...KKWWWWWKK....", ".....KKKKK......", "................", "................"},
+    {  // DirectX: its red cross
+    "................", ".RRR.......RRR..", ".RRRR.....RRRR..", "..RRRR...RRRR...",
+    "...RRRR.RRRR....", "....RRRRRRR.....", ".....RRRRR......", ".....RRRRR......",
+    "....RRRRRRR.....", "...RRRR.RRRR....", "..RRRR...RRRR...", ".RRRR.....RRRR..",
+    ".RRR.......RRR..", "................", "................", "................"},
+    {  // System Configuration: a screen with a tick over its stand
+    "................", ".KKKKKKKKKKKKK..", ".KBBBBBBBBBBBK..", ".KBBBBBBBBBWBK..",
+    ".KBBBBBBBBWWBK..", ".KBBWBBBBWWBBK..", ".KBBWWBBWWBBBK..", ".KBBBWWWWBBBBK..",
+    ".KBBBBWWBBBBBK..", ".KKKKKKKKKKKKK..", "......KGGK......", "....KKKKKKKK....",
+    "....KGGGGGGK....", "....KKKKKKKK....", "................", "................"},
+    {  // Registry Editor: blue blocks stacked
+    "................", ".....DDDDDD.....", "....DBBBBBDD....", "....DDDDDDBD....",
+    "....DBBBBDBD....", "..DDDDDDBDD.....", ".DBBBBBDDDDDD...", ".DDDDDDBDBBBBDD.",
+    ".DBBBBDBDDDDDBD.", ".DBBBBDBDBBBBDD.", ".DBBBBDDDBBBBD..", ".DDDDDD.DDDDDD..",
+    "................", "................", "................", "................"},
+    {  // Media Player: its round orange play mark
+    "................", ".....NNNNNN.....", "...NNOOOOOONN...", "..NOOOOOOOOOON..",
+    "..NOOWOOOOOOON..", ".NOOOWWOOOOOOON.", ".NOOOWWWOOOOOON.", ".NOOOWWWWOOOOON.",
+    ".NOOOWWWOOOOOON.", ".NOOOWWOOOOOOON.", "..NOOWOOOOOOON..", "..NOOOOOOOOOON..",
+    "...NNOOOOOONN...", ".....NNNNNN.....", "................", "................"},
+    {  // WordPad: a written page with a pen across it
+    "................", "..KKKKKKKKK.....", "..KWWWWWWWKK....", "..KWBBBBBWKWK...",
+    "..KWWWWWWWKKKK..", "..KWGGGGGGGWK.YY", "..KWWWWWWWWWKYY.", "..KWGGGGGGGWYY..",
+    "..KWWWWWWWWYYK..", "..KWGGGGGGYYWK..", "..KWWWWWWNWWWK..", "..KWGGGGGGGWWK..",
+    "..KWWWWWWWWWWK..", "..KKKKKKKKKKKK..", "................", "................"},
 };
 // clang-format on
 
@@ -117,6 +160,7 @@ void paint_xp_small_icon(Canvas& c, int frame) {
     }
     switch (icon->kind) {
         case Kind::Window: window_icon(c, icon->accent); break;
+        case Kind::Program: picture(c, 0, 0, kProgramPictures[static_cast<size_t>(icon->accent)], xp_art::kGlyphInks); break;
         case Kind::Folder: folder(c, icon->accent); break;
         case Kind::Tree:
             folder(c, -1);

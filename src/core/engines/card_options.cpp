@@ -8,12 +8,11 @@ namespace rd {
 
 namespace {
 
-int pending_or(int pending, int option) { return pending != -1 ? pending : option; }
-int shown_draw(const Game& g) { return pending_or(g.JXPSOLTMPDCKMO, g.JXPSOLDCKMO); }
-int shown_scoring(const Game& g) { return pending_or(g.JXPSOLTMPSCOREMO, g.JXPSOLSCOREMO); }
+int shown_draw(const Game& g) { return shown_option(g.JXPSOLTMPDCKMO, g.JXPSOLDCKMO); }
+int shown_scoring(const Game& g) { return shown_option(g.JXPSOLTMPSCOREMO, g.JXPSOLSCOREMO); }
 bool is_vegas(int scoring) { return scoring == 2 || scoring == 3; }
 
-void toggle(int& pending, int option) { pending = pending_or(pending, option) == 1 ? 0 : 1; }
+void toggle(int& pending, int option) { pending = shown_option(pending, option) == 1 ? 0 : 1; }
 
 // A pending value takes effect and is cleared; the options that change the
 // game deal anew first, so that deal is made under the old value.
@@ -26,6 +25,8 @@ void apply(Game& g, int& pending, int& option, bool deals) {
 
 }  // namespace
 
+int shown_option(int pending, int option) { return pending != -1 ? pending : option; }
+
 bool card_option_shown(const Game& g, CardOption c) {
     switch (c) {
         case CardOption::DrawOne: return shown_draw(g) == 1;
@@ -33,9 +34,9 @@ bool card_option_shown(const Game& g, CardOption c) {
         case CardOption::Standard: return shown_scoring(g) == 1;
         case CardOption::Vegas: return is_vegas(shown_scoring(g));
         case CardOption::NoScore: return shown_scoring(g) == 0;
-        case CardOption::Timed: return pending_or(g.JXPSOLTMPTIMEMO, g.JXPSOLTIMEMO) == 1;
-        case CardOption::StatusBar: return pending_or(g.JXPSOLTMPSTATUSB, g.JXPSOLSTATUSB) == 1;
-        case CardOption::Outline: return pending_or(g.JXPSOLTMPOUTDRAG, g.JXPSOLOUTDRAG) == 1;
+        case CardOption::Timed: return shown_option(g.JXPSOLTMPTIMEMO, g.JXPSOLTIMEMO) == 1;
+        case CardOption::StatusBar: return shown_option(g.JXPSOLTMPSTATUSB, g.JXPSOLSTATUSB) == 1;
+        case CardOption::Outline: return shown_option(g.JXPSOLTMPOUTDRAG, g.JXPSOLOUTDRAG) == 1;
         case CardOption::KeepScore: return shown_scoring(g) == 3;
     }
     return false;
@@ -68,6 +69,12 @@ void apply_card_options(Game& g) {
     apply(g, g.JXPSOLTMPTIMEMO, g.JXPSOLTIMEMO, true);
     apply(g, g.JXPSOLTMPOUTDRAG, g.JXPSOLOUTDRAG, false);
     apply(g, g.JXPSOLTMPSCOREMO, g.JXPSOLSCOREMO, true);
+}
+
+void apply_card_back(Game& g) {
+    if (g.JXPSOLTMPBCK <= 0) return;
+    g.JXPSOLBCK = g.JXPSOLTMPBCK;
+    g.JXPSOLTMPBCK = 0;
 }
 
 }  // namespace rd

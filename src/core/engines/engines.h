@@ -54,6 +54,8 @@ bool card_option_shown(const Game& g, CardOption c);
 void choose_card_option(Game& g, CardOption c);
 bool keep_score_greyed(const Game& g);
 void apply_card_options(Game& g);
+int shown_option(int pending, int option);           // the pending value, else the option (-1 none pending)
+void apply_card_back(Game& g);                       // OK on the card backs: a pending back takes effect
 
 // Mine game. How the field sits in the running edition's window: the
 // presses' and the painter's vertical shifts (the client areas of the

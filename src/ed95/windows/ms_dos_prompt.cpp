@@ -38,9 +38,7 @@ void paint_ms_dos_prompt(Game& g) {
 
     // The history is trimmed only while the window is drawn, so a console
     // left minimised keeps all it was given until it shows again.
-    g.JXPCMDMSHR = g.W31MX[w] == 0 ? kConsoleRows : kConsoleRowsMaximised;
-    if (g.global.sharps > g.JXPCMDMSHR) JXPCMDTXT(g, g.JXPCMDMSHR);
-    else g.JXPCMDRAW = g.global.dosp + g.dost + g.inp;
+    compose_console(g, g.W31MX[w] == 0 ? kConsoleRows : kConsoleRowsMaximised);
 
     g.cv.set_font(look95::kLook95.body_font);
     g.cv.set_colour(kConsoleText);

@@ -52,11 +52,7 @@ constexpr StockBack kWastePlaces[] = {{.x = 73, .y = 42}, {.x = 83, .y = 43}, {.
 // clang-format off
 constexpr Rect kGameLabel        = {.x1 = 5,  .y1 = 22, .x2 = 37,  .y2 = 35};
 constexpr Rect kHelpLabel        = {.x1 = 36, .y1 = 22, .x2 = 63,  .y2 = 35};
-constexpr Rect kStockBox         = {.x1 = 12, .y1 = 44, .x2 = 65,  .y2 = 118};
 // The waste's top card by how many of the three places still hold one.
-constexpr Rect kWasteThreeCards  = {.x1 = 72, .y1 = 44, .x2 = 146, .y2 = 118};
-constexpr Rect kWasteTwoCards    = {.x1 = 72, .y1 = 43, .x2 = 145, .y2 = 116};
-constexpr Rect kWasteOneCard     = {.x1 = 72, .y1 = 42, .x2 = 146, .y2 = 114};
 // clang-format on
 // Below these an empty column answers: a pick-up turns up its next card
 // (the tip's y), a drop lays a King there (the pointer's own y).
@@ -175,7 +171,7 @@ Spot tableau_under_pointer(const Game& g) {
 }
 
 Spot waste_under_pointer(const Game& g) {
-    return waste_pick(g, {on(g, kWasteOneCard), on(g, kWasteTwoCards), on(g, kWasteThreeCards)});
+    return waste_pick(g, {on(g, card_table::kWasteLast), on(g, card_table::kWasteSecond), on(g, card_table::kWasteFirst)});
 }
 
 // A foundation under the pointer with its top row, 0 when it is empty.
@@ -198,7 +194,7 @@ int empty_column_under_pointer(const Game& g, bool dropping) {
 void take(Game& g) {
     Spot s = tableau_under_pointer(g);
     if (!s.found()) s = waste_under_pointer(g);
-    if (on(g, kStockBox)) {
+    if (on(g, card_table::kStock)) {
         JXPSOLDCK(g);
         JXPSOLBGN(g);
     }

@@ -131,10 +131,7 @@ void press_card_backs(Game& g) {
             if (on(g, back_frame(n))) g.JXPSOLTMPBCK = n;
     }
     if (on(g, kBacksOk)) {
-        if (g.JXPSOLTMPBCK > 0) {
-            g.JXPSOLBCK = g.JXPSOLTMPBCK;
-            g.JXPSOLTMPBCK = 0;
-        }
+        apply_card_back(g);
         close_dialog(g);
     } else if (on(g, kBacksCancel)) {
         close_dialog(g);

@@ -3,10 +3,13 @@
 #include "core/content_rows.h"
 #include "core/game.h"
 #include "nt4/desktop/descriptor.h"
+#include "nt4/desktop/help_windows.h"
+#include "nt4/desktop/logon.h"
 #include "nt4/desktop/run_box.h"
 #include "nt4/programs/documents.h"
 #include "nt4/programs/notices.h"
 #include "nt4/programs/scenes.h"
+#include "nt4/desktop/shut_down.h"
 #include "nt4/setup/setup_phase.h"
 #include "nt4/look/buttons.h"
 #include "nt4/windows/calculator.h"
@@ -18,11 +21,24 @@ namespace rd {
 
 namespace {
 
+// Window 3's boxes of the logon and of the shut-down, each by its variant.
+void logon_and_shut_down_boxes(Game& g) {
+    paint_logon_box_nt4(g);
+    paint_shut_down_nt4(g);
+}
+
 // clang-format off
 constexpr ContentRow kFirstLink[] = {
     {.w = kSetupWindowNt4, .paint = paint_nt4_setup_page},  // the setup wizard
     {.w = kMessageBoxNt4,  .paint = paint_sound_device_box_nt4},  // box 38: no sound device
     {.w = kMineGameNt4,    .paint = paint_mine_game_nt4},   // Minesweeper
+    {.w = kSetupWindowNt4, .paint = paint_nt4_setup_page},       // the setup wizard
+    {.w = kDialogNt4,      .paint = logon_and_shut_down_boxes},  // window 3's logon and shut-down boxes
+    {.w = kLogonWindowNt4, .paint = paint_logon_nt4},            // Begin Logon, Logon Information
+    {.w = kWelcomeWindowNt4, .paint = paint_welcome_nt4},        // Welcome
+    {.w = kNtHelpWindowNt4,  .paint = paint_nt_help_nt4},        // Windows NT Help
+    {.w = kHelpTopicsNt4,    .paint = paint_help_topics_nt4},    // Help Topics
+    {.w = kBooksOnlineNt4,   .paint = paint_books_online_nt4},   // Books Online
 };
 
 constexpr ContentRow kProgramLink[] = {

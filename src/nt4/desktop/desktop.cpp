@@ -11,6 +11,8 @@
 #include "look/bevels.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/desktop_icons.h"
+#include "nt4/desktop/logon.h"
+#include "nt4/desktop/shut_down.h"
 #include "nt4/desktop/window_frame.h"
 #include "nt4/look/look_nt4.h"
 
@@ -96,6 +98,13 @@ void paint_nt4_screen(Game& g) {
         for (int i = 0; i < static_cast<int>(kDesktopIconsNt4.size()); ++i) desktop_icon(g, i);
         return;
     }
+    if (g.global.level == kDesktopLevelNt4) {
+        // The logon and the shut-down stand alone on the teal.
+        g.cv.clear(kDesktop);
+        if (g.global._fileloader == kLogonStepNt4) JNT4WC(g, kLogonWindowNt4);
+        else if (g.global._fileloader == kShutDownStepNt4) JNT4WC(g, kDialogNt4);
+        return;
+    }
     g.cv.clear(kBlack);
     if (g.global.level == kSetupLevelNt4) JNT4WC(g, kSetupWindowNt4);
 }
@@ -109,6 +118,5 @@ void paint_nt4_taskbar(Game& g) {
     clock_tray(g);
 }
 
-void enter_nt4_desktop(Game& g) { g.global._fileloader = kDesktopStepNt4; }
 
 }  // namespace rd

@@ -29,13 +29,11 @@ inline constexpr Rect kTaskbarBandNt4 = {.x1 = 58, .y1 = kTaskbarTopNt4 - 7, .x2
 bool desktop_phase_nt4(const Game& g);
 
 // The screen of the running phase: the setup wizard (window 0) over a black
-// screen, or the desktop with its icons, the selected one (JXPDESKSEL)
-// drawn selected.
+// screen, the logon (window 4) or the shut-down's boxes (window 3) on the
+// desktop's teal, or the desktop with its icons, the selected one
+// (JXPDESKSEL) drawn selected.
 void paint_nt4_screen(Game& g);
 // The taskbar over the windows.
 void paint_nt4_taskbar(Game& g);
-
-// The installed system's start: straight onto the desktop.
-void enter_nt4_desktop(Game& g);
 
 }  // namespace rd

@@ -58,6 +58,10 @@ constexpr int kFirstListedWindow = 5;
 
 }  // namespace
 
+void place_window_nt4(Game& g, int w, const Rect& r) {
+    g.W31PX[w] = r.x1, g.W31PY[w] = r.y1, g.W31SX[w] = r.w(), g.W31SY[w] = r.h();
+}
+
 void JNT4PROGRAMS(Game& g) {
     JNT4INAPP(g);
     for (int w = 0; w <= kLastWindowNt4; ++w) {

@@ -3,10 +3,14 @@
 #include "core/game.h"
 #include "nt4/desktop/desktop.h"
 #include "nt4/desktop/desktop_click.h"
+#include "nt4/desktop/fixed_click.h"
 #include "nt4/desktop/geometry.h"
+#include "nt4/desktop/keys.h"
 #include "nt4/desktop/lifecycle.h"
+#include "nt4/desktop/logon.h"
 #include "nt4/desktop/menus.h"
 #include "nt4/desktop/right_click.h"
+#include "nt4/desktop/shut_down.h"
 #include "nt4/desktop/start_menu.h"
 #include "nt4/desktop/taskbar_button.h"
 #include "nt4/desktop/window_frame.h"
@@ -46,6 +50,15 @@ constexpr TypedFieldRow kNt4TypedFields[] = {
 };
 // clang-format on
 
+// The steps no script leaves: the setup's, the move from the logon to the
+// desktop, and the shut-down's boxes; and the Calculator key Enter left.
+void phase_machine(Game& g) {
+    nt4_setup_phase(g);
+    logon_phase(g);
+    shut_down_phase(g);
+    nt4_calculator_input(g);
+}
+
 }  // namespace
 
 // clang-format off
@@ -53,10 +66,10 @@ const EditionRoles kNt4Roles = {
     .screen_w         = 800,
     .screen_h         = 600,
     .install          = {.level = kSetupLevelNt4, .first_step = enter_nt4_setup},
-    .boot             = {.level = kDesktopLevelNt4, .first_step = enter_nt4_desktop},
+    .boot             = {.level = kDesktopLevelNt4, .first_step = enter_nt4_logon},
     .default_geometry = JNT4PROGRAMS,
     .desktop_phase    = desktop_phase_nt4,
-    .phase_machine    = nt4_setup_phase,
+    .phase_machine    = phase_machine,
     .paint_screen     = paint_nt4_setup_screen,
     .frame_painter    = JNT4WC,
     .paint_taskbar    = paint_nt4_taskbar,
@@ -66,13 +79,15 @@ const EditionRoles kNt4Roles = {
     .menu_placement   = JNT4MO,
     .window_closer    = JNT4PROGCLOSER,
     .pointer_hidden   = nt4_setup_pointer_hidden,
-    .fixed_click      = nt4_setup_click,
+    .fixed_click      = JNT4OLDCLICK,
     .desktop_click    = JNT4GLOBALCLK,
     .right_click      = JNT4GLOBALRCLK,
-    .key_enter        = nt4_setup_enter,
-    .key_escape       = nt4_setup_escape,
-    .key_next         = nt4_setup_next,
-    .key_previous     = nt4_setup_previous,
+    .key_enter        = JNT4ENT,
+    .key_escape       = JNT4ESC,
+    .key_space        = JNT4SPACE,
+    .key_next         = JNT4ADDTAB,
+    .key_previous     = JNT4REDUCETAB,
+    .key_ctrl_alt_del = logon_ctrl_alt_del,
     .tab_focus        = true,
     .typed_fields     = kNt4TypedFields,
     .sounds           = {{nullptr, nullptr, "snd_JXPclick", "snd_JXPcritical", "snd_JXPerror"}},

@@ -144,18 +144,23 @@ void JNT4RUNP(Game& g, std::string_view text) {
 void paint_run_box_nt4(Game& g) { run_box_at(g, g.W31PX[kRunBoxNt4], g.W31PY[kRunBoxNt4]); }
 void paint_run_error_box_nt4(Game& g) { run_error_box_at(g, g.W31PX[kRunErrorBoxNt4], g.W31PY[kRunErrorBoxNt4]); }
 
+void run_box_ok(Game& g) {
+    // The text is handed over as it stands: the parser only compares it.
+    if (!g.JNT4run.empty()) JNT4RUNP(g, std::string(g.JNT4run));
+}
+
+void run_box_cancel(Game& g) { JNT4PROGCLOSER(g, kRunBoxNt4, kClose); }
+
+void run_error_ok(Game& g) { JNT4PROGCLOSER(g, kRunErrorBoxNt4, kClose); }
+
 void press_run_box(Game& g) {
     const int w = kRunBoxNt4;
-    if (on(g, w, kOkButton)) {
-        // The text is handed over as it stands: the parser only compares it.
-        if (!g.JNT4run.empty()) JNT4RUNP(g, std::string(g.JNT4run));
-    } else if (on(g, w, kCancelButton)) {
-        JNT4PROGCLOSER(g, w, kClose);
-    }
+    if (on(g, w, kOkButton)) run_box_ok(g);
+    else if (on(g, w, kCancelButton)) run_box_cancel(g);
 }
 
 void press_run_error_box(Game& g) {
-    if (on(g, kRunErrorBoxNt4, kErrorOkPress)) JNT4PROGCLOSER(g, kRunErrorBoxNt4, kClose);
+    if (on(g, kRunErrorBoxNt4, kErrorOkPress)) run_error_ok(g);
 }
 
 }  // namespace rd

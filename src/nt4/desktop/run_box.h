@@ -18,6 +18,12 @@ void JNT4RUNP(Game& g, std::string_view text);
 void paint_run_box_nt4(Game& g);
 void paint_run_error_box_nt4(Game& g);
 
+// The buttons' actions, for a press and for Enter alike: OK runs a non-empty
+// text, Cancel closes the Run box, the error box's OK closes it.
+void run_box_ok(Game& g);
+void run_box_cancel(Game& g);
+void run_error_ok(Game& g);
+
 // The presses the desktop dispatcher hands the active Run box or run-error box.
 void press_run_box(Game& g);
 void press_run_error_box(Game& g);

@@ -14,6 +14,7 @@
 #include "nt4/desktop/desktop.h"
 #include "nt4/desktop/lifecycle.h"
 #include "nt4/desktop/menus.h"
+#include "nt4/desktop/shut_down.h"
 #include "nt4/look/look_nt4.h"
 
 namespace rd {
@@ -63,8 +64,6 @@ constexpr int kArrowX = 150, kArrowDown = 12;
 constexpr int kMenuInnerBottom = kTaskbarTopNt4 - 3;
 
 constexpr int kHelpCommand = 25, kRunCommand = 40;
-constexpr int kShutDownDialog = 3;
-constexpr double kShutDownVariant = 15;
 
 constexpr Rect band(const StartRow& r) { return {.x1 = kRowX1, .y1 = r.top, .x2 = kRowX2, .y2 = r.bottom}; }
 
@@ -126,8 +125,7 @@ void press_row(Game& g) {
             JNT4MCBANK(g, kRunCommand);
             return;
         case RowPress::ShutDown:
-            JNT4PROGOPENER(g, kShutDownDialog);
-            g.MULTIP[kShutDownDialog].set(kShutDownVariant);
+            open_shut_down_dialog(g);
             g.global._program = 0;
             return;
     }
@@ -147,6 +145,11 @@ void paint_nt4_start_menu(Game& g) {
     for (const StartRow& r : kStartRows) draw_row(g, r, &r == lit);
     const int separator = kSeparatorY + kRawControlDrop;
     etched_line(g.cv, kDesktopLook, kRowX1 + 2, separator, kRowX2 - 2, separator);
+}
+
+void start_menu_enter_nt4(Game& g) {
+    const StartRow* r = row_under_pointer(g);
+    if (g.global._program == 1 && r && r->press == RowPress::ShutDown) press_row(g);
 }
 
 bool start_menu_press_nt4(Game& g) {

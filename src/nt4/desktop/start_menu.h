@@ -18,4 +18,8 @@ void paint_nt4_start_menu(Game& g);
 // Start menu and goes on to the desktop. True when the press is taken.
 bool start_menu_press_nt4(Game& g);
 
+// Enter while the Start menu is open: with the pointer resting on the "Shut
+// Down..." row, the row is pressed; elsewhere nothing.
+void start_menu_enter_nt4(Game& g);
+
 }  // namespace rd

@@ -184,7 +184,7 @@ void domain_boxes(Game& g) {
             if (b.code == code) text_in(g, 64, 35, b.text);
         button_in(g, 193, 82, 41, "OK", true, 0);
     } else if (g.global._bios_time > kDhcpMessageAfter && g.MULTIP[0].inum() == 0) {
-        yes_no_question(g, kDhcpClientDialog, 179, 227, 442, 146, 2, kDhcpClientText, 109, kDhcpMessageAfter + 1);
+        dhcp_client_question(g, kDhcpMessageAfter + 1);
     } else {
         g.JXPWactive = 0;
     }
@@ -233,6 +233,10 @@ void paint_bindings_domain_page(Game& g) {
     else if (step == 25) step_domain(g);
     else if (step == 26) step_almost_finished(g);
     else if (step == 27) step_configuring(g);
+}
+
+void dhcp_client_question(Game& g, int focus_at) {
+    yes_no_question(g, kDhcpClientDialog, 179, 227, 442, 146, 2, kDhcpClientText, 109, focus_at);
 }
 
 }  // namespace rd

@@ -20,6 +20,11 @@ inline constexpr int kControllerNotFound = 2;   //   box 35 pending
 // clang-format on
 
 void paint_bindings_domain_page(Game& g);
+
+// "The DHCP Client could not obtain an IP address." over the page (dialog 3),
+// "No" the default and focused once the clock shows focus_at; the repair-disk
+// page asks it again.
+void dhcp_client_question(Game& g, int focus_at);
 bool bindings_domain_click(Game& g);
 
 }  // namespace rd

@@ -49,10 +49,6 @@ const DetailsBox* box_of(const Game& g) {
     return nullptr;
 }
 
-void close_box(Game& g) {
-    g.multipurposes2 = 0;
-    g.multipurposes = 0;
-}
 
 bool pressed(const Game& g, int x1, int y1, int x2, int y2) { return hit_raw(g, Rect{x1, y1, x2, y2}); }
 
@@ -67,6 +63,21 @@ void open_component_details(Game& g, int row) {
     g.multipurposes2 = 1;
     g.MULTIP[1].set(static_cast<double>(kBoxOfRow[row]));
     g.multipurposes = 0;
+}
+
+void close_component_details(Game& g) {
+    g.multipurposes2 = 0;
+    g.multipurposes = 0;
+}
+
+int component_details_last_row(const Game& g) {
+    const DetailsBox* box = box_of(g);
+    return box ? box->rows - 1 : -1;
+}
+
+int component_details_first(const Game& g) {
+    const DetailsBox* box = box_of(g);
+    return box ? box->first : -1;
 }
 
 void JNT4COMP(Game& g) {
@@ -119,7 +130,7 @@ void component_details_click(Game& g) {
     const DetailsBox* box = box_of(g);
     if (!box) return;
     if (pressed(g, 653, 146, 671, 162) || pressed(g, 587, 463, 664, 487) || pressed(g, 501, 463, 578, 487)) {
-        close_box(g);
+        close_component_details(g);
         return;
     }
     const int code = box->code;

@@ -11,6 +11,12 @@ struct Game;
 // Opens the details box of a page row (1 to 5); row 0 has none.
 void open_component_details(Game& g, int row);
 
+// OK, Cancel and the close button: the box closes, the page's first row selected.
+void close_component_details(Game& g);
+// The open box's last row and the component its first row shows (-1 with no box open).
+int component_details_last_row(const Game& g);
+int component_details_first(const Game& g);
+
 // The box's contents, drawn after its frame (JNT4COMP).
 void JNT4COMP(Game& g);
 

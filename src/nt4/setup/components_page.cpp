@@ -40,11 +40,15 @@ std::string_view row_description(const Game& g, int row) {
     return g.APPWNTD[grp.description_entry >= 0 ? grp.description_entry : 0];
 }
 
-void toggle_row(Game& g, int row) {
+}  // namespace
+
+void toggle_component_row(Game& g, int row) {
     const ComponentGroup& grp = row_group(row);
     const int to = component_row_state(g, row) == 0 ? 1 : 0;
     for (int i = grp.first; i <= grp.last; ++i) g.APPWNT[i] = to;
 }
+
+namespace {
 
 // A press strictly inside a box given in drawn window coordinates, moved up
 // to where the setup tests the raw pointer.
@@ -70,6 +74,7 @@ void paint_components_page(Game& g) {
     if (g.tabIndex == 0 && g.multipurposes2 == 0) g.tabChoise = 4;
 
     g.cv.sprite("JNT4newicon1", 0, win_x(g) + 14, win_y(g) + 33);
+    g.cv.sprite("JNT4setuptxt10", 0, win_x(g) + 57, win_y(g) + 34);
     J2KTXTAREA(g, win_x(g) + 16, win_y(g) + 130, 259, 130, 1);
     outline_in(g, 287, 130, 497, 260, look_nt4::kEtchedGrey);
     outline_in(g, 288, 131, 498, 261, kWhite);
@@ -113,6 +118,15 @@ void paint_components_page(Game& g) {
     g.JXPWactive = 1;
 }
 
+void components_next(Game& g) { g.global._bios_time = 0, g.global._fileloader = 13, g.multipurposes = 0; }
+
+void components_back(Game& g) { g.global._bios_time = 0, g.global._fileloader = 11, g.multipurposes = 0; }
+
+void components_details(Game& g) {
+    g.global._bios_time = 0;
+    open_component_details(g, g.multipurposes);
+}
+
 bool components_page_click(Game& g) {
     if (g.global.level != 7 || g.global._fileloader != 12) return false;
     if (g.multipurposes2 != 0) {
@@ -120,17 +134,17 @@ bool components_page_click(Game& g) {
         return true;
     }
     if (pressed(g, 224, 321, 299, 344)) {
-        g.global._bios_time = 0, g.global._fileloader = 13, g.multipurposes = 0;
+        components_next(g);
         return true;
     }
     if (pressed(g, 149, 321, 224, 344)) {
-        g.global._bios_time = 0, g.global._fileloader = 11, g.multipurposes = 0;
+        components_back(g);
         return true;
     }
     for (int r = 0; r < kComponentRows; ++r) {
         if (!pressed(g, 19, kRowTop + kRowH * r, 32, kRowTop + kRowH * (r + 1))) continue;
         g.multipurposes = r;
-        toggle_row(g, r);
+        toggle_component_row(g, r);
         return true;
     }
     for (int r = 0; r < kComponentRows; ++r) {
@@ -145,8 +159,7 @@ bool components_page_click(Game& g) {
         return true;
     }
     if (pressed(g, 416, 230, 491, 253)) {
-        g.global._bios_time = 0;
-        open_component_details(g, g.multipurposes);
+        components_details(g);
         return true;
     }
     return false;

@@ -9,25 +9,6 @@ namespace rd {
 
 namespace {
 
-enum IdentityMove : int {
-    kLicensingNext = 1,
-    kLicensingBack,
-    kChoose,              // an option: multipurposes takes `to`
-    kCountDown,
-    kCountUp,
-    kZeroOk,
-    kZeroCancel,
-    kComputerNext,
-    kBoxOk,               // an error box's OK or close
-    kFocus,               // a field: tabIndex takes `to`
-    kServerNext,
-    kServerBack,          // to the page `to`, its first option chosen
-    kPasswordNext,
-    kPasswordOk,
-    kRepairNext,
-    kRepairBack,
-};
-
 constexpr int kLevel = 7;
 constexpr int kPage = 0;  // the page is active (no box): window 0 with MULTIP[0] 0
 
@@ -70,7 +51,11 @@ void to_page(Game& g, double step) {
     g.multipurposes = 0;
 }
 
-void own_move(Game& g, const FixedButton& b) {
+}  // namespace
+
+std::span<const FixedButton> identity_page_buttons() { return kIdentityButtons; }
+
+void identity_page_move(Game& g, const FixedButton& b) {
     switch (b.move) {
         case kLicensingNext:
             g.global._bios_time = 0;
@@ -121,8 +106,6 @@ void own_move(Game& g, const FixedButton& b) {
     }
 }
 
-}  // namespace
-
-bool identity_page_click(Game& g) { return press_fixed_button(g, kIdentityButtons, own_move); }
+bool identity_page_click(Game& g) { return press_fixed_button(g, kIdentityButtons, identity_page_move); }
 
 }  // namespace rd

@@ -163,7 +163,12 @@ void step_repair_disk(Game& g) {
 
 void paint_identity_page(Game& g) {
     const double step = g.global._fileloader;
-    if (step >= 7 && step <= 11) side_picture(g, 1);
+    if (step >= 7 && step <= 11) {
+        side_picture(g, 1);
+        constexpr const char* kHeadings[] = {"JNT4setuptxt5", "JNT4setuptxt6", "JNT4setuptxt7", "JNT4setuptxt8",
+                                             "JNT4setuptxt9"};
+        heading(g, kHeadings[static_cast<int>(step) - 7]);
+    }
     if (step == 7) step_licensing(g);
     else if (step == 8) step_computer_name(g);
     else if (step == 9) step_server_type(g);

@@ -11,16 +11,6 @@ namespace rd {
 
 namespace {
 
-enum OpeningMove : int {
-    kAskFilesNeeded = 1,  // Insert Disk's OK
-    kAskAgain,            // a cancelled box: asked again later
-    kStartCopying,        // Files Needed's OK
-    kNameNext,
-    kNameOk,              // the error box's OK or close
-    kFocusName,
-    kFocusCompany,
-};
-
 constexpr int kLevel = 7;
 
 // clang-format off
@@ -47,7 +37,11 @@ void copy_phase(Game& g, int phase) {
     g.global._bios_time = 0;
 }
 
-void own_move(Game& g, const FixedButton& b) {
+}  // namespace
+
+std::span<const FixedButton> opening_page_buttons() { return kOpeningButtons; }
+
+void opening_page_move(Game& g, const FixedButton& b) {
     switch (b.move) {
         case kAskFilesNeeded: copy_phase(g, kCopyPhaseNeeded); break;
         case kAskAgain: copy_phase(g, kCopyPhaseWaiting); break;
@@ -71,8 +65,6 @@ void own_move(Game& g, const FixedButton& b) {
     }
 }
 
-}  // namespace
-
-bool opening_page_click(Game& g) { return press_fixed_button(g, kOpeningButtons, own_move); }
+bool opening_page_click(Game& g) { return press_fixed_button(g, kOpeningButtons, opening_page_move); }
 
 }  // namespace rd

@@ -17,7 +17,6 @@ constexpr int kCopyEndFrames    = 293;   // the setup files' copy
 constexpr int kAskAfterFrames   = 25;    // the Insert Disk box comes (back)
 constexpr int kPrepareShowFrom  = 101;   // step 4 shows its page
 constexpr int kPrepareEndFrames = 470;
-constexpr int kEtchedGrey       = look_nt4::kEtchedGrey;
 constexpr int kBlack            = look_nt4::kBlack;
 constexpr int kWhite            = look_nt4::kWhite;
 
@@ -46,27 +45,6 @@ constexpr const char* kInsertDiskText =
 constexpr const char* kFilesNeededText =
     "Some files on Windows NT Server CD-ROM are#needed.###Insert Windows NT Server CD-ROM into the drive#selected below, and then click OK.###";
 // clang-format on
-
-void copy_dialog(Game& g, bool copying) {
-    for (int y : {36, 104}) {
-        outline_in(g, 18, y - 1, 332, y == 36 ? 93 : 171, kEtchedGrey);
-        outline_in(g, 19, y, 333, y == 36 ? 94 : 172, kWhite);
-    }
-    g.cv.sprite_stretched("J31windows_1", 3, win_x(g) + 25, win_y(g) + 30, 66, 12);
-    g.cv.sprite_stretched("J31windows_1", 3, win_x(g) + 25, win_y(g) + 98, 93, 12);
-    text_in(g, 27, 27, "Current File");
-    text_in(g, 27, 95, "Overall Progress");
-    text_in(g, 32, 51, "From:");
-    text_in(g, 32, 67, "To:");
-    g.cv.sprite_stretched("J2000bar1", 0, win_x(g) + 32, win_y(g) + 126, 288, 26);
-    if (copying) {
-        text_in(g, 67, 51, g.NT4file);
-        text_in(g, 52, 67, g.NT4dir);
-        // The fill is drawn one and a half times as high as its picture.
-        g.cv.sprite_stretched("JNT4barani1", g.NT4perc, win_x(g) + 34, win_y(g) + 129, 283, 29);
-    }
-    button_in(g, 146, 183, 60, "Cancel", true, 0);
-}
 
 void insert_disk_box(Game& g) {
     page_focus(g, 1, -1, 0);
@@ -120,6 +98,7 @@ void step_copying(Game& g) {
 void step_welcome(Game& g) {
     page_focus(g, 1, 0, 0);
     side_picture(g, 0);
+    heading(g, "JNT4setuptxt1");
     text_in(g, 152, 78, kWelcomeText);
     setup_overview(g, 1, 151);
     wizard_frame(g, false, 1, true, 0);
@@ -131,6 +110,7 @@ void step_prepare(Game& g) {
     const int clock = g.global._bios_time;
     if (clock >= kPrepareShowFrom) {
         side_picture(g, 1);
+        heading(g, "JNT4setuptxt2");
         text_in(g, 152, 83, kPrepareText);
         int frame = kPrepareLastFrame;
         for (const PrepareFill& f : kPrepareFill)
@@ -153,6 +133,7 @@ void step_name(Game& g) {
     g.tabDefault = 3;
     page_focus(g, 3, 0, 3);
     side_picture(g, 1);
+    heading(g, "JNT4setuptxt3");
     text_in(g, 152, 83, kNameText);
     JNT4TXTAREA(g, win_x(g) + 152, win_y(g) + 206, 281, 20, 1, 0, 0, g.global._username);
     JNT4TXTAREA(g, win_x(g) + 152, win_y(g) + 251, 281, 20, 1, 1, 0, g.global._usercompany);

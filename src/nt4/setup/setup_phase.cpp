@@ -5,12 +5,16 @@
 #include "nt4/desktop/desktop.h"
 #include "nt4/setup/bindings_domain.h"
 #include "nt4/setup/components_page.h"
+#include "nt4/setup/date_time_page.h"
+#include "nt4/setup/display_test_page.h"
+#include "nt4/setup/final_pages.h"
 #include "nt4/setup/identity_pages.h"
 #include "nt4/setup/network_adapters.h"
 #include "nt4/setup/network_intro.h"
 #include "nt4/setup/opening_pages.h"
 #include "nt4/setup/tcpip_properties.h"
 #include "nt4/setup/text_setup.h"
+#include "nt4/setup/web_server_pages.h"
 
 namespace rd {
 
@@ -34,6 +38,10 @@ constexpr bool (*kPageClicks[])(Game&) = {
     network_adapters_click,
     tcpip_click,
     bindings_domain_click,
+    web_server_page_click,
+    date_time_page_click,
+    display_test_page_click,
+    final_page_click,
 };
 
 bool on_step(const Game& g, double step) { return g.global.level == kSetupLevelNt4 && g.global._fileloader == step; }
@@ -53,6 +61,9 @@ void nt4_setup_phase(Game& g) {
         g.MULTIP[0].set(0.0);
         // The copy dialog's own place: it holds the copy dialog layout.
         g.W31PX[0] = 224, g.W31PY[0] = 190, g.W31SX[0] = 352, g.W31SY[0] = 219;
+    } else if (g.global.level == kSetupLevelNt4) {
+        web_server_phase(g);
+        final_steps_phase(g);
     }
 }
 
@@ -82,13 +93,13 @@ void paint_nt4_setup_page(Game& g) {
         paint_network_adapters_page(g);
         paint_tcpip_page(g);
         paint_bindings_domain_page(g);
+        paint_web_server_page(g);
+        paint_date_time_page(g);
+        paint_display_test_page(g);
+        paint_final_page(g);
     }
 }
 
-void nt4_setup_enter(Game& g) { text_setup_key(g, TextKey::Enter); }
-void nt4_setup_escape(Game& g) { text_setup_key(g, TextKey::Escape); }
-void nt4_setup_next(Game& g) { text_setup_key(g, TextKey::Next); }
-void nt4_setup_previous(Game& g) { text_setup_key(g, TextKey::Previous); }
 void nt4_setup_click(Game& g) {
     if (text_setup_showing(g)) text_setup_click(g);
     else if (g.global.level == kSetupLevelNt4)

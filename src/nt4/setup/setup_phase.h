@@ -1,7 +1,7 @@
 // The NT 4.0 setup as the controller runs it at level 7: the text mode at
 // step 0, the restart into the graphical part (step 1), "Setup is
-// initializing..." (step 2) and the wizard from step 2.5 on; and the keys and
-// presses of the steps the controller draws itself.
+// initializing..." (step 2) and the wizard from step 2.5 on; and the presses
+// of its pages (the keys are the NT 4.0 key chains').
 #pragma once
 
 namespace rd {
@@ -25,10 +25,6 @@ void paint_nt4_setup_screen(Game& g);
 // it, and the page's timers.
 void paint_nt4_setup_page(Game& g);
 
-void nt4_setup_enter(Game& g);
-void nt4_setup_escape(Game& g);
-void nt4_setup_next(Game& g);
-void nt4_setup_previous(Game& g);
 void nt4_setup_click(Game& g);
 
 // Whether the setup's screen shows no pointer (the black of the restart).

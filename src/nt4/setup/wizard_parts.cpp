@@ -47,21 +47,21 @@ void page_focus(Game& g, int limit, int index, int choice) {
     if (g.global._bios_time == 1) g.tabIndex = index, g.tabChoise = choice;
 }
 
-void show_box(Game& g, int code, int x, int y, int w, int h, int active) {
-    g.MULTIP[1].set(static_cast<double>(code));
-    g.W31PX[1] = x, g.W31PY[1] = y, g.W31SX[1] = w, g.W31SY[1] = h;
-    g.W31MZ[1] = 0;
+namespace {
+
+void over_page(Game& g, int window, int code, int x, int y, int w, int h, int active) {
+    g.MULTIP[window].set(static_cast<double>(code));
+    g.W31PX[window] = x, g.W31PY[window] = y, g.W31SX[window] = w, g.W31SY[window] = h;
+    g.W31MZ[window] = 0;
     g.JXPWactive = active;
-    JNT4WC(g, 1);
+    JNT4WC(g, window);
 }
 
-void show_dialog(Game& g, int code, int x, int y, int w, int h) {
-    g.MULTIP[3].set(static_cast<double>(code));
-    g.W31PX[3] = x, g.W31PY[3] = y, g.W31SX[3] = w, g.W31SY[3] = h;
-    g.W31MZ[3] = 0;
-    g.JXPWactive = 3;
-    JNT4WC(g, 3);
-}
+}  // namespace
+
+void show_box(Game& g, int code, int x, int y, int w, int h, int active) { over_page(g, 1, code, x, y, w, h, active); }
+
+void show_dialog(Game& g, int code, int x, int y, int w, int h) { over_page(g, 3, code, x, y, w, h, 3); }
 
 void yes_no_question(Game& g, int code, int x, int y, int w, int h, int icon, std::string_view text, int buttons_y,
                      int focus_at) {
@@ -75,6 +75,27 @@ void yes_no_question(Game& g, int code, int x, int y, int w, int h, int icon, st
 }
 
 void side_picture(Game& g, int frame) { g.cv.sprite("JNT4stickers1", frame, win_x(g) + 14, win_y(g) + 33); }
+
+void copy_dialog(Game& g, bool copying) {
+    for (int y : {36, 104}) {
+        outline_in(g, 18, y - 1, 332, y == 36 ? 93 : 171, look_nt4::kEtchedGrey);
+        outline_in(g, 19, y, 333, y == 36 ? 94 : 172, look_nt4::kWhite);
+    }
+    g.cv.sprite_stretched("J31windows_1", 3, win_x(g) + 25, win_y(g) + 30, 66, 12);
+    g.cv.sprite_stretched("J31windows_1", 3, win_x(g) + 25, win_y(g) + 98, 93, 12);
+    text_in(g, 27, 27, "Current File");
+    text_in(g, 27, 95, "Overall Progress");
+    text_in(g, 32, 51, "From:");
+    text_in(g, 32, 67, "To:");
+    g.cv.sprite_stretched("J2000bar1", 0, win_x(g) + 32, win_y(g) + 126, 288, 26);
+    if (copying) {
+        text_in(g, 67, 51, g.NT4file);
+        text_in(g, 52, 67, g.NT4dir);
+        // The fill is drawn one and a half times as high as its picture.
+        g.cv.sprite_stretched("JNT4barani1", g.NT4perc, win_x(g) + 34, win_y(g) + 129, 283, 29);
+    }
+    button_in(g, 146, 183, 60, "Cancel", true, 0);
+}
 
 namespace {
 
@@ -91,6 +112,8 @@ void part_arrow(Game& g, int x, int y) {
 }
 
 }  // namespace
+
+void heading(Game& g, const char* picture) { g.cv.sprite(picture, 0, win_x(g) + 151, win_y(g) + 35); }
 
 void setup_overview(Game& g, int current, int top) {
     for (int i = 0; i < 3; ++i) {

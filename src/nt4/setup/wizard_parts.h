@@ -44,8 +44,15 @@ void show_dialog(Game& g, int code, int x, int y, int w, int h);
 void yes_no_question(Game& g, int code, int x, int y, int w, int h, int icon, std::string_view text, int buttons_y,
                      int focus_at);
 
+// The copy dialog: the current file and overall progress groups, and, while
+// copying, the copy list's names and the progress fill.
+void copy_dialog(Game& g, bool copying);
+
 // The picture on the left of a wizard page, frame by the part of the setup.
 void side_picture(Game& g, int frame);
+
+// A wizard page's heading picture, above its text.
+void heading(Game& g, const char* picture);
 
 // The three parts of the setup, from `top` 20 px apart, the current one
 // (1..3) in bold behind a small arrow.

@@ -9,6 +9,7 @@ namespace {
 
 // clang-format off
 constexpr int kFrame     = make_colour(127, 157, 185);  // the frame of the fields
+constexpr int kTick      = make_colour(33, 161, 33);
 constexpr int kCaretLit  = 10;                          // the caret shows while the blink count is at most this
 // clang-format on
 
@@ -28,5 +29,15 @@ void xp_text_field(Game& g, const Rect& place, std::string_view text, bool focus
 }
 
 void xp_option_button(Game& g, int x, int y, bool chosen) { g.cv.sprite("JXPoption1", chosen ? 1 : 0, x, y); }
+
+void xp_check_box(Game& g, int x, int y, bool checked) {
+    const int r = x + kOptionSizeXp - 1, b = y + kOptionSizeXp - 1;
+    g.cv.rect_colour(x, y, r, b, look_xp::kWhite);
+    g.cv.rect_colour(x, y, r, b, kFrame, true);
+    if (!checked) return;
+    // The tick: a short stroke down to the right, a long one up from there.
+    for (int i = 0; i < 3; ++i) g.cv.rect_colour(x + 3 + i, y + 5 + i, x + 3 + i, y + 7 + i, kTick);
+    for (int i = 0; i < 4; ++i) g.cv.rect_colour(x + 6 + i, y + 6 - i, x + 6 + i, y + 8 - i, kTick);
+}
 
 }  // namespace rd

@@ -2,11 +2,13 @@
 
 #include <iterator>
 #include <span>
+#include <string_view>
 
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "xp/shell/command_bank.h"
 #include "xp/shell/descriptor.h"
+#include "xp/shell/dialogs.h"
 #include "xp/shell/lifecycle.h"
 #include "xp/shell/run_box.h"
 
@@ -31,26 +33,6 @@ struct Tab {
 };
 
 // clang-format off
-constexpr Rect kRunOk          = {81,  108, 136, 125};
-constexpr Rect kRunCancel      = {142, 108, 197, 125};
-constexpr Rect kRunErrorOk     = {121, 77,  176, 94};
-constexpr Rect kAboutOk        = {252, 241, 307, 258};
-constexpr Rect kPropertiesOk   = {132, 316, 187, 333};
-constexpr Rect kPropertiesCancel = {192, 316, 247, 333};
-
-// System Properties: tabs 0 to 3 stand on the lower row while one of them is
-// chosen, 4 to 6 on the upper; choosing 4 to 6 swaps the rows.
-constexpr Tab kPropertiesTabs[] = {
-    {.box = {7,   39, 74,  55}, .page = 0},
-    {.box = {72,  39, 164, 55}, .page = 1},
-    {.box = {164, 39, 234, 55}, .page = 2},
-    {.box = {235, 39, 307, 55}, .page = 3},
-    {.box = {8,   24, 113, 40}, .page = 4},
-    {.box = {114, 24, 229, 40}, .page = 5},
-    {.box = {230, 24, 306, 40}, .page = 6},
-};
-constexpr int kPropertiesRowSwap = 15;
-
 constexpr Rect kDirectXYes     = {105, 104, 160, 121};
 constexpr Rect kDirectXNo      = {166, 104, 221, 121};
 constexpr Rect kDirectXExit    = {356, 302, 451, 319};
@@ -78,45 +60,49 @@ constexpr Rect kPlayerFirst    = {120, 68,  275, 90};
 constexpr Rect kPlayerConfig   = {384, 210, 443, 227};
 // clang-format on
 
-// The sign-in dialog (variant 0).
-constexpr Rect kNameField      = {84,  91,  222, 107};
-constexpr Rect kPasswordField  = {84,  111, 222, 127};
-constexpr Rect kSignInCancel   = {167, 150, 222, 167};
-constexpr Rect kSignInOk       = {103, 150, 158, 167};
-// The Messenger notice (variant 1).
-constexpr Rect kNoticeRight    = {177, 73,  232, 90};
-constexpr Rect kNoticeLeft     = {116, 73,  171, 90};
-
 // The shared dialog's buttons that only close it, by its variants.
 struct CloseButton {
     int from, to;  // MULTIP[14]
-    Rect box;
+    const char* caption;
     double code;
 };
 // clang-format off
 constexpr CloseButton kCloseButtons[] = {
-    {.from = 4,  .to = 10, .box = {199, 316, 254, 333}, .code = 14.06},
-    {.from = 4,  .to = 10, .box = {139, 316, 194, 333}, .code = 14.06},
-    {.from = 13, .to = 14, .box = {194, 79,  249, 96},  .code = 14.13},
+    {.from = 4,  .to = 10, .caption = "Cancel", .code = 14.06},
+    {.from = 4,  .to = 10, .caption = "OK",     .code = 14.06},
+    {.from = 13, .to = 14, .caption = "OK",     .code = 14.13},
 };
 // clang-format on
 
+// The part of window w of that kind and caption that shows now lies under
+// the pointer, as the dialog draws it.
+bool on_part(const Game& g, int w, DialogPartKindXp kind, std::string_view caption = "") {
+    for (const DialogPartXp& p : dialog_parts_xp(w))
+        if (p.kind == kind && (caption.empty() || p.text == caption) && dialog_part_shown_xp(g, p) && on(g, w, p.box))
+            return true;
+    return false;
+}
+
+bool on_button(const Game& g, int w, std::string_view caption) {
+    return on_part(g, w, DialogPartKindXp::Button, caption);
+}
+
 void sign_in(Game& g, int w) {
     const int m = kMessengerXp;
-    if (on(g, w, kNameField)) g.MULTIP3[m].set(0.0);
-    if (on(g, w, kPasswordField)) g.MULTIP3[m].set(1.0);
-    if (on(g, w, kSignInCancel)) {
+    if (on_part(g, w, DialogPartKindXp::SignInName)) g.MULTIP3[m].set(0.0);
+    if (on_part(g, w, DialogPartKindXp::SignInPassword)) g.MULTIP3[m].set(1.0);
+    if (on_button(g, w, "Cancel")) {
         JXPPROGCLOSER(g, kSharedDialogXp, kClose);
-    } else if (on(g, w, kSignInOk) && !g.MULTIP[m].str().empty() && !g.MULTIP2[m].str().empty()) {
+    } else if (on_button(g, w, "OK") && !g.MULTIP[m].str().empty() && !g.MULTIP2[m].str().empty()) {
         JXPPROGCLOSER(g, kSharedDialogXp, kClose);
         g.MULTIP3[m].set(kSignedIn);
     }
 }
 
 void messenger_notice(Game& g, int w) {
-    if (on(g, w, kNoticeRight)) {
+    if (on_button(g, w, "Cancel")) {
         JXPPROGCLOSER(g, 14.01, kClose);
-    } else if (on(g, w, kNoticeLeft)) {
+    } else if (on_button(g, w, "Sign In")) {
         JXPPROGCLOSER(g, 14.01, kClose);
         g.MULTIP3[kMessengerXp].set(kSignedIn);
     }
@@ -126,33 +112,33 @@ void messenger_notice(Game& g, int w) {
 
 void press_run_box_xp(Game& g) {
     const int w = kRunBoxXp;
-    if (on(g, w, kRunOk)) {
+    if (on_button(g, w, "OK")) {
         if (g.MULTIP[w].str().empty()) return;
         JXPPROGCLOSER(g, w, kClose);
         JXPRUNP(g, g.MULTIP[w].str());
-    } else if (on(g, w, kRunCancel)) {
+    } else if (on_button(g, w, "Cancel")) {
         JXPPROGCLOSER(g, w, kClose);
     }
 }
 
 void press_run_error_box_xp(Game& g) {
-    if (on(g, kRunErrorBoxXp, kRunErrorOk)) JXPPROGCLOSER(g, kRunErrorBoxXp, kClose);
+    if (on_button(g, kRunErrorBoxXp, "OK")) JXPPROGCLOSER(g, kRunErrorBoxXp, kClose);
 }
 
 void press_about_box_xp(Game& g) {
-    if (on(g, kAboutBoxXp, kAboutOk)) JXPPROGCLOSER(g, kAboutBoxXp, kClose);
+    if (on_button(g, kAboutBoxXp, "OK")) JXPPROGCLOSER(g, kAboutBoxXp, kClose);
 }
 
 void press_system_properties_xp(Game& g) {
     const int w = kSystemProperties;
-    if (on(g, w, kPropertiesOk) || on(g, w, kPropertiesCancel)) JXPPROGCLOSER(g, w, kClose);
+    if (on_button(g, w, "OK") || on_button(g, w, "Cancel")) JXPPROGCLOSER(g, w, kClose);
     if (g.JXPWactive != w) return;
-    const bool swapped = g.MULTIP[w].num() >= 4;
-    // Each tab's row moves as the selection stands before the press.
-    for (const Tab& t : kPropertiesTabs) {
-        const int dy = !swapped ? 0 : t.page <= 3 ? -kPropertiesRowSwap : kPropertiesRowSwap;
-        if (on(g, w, t.box.moved(0, dy))) g.MULTIP[w].set(t.page);
-    }
+    // The tabs' rows stand as the selection before the press puts them; each
+    // tab is its own test, so of two that share a pixel the later one wins.
+    int chosen = -1;
+    for (const DialogPartXp& p : dialog_parts_xp(w))
+        if (p.kind == DialogPartKindXp::Tab && dialog_part_shown_xp(g, p) && on(g, w, p.box)) chosen = p.value;
+    if (chosen >= 0) g.MULTIP[w].set(chosen);
 }
 
 void press_directx_xp(Game& g) {
@@ -236,7 +222,7 @@ void press_shared_dialog_xp(Game& g) {
         return;
     }
     for (const CloseButton& b : kCloseButtons)
-        if (variant >= b.from && variant <= b.to && on(g, w, b.box)) {
+        if (variant >= b.from && variant <= b.to && on_button(g, w, b.caption)) {
             JXPPROGCLOSER(g, b.code, kClose);
             return;
         }

@@ -1,7 +1,9 @@
 // The icons of the XP folder windows (My Computer, My Documents, My Music,
 // My Pictures, My Sample Pictures, Local Disk (C:)) as one table of boxes
 // that the contents painter draws them in and the folder clicks test, so a
-// press on what shows always lands on the box that shows it.
+// press on what shows always lands on the box that shows it. The places that
+// take no press on their icons (the Control Panel's categories, the desktop
+// folder, the network, Shared Documents) show theirs from the same table.
 #pragma once
 #include <span>
 

@@ -23,7 +23,7 @@ TEST_F(CommandBankNt4, EveryOpeningCommandOpensItsWindowAndClosesTheMenus) {
     };
     for (const Case& c : cases) {
         Harness fresh;
-        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
+        boot_nt4_desktop(fresh);
         Game& f = fresh.g;
         f.global._program = 1;
         f.JXPOPENMENU = 1002, f.JXPOPENMENU2 = 900, f.JXPOPENMENU3 = 904;

@@ -74,7 +74,7 @@ TEST_F(DesktopClickNt4, EachStageOfThePressAsATable) {
     };
     for (const Stage& s : stages) {
         Harness fresh;
-        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
+        boot_nt4_desktop(fresh);
         Game& f = fresh.g;
         f.W31PX[kCards] = 10, f.W31PY[kCards] = 10, f.W31SX[kCards] = 300, f.W31SY[kCards] = 200;
         f.W31PX[kCalculator] = 500, f.W31PY[kCalculator] = 20;
@@ -132,7 +132,7 @@ TEST_F(DesktopClickNt4, AnIconIsSelectedByOnePressAndRunByTheNext) {
     for (const Case c : {Case{0, kRunErrorBoxNt4}, Case{1, 17}, Case{2, kRunErrorBoxNt4}, Case{3, kRunErrorBoxNt4},
                          Case{4, kRunErrorBoxNt4}, Case{5, kRunErrorBoxNt4}}) {
         Harness fresh;
-        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
+        boot_nt4_desktop(fresh);
         const auto [x, y] = aim(c.icon);
         fresh.click(x, y);
         EXPECT_EQ(fresh.g.JXPDESKSEL, c.icon);

@@ -1,4 +1,4 @@
-// A booted NT 4.0 driven through the frame function, on its plain desktop,
+// A booted NT 4.0 driven through the frame function, logged on to its plain desktop,
 // with helpers to open windows by number, aim at their controls and read what
 // was drawn.
 #pragma once
@@ -11,6 +11,7 @@
 #include "support/harness.h"
 #include "support/pixels.h"
 #include "support/screen_checks.h"
+#include "support/start_nt4.h"
 
 namespace rd::test {
 
@@ -19,7 +20,7 @@ struct DesktopNt4 : ::testing::Test {
     Game& g = h.g;
 
     void SetUp() override {
-        ASSERT_TRUE(h.start("nt4", StartMode::Boot));
+        boot_nt4_desktop(h);
         h.frame();
     }
 

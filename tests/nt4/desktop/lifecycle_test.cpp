@@ -45,7 +45,7 @@ TEST_F(Lifecycle, TheNextActiveWindowIsTheNewestOtherEntryWhenShown) {
     };
     for (const Case& c : cases) {
         Harness fresh;
-        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
+        boot_nt4_desktop(fresh);
         Game& f = fresh.g;
         for (int w : {kCards, kCalculator, kNotepad}) JNT4PROGOPENER(f, w);
         if (c.minimise_newest_first) JNT4PROGCLOSER(f, kNotepad, kMinimise);
@@ -98,7 +98,7 @@ TEST_F(Lifecycle, ClosingClearsTheSubStatesSoTheNextOpeningStartsAfresh) {
 TEST_F(Lifecycle, HidingTheRunErrorBoxBringsTheRunBoxBackActive) {
     for (int mode : {kClose, kMinimise}) {
         Harness fresh;
-        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
+        boot_nt4_desktop(fresh);
         Game& f = fresh.g;
         JNT4PROGOPENER(f, kCalculator);
         JNT4PROGOPENER(f, kRunErrorBoxNt4);

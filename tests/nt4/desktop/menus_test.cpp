@@ -52,7 +52,7 @@ TEST_F(MenusNt4, APressRunsTheRowWhoseBandHoldsItAndNoOther) {
     };
     for (const Case& c : cases) {
         Harness fresh;
-        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
+        boot_nt4_desktop(fresh);
         fresh.g.JXPOPENMENU3 = c.menu;
         fresh.g.global._posX = 560;
         fresh.g.global._posY = c.y;

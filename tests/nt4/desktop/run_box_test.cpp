@@ -39,7 +39,7 @@ TEST_F(RunWordsNt4, TheFourWordsOpenTheirProgramsAndAnythingElseTheErrorBox) {
     };
     for (const Case& c : cases) {
         Harness fresh;
-        ASSERT_TRUE(fresh.start("nt4", StartMode::Boot));
+        boot_nt4_desktop(fresh);
         JNT4PROGOPENER(fresh.g, kRunBoxNt4);
         fresh.frame();
         fresh.type(c.text);

@@ -56,7 +56,7 @@ TEST_F(ScreenNt4, SwitchingEditionsBringsEachEditionsView) {
     EXPECT_EQ(g.cv.screen().width(), 480);
 }
 
-TEST(EditionNt4, ItsSetupStartsAtTheSetupLevelAndItBootsOntoItsDesktop) {
+TEST(EditionNt4, ItsSetupStartsAtTheSetupLevelAndItBootsOntoItsLogon) {
     Harness h;
     std::string error;
     ASSERT_TRUE(start_edition_by_name(h.g, "nt4", StartMode::Install, error)) << error;
@@ -64,7 +64,10 @@ TEST(EditionNt4, ItsSetupStartsAtTheSetupLevelAndItBootsOntoItsDesktop) {
     EXPECT_FALSE(in_desktop_phase(h.g));
     ASSERT_TRUE(start_edition_by_name(h.g, "nt4", StartMode::Boot, error)) << error;
     EXPECT_EQ(h.g.ops, kOpsNt4);
-    EXPECT_TRUE(in_desktop_phase(h.g));
+    EXPECT_EQ(h.g.global.level, 10);
+    EXPECT_EQ(h.g.global._fileloader, 1);
+    EXPECT_EQ(h.g.JXPWactive, 4);
+    EXPECT_FALSE(in_desktop_phase(h.g));
 }
 
 }  // namespace

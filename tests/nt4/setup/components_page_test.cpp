@@ -7,6 +7,7 @@
 #include "nt4/setup/components.h"
 #include "nt4/setup/size_texts.h"
 #include "support/harness.h"
+#include "support/nt4_setup.h"
 
 namespace rd::test {
 
@@ -17,12 +18,7 @@ struct ComponentsPage : ::testing::Test {
     Game& g = h.g;
 
     void SetUp() override {
-        ASSERT_TRUE(h.start("nt4", StartMode::Install));
-        g.global._fileloader = 12;
-        g.global._bios_time = 0;
-        g.multipurposes = 0;
-        g.multipurposes2 = 0;
-        g.W31PX[0] = 143, g.W31PY[0] = 121, g.W31SX[0] = 514, g.W31SY[0] = 358;
+        nt4_setup_at(h, 12);
         h.frames(2);
     }
     int check_y(int row) const { return 253 + 18 * row; }

@@ -113,7 +113,7 @@ TEST_F(NetworkSetup, AStandAloneServerOffTheNetworkGoesStraightToTheEnd) {
     next();  // Finish
     EXPECT_EQ(step(), 27);
     h.frames(903);
-    EXPECT_EQ(step(), 28) << "the web server's setup follows";
+    EXPECT_EQ(step(), 35) << "no web server off the network: on to the date and time";
 }
 
 TEST_F(NetworkSetup, APrimaryControllerWithDhcpNamesItsDomain) {

@@ -7,6 +7,7 @@
 #include "core/editions.h"
 #include "nt4/setup/copy_lists.h"
 #include "nt4/setup/hardware_lists.h"
+#include "nt4/setup/size_texts.h"
 #include "support/harness.h"
 
 namespace rd::test {
@@ -163,6 +164,7 @@ TEST_F(TextSetup, TheChoicesReachTheGraphicalSetup) {
     EXPECT_EQ(g.JNT4hddlet, "D");
     EXPECT_EQ(g.JNT4hddDir, "WINNSRV");
     EXPECT_EQ(g.JNT4hddps, "2047");
+    EXPECT_EQ(space_available_text(g), "1983 MB");
     show(kTextRestart);
     h.key(Key::Enter);
     EXPECT_EQ(g.global._fileloader, 1);

@@ -43,7 +43,7 @@ TEST_F(FrameXp, TheInactiveLookChangesTheBarAndBordersOnly) {
         EXPECT_TRUE(shows("JXPwindow_barbody1", c.body, kPx + 200, kPy)) << c.active;
         EXPECT_TRUE(shows("JXPwindow_border1", c.border, kPx, kPy + 100)) << c.active;
         EXPECT_TRUE(shows("JXPwindow_bottom1", c.bottom, kPx + 50, kPy + kSy - 4)) << c.active;
-        EXPECT_TRUE(shows("JXPwindow_body1", 2, kPx + 150, kPy + 150)) << c.active;
+        EXPECT_TRUE(shows("JXPwindow_body1", 2, kPx + 250, kPy + 32)) << c.active;  // beside the menu bar
     }
 }
 
