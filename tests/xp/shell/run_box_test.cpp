@@ -4,6 +4,7 @@
 #include "xp/shell/run_box.h"
 
 #include "xp/shell/descriptor.h"
+#include "xp/shell/lifecycle.h"
 #include "xp/shell/desktop_xp.h"
 
 namespace rd::test {
@@ -52,6 +53,18 @@ TEST_F(RunBoxXp, AnyOtherTextOpensTheErrorBoxTitledWithIt) {
         EXPECT_EQ(fresh.g.XPWNAME, text) << text;
         EXPECT_EQ(fresh.g.audio.recorder().played.back().name, "snd_JXPcritical") << text;
     }
+}
+
+TEST_F(RunBoxXp, TheErrorBoxClosingWhenTheListsRefuseTheRunBoxLeavesNoneActive) {
+    for (int w = 0; g.JXProgactmax < kListCapacity - 1 && w <= kLastWindowXp; ++w)
+        if (w != kRunBoxXp && w != kRunErrorBoxXp && w != kSharedDialogXp) JXPPROGOPENER(g, w);
+    JXPRUNP(g, "nothing");
+    ASSERT_EQ(g.JXPWactive, kRunErrorBoxXp);
+    ASSERT_EQ(g.JXProgactmax, kListCapacity);
+    JXPPROGCLOSER(g, kRunErrorBoxXp, kClose);
+    EXPECT_EQ(g.W31MZ[kRunErrorBoxXp], 1);
+    EXPECT_EQ(g.W31MZ[kRunBoxXp], 1);
+    EXPECT_EQ(g.JXPWactive, -1);
 }
 
 // Through the box itself: OK at 81..136 x 108..125, Cancel at 142..197.
