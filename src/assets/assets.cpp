@@ -42,6 +42,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_xp_task_pane_sprites,
     register_xp_search_companion_sprites,
     register_xp_large_icon_sprites,
+    register_xp_start_menu_sprites,
     register_xp_setup_sprites,
     register_xp_welcome_sprites,
     register_nt4_text_setup_sprites,

@@ -1,6 +1,7 @@
 #include "core/menu_layout.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/game.h"
@@ -15,8 +16,21 @@ namespace {
 constexpr int kOpensLevelTwo = 1, kOpensLevelThree = 2;
 constexpr const char* kCascade = ">";
 constexpr int kMarkIcon = -2;
-// Separators run from 2 px inside the left edge to 4 px inside the right.
+// Separators run from 2 px inside the left edge to 4 px inside the right;
+// fading ones from 7 px inside to 11.
 constexpr int kSeparatorLeft = 2, kSeparatorRight = 4;
+constexpr int kFadeLeft = 7, kFadeRight = 11;
+constexpr int kWhiteColour = 16777215;
+
+// a shaded towards b by t (0 a, 1 b), channel by channel.
+int blend_colour(int a, int b, double t) {
+    int out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int ca = (a >> shift) & 255, cb = (b >> shift) & 255;
+        out |= static_cast<int>(ca + (cb - ca) * t + 0.5) << shift;
+    }
+    return out;
+}
 
 bool is_separator(const std::string& text) { return text == "-"; }
 
@@ -70,13 +84,31 @@ void draw_text_row(Game& g, const MenuSet& m, const MenuRowBox& b, int selector)
     if (lit && s.hover_opens_levels) hover(g, m, selector, g.JXPMDGTO[i], shortcut);
 
     const int icon = g.JXPMDI[i];
+    const bool lit_icon = lit && std::find(s.lit_icons.begin(), s.lit_icons.end(), icon) != s.lit_icons.end();
     if (icon == kMarkIcon) g.cv.sprite(s.glyphs, s.mark_glyph + (lit ? 1 : 0), x + s.mark.x, y + s.mark.y);
-    else if (icon >= 0) g.cv.sprite(s.icons, icon, x + s.icon.x, y + s.icon.y);
+    else if (icon >= 0) g.cv.sprite(s.icons, icon + (lit_icon ? 1 : 0), x + s.icon.x, y + s.icon.y);
 
     row_text(g, s, x + s.text.x, y + s.text.y, g.JXPMDTXT[i], enabled, lit);
 }
 
+// From the middle out to each end, the colour shading to white.
+void draw_fading_separator(Game& g, const MenuStyle& s, const Rect& drawn) {
+    const int mid = (drawn.x1 + drawn.x2) / 2;
+    const int left = drawn.x1 + kFadeLeft, right = drawn.x2 - kFadeRight;
+    const int colour = s.separator_lines[0].colour;
+    for (int x = left; x <= right; ++x) {
+        const int span = x < mid ? mid - left : right - mid;
+        const double t = span > 0 ? static_cast<double>(std::abs(x - mid)) / span : 0.0;
+        g.cv.set_colour(blend_colour(colour, kWhiteColour, t));
+        g.cv.pixel(x, drawn.y1 + s.separator_lines[0].dy);
+    }
+}
+
 void draw_separator(Game& g, const MenuStyle& s, const Rect& drawn) {
+    if (s.fading_separator) {
+        draw_fading_separator(g, s, drawn);
+        return;
+    }
     for (const MenuLine& line : s.separator_lines) {
         if (line.colour < 0) continue;
         g.cv.set_colour(line.colour);
@@ -198,9 +230,13 @@ void draw_placed_menu(Game& g, const MenuSet& m, int id) { place_and_draw(g, m, 
 
 void resolve_menu_press(Game& g, const MenuSet& m, int id) {
     // A menu that lays out nothing leaves the levels as they are.
-    if (!find_place(m, id)) return;
+    if (run_menu_press(g, m, id)) close_menu_levels(g);
+}
+
+bool run_menu_press(Game& g, const MenuSet& m, int id) {
+    if (!find_place(m, id)) return false;
     if (place_and_draw(g, m, id)) run_row_under_pointer(g, m);
-    close_menu_levels(g);
+    return true;
 }
 
 bool pointer_on_open_menu(Game& g, const MenuSet& m) {

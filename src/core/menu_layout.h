@@ -77,6 +77,11 @@ struct MenuStyle {
     int greyed_shadow = -1;   // the embossed copy under a greyed row, one pixel right and down; -1 none
     MenuOffset text, icon, mark, arrow_from_right, shortcut_from_right;
     MenuLine separator_lines[2];
+    // A separator of one line shading from its colour in the middle to white
+    // at both ends, in place of separator_lines.
+    bool fading_separator = false;
+    // Icon frames whose next frame is their lit look.
+    std::span<const int> lit_icons = {};
 };
 
 // An edition's menus.
@@ -116,6 +121,8 @@ void draw_placed_menu(Game& g, const MenuSet& m, int id);
 // runs the command of the row under the pointer and closes every level. An id
 // without a row changes nothing.
 void resolve_menu_press(Game& g, const MenuSet& m, int id);
+// The same without closing any level; false for an id without a row.
+bool run_menu_press(Game& g, const MenuSet& m, int id);
 // Whether the pointer lies on one of the open menu levels as they lie now.
 bool pointer_on_open_menu(Game& g, const MenuSet& m);
 

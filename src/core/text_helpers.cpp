@@ -1,4 +1,6 @@
 #include "core/text_helpers.h"
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include "core/game.h"
@@ -37,6 +39,12 @@ std::string number_text(double n) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, n);
     return std::string(buf, res.ptr);
+}
+
+std::string lower_case(std::string_view text) {
+    std::string s(text);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
 }
 
 }  // namespace rd

@@ -25,4 +25,7 @@ void screenblueadd(Game& g);
 // the shortest decimals that read back as the same number (2.5, 9.1).
 std::string number_text(double n);
 
+// The text with its letters A to Z made small; every other byte as it is.
+std::string lower_case(std::string_view text);
+
 }  // namespace rd

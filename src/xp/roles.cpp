@@ -7,6 +7,9 @@
 #include "xp/shell/desktop_click.h"
 #include "xp/shell/geometry.h"
 #include "xp/shell/lifecycle.h"
+#include "xp/shell/menus.h"
+#include "xp/shell/right_click.h"
+#include "xp/shell/start_menu.h"
 #include "xp/shell/taskbar_button.h"
 #include "xp/shell/window_frame.h"
 
@@ -49,12 +52,15 @@ const EditionRoles kXpRoles = {
     .paint_taskbar    = paint_xp_taskbar,
     .taskbar_button   = JXPDRWBAR1,
     .taskbar          = kTaskbarXp,
+    .paint_start_menu = paint_xp_start_menu,
+    .menu_placement   = JXPMO,
     .tooltip          = true,
     .window_closer    = [](Game& g, int w, int mode) { JXPPROGCLOSER(g, w, mode); },
     .busy_from_painters = true,
     .pointer_hidden   = xp_pointer_hidden,
     .fixed_click      = xp_fixed_click,
     .desktop_click    = JXPGLOBALCLK,
+    .right_click      = JXPGLOBALRCLK,
     .key_enter        = xp_key_enter,
     .key_escape       = xp_key_escape,
     .key_next         = xp_key_next,

@@ -66,6 +66,14 @@ struct Monkey {
         else h.frame();
     }
 
+    // The on-screen keyboard, the mouse panel and the pause screen lie over
+    // the taskbar or take the presses: a player walking the menus puts them away.
+    static void put_panels_away(Game& g) {
+        g.global.showkb = 0;
+        g.global.showmouse = 0;
+        g.global.pause = 0;
+    }
+
     // The 95 desktop's menus, walked as a player does: the Start button, a
     // Start row (most often one with a submenu), then rows of the deepest open
     // menu (most often its first, where the cascades are), now and then pressed.
@@ -74,9 +82,7 @@ struct Monkey {
     // first: they lie over the taskbar or take the presses.
     void walk_95_menus(test::Harness& h) {
         Game& g = h.g;
-        g.global.showkb = 0;
-        g.global.showmouse = 0;
-        g.global.pause = 0;
+        put_panels_away(g);
         for (int step = 0, steps = 2 + below(7); step < steps; ++step) {
             int x = 28, y = 342;  // the Start button
             bool press = g.global._program == 0;
@@ -101,9 +107,7 @@ struct Monkey {
     // button, pressed twice to open or bring back what it stands for.
     void walk_nt4_desktop(test::Harness& h) {
         Game& g = h.g;
-        g.global.showkb = 0;
-        g.global.showmouse = 0;
-        g.global.pause = 0;
+        put_panels_away(g);
         for (int step = 0, steps = 2 + below(7); step < steps; ++step) {
             int x = 28, y = 580;  // the Start button
             bool press = g.global._program == 0;
@@ -163,9 +167,7 @@ struct Monkey {
     // auto-play and the flags, and now and then a table one card from a win.
     void play_95_games(test::Harness& h) {
         Game& g = h.g;
-        g.global.showkb = 0;
-        g.global.showmouse = 0;
-        g.global.pause = 0;
+        put_panels_away(g);
         const int w = below(2) == 0 ? 32 : 33;
         if (g.JXPWactive != w) J95PROGOPENER(g, w);
         if (w == 32 && below(30) == 0) {
@@ -204,9 +206,7 @@ struct Monkey {
     void play_nt4_programs(test::Harness& h) {
         constexpr int kPrograms[] = {7, 11, 12, 14};
         Game& g = h.g;
-        g.global.showkb = 0;
-        g.global.showmouse = 0;
-        g.global.pause = 0;
+        put_panels_away(g);
         const int w = kPrograms[below(static_cast<int>(std::size(kPrograms)))];
         if (g.JXPWactive != w) JNT4PROGOPENER(g, w);
         for (int i = 0, n = 1 + below(12); i < n; ++i) {
@@ -298,6 +298,36 @@ struct Monkey {
         if (below(4) == 0) h.type(random_text());
         if (!dialog_part_shown_xp(h.g, p)) return;
         h.click(h.g.W31PX[w] + (p.box.x1 + p.box.x2) / 2, h.g.W31PY[w] + (p.box.y1 + p.box.y2) / 2);
+    }
+
+    // The XP Start menu and the menus: the Start button, the Start menu's
+    // rows and All Programs, resting on and pressing rows of the open menu
+    // last laid out (cascades open as the pointer rests), right presses on
+    // the desktop and the taskbar, and the active window's title-bar icon.
+    void walk_xp_menus(test::Harness& h) {
+        Game& g = h.g;
+        put_panels_away(g);
+        for (int step = 0, steps = 2 + below(8); step < steps; ++step) {
+            const int roll = below(10);
+            if (g.global._program == 0 && g.JXPOPENMENU == 0) {
+                if (roll < 5) h.press(30, 345);  // the Start button
+                else if (roll < 7) h.right(below(480), below(360));
+                else if (roll < 8 && g.JXPWactive >= 0) h.click(g.W31PX[g.JXPWactive] + 12, g.W31PY[g.JXPWactive] + 12);
+                else h.move(below(480), below(360));
+            } else if (g.JXPOPENMENU == 0 || roll < 2) {
+                // A row of the Start menu, All Programs most often.
+                const bool programs = below(2) == 0;
+                const int x = programs ? 50 : 5 + below(215), y = programs ? 301 : 47 + below(282);
+                if (below(3) == 0) h.press(x, y);
+                else h.move(x, y);
+            } else {
+                const int row = below(std::max(1, g.mlimit));
+                const int x = g.mposx + 2 + below(std::max(1, g.mweight - 4));
+                const int y = g.mposy + 3 + 13 * row + below(4);
+                if (below(6) == 0) h.press(x, y);
+                else h.move(x, y);
+            }
+        }
     }
 
     // The XP first start's controls, pressed with the pointer's tip on them:
@@ -416,6 +446,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
         if (monkey.below(3) == 0) h.g.global.showmouse = 1;
         const bool menus_95 = t.name == "95";
         const bool desktop_nt4 = t.name == "nt4" && t.mode == StartMode::Boot && t.level == 0;
+        const bool desktop_xp = t.name == "xp" && t.mode == StartMode::Boot;
         if (menus_95 && t.mode == StartMode::Boot) monkey.open_95_folders(h);
         if (desktop_nt4 && monkey.below(2) == 0) monkey.open_nt4_accessories(h);
         if (menus_95 && t.mode == StartMode::Boot && monkey.below(2) == 0)
@@ -427,6 +458,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
             else if (desktop_nt4 && monkey.below(20) == 0) monkey.walk_nt4_desktop(h);
             else if (desktop_nt4 && monkey.below(10) == 0) monkey.press_nt4_window(h);
             else if (desktop_nt4 && monkey.below(10) == 0) monkey.play_nt4_programs(h);
+            else if (desktop_xp && monkey.below(8) == 0) monkey.walk_xp_menus(h);
             else if (t.name == "xp" && monkey.below(3) == 0) monkey.walk_xp_first_start(h);
             else if (t.name == "xp" && monkey.below(3) == 0) monkey.drive_xp_windows(h);
             else if (t.name == "xp" && monkey.below(2) == 0) monkey.play_xp_programs(h);

@@ -22,7 +22,8 @@ using namespace art;
 constexpr int kIconSize = 16;
 constexpr int kFrames = 92;
 
-enum class Kind { Window, Folder, Computer, Bin, Desktop, ControlPanel, Mines, Cards, Calculator, Console, Disk, Printer, Network, Search, Tree, Program };
+enum class Kind { Window, Folder, Computer, Bin, Desktop, ControlPanel, Mines, Cards, Calculator, Console, Disk, Printer, Network, Search, Tree, Program,
+                  RestoreGlyph, MinimiseGlyph, MaximiseGlyph, CloseGlyph };
 
 struct Icon {
     int frame;
@@ -40,6 +41,9 @@ constexpr int kGrey    = make_colour(150, 150, 150);
 constexpr int kDark    = make_colour(60, 60, 60);
 constexpr int kPale    = make_colour(240, 240, 240);
 constexpr int kScreen  = make_colour(70, 140, 230);
+constexpr int kInk     = make_colour(0, 0, 0);
+constexpr int kGreyInk = make_colour(184, 180, 172);
+constexpr int kLitInk  = make_colour(255, 255, 255);
 
 constexpr Icon kIcons[] = {
     {.frame = 0,  .kind = Kind::Computer},
@@ -68,7 +72,22 @@ constexpr Icon kIcons[] = {
     {.frame = 23, .kind = Kind::Search},
     {.frame = 24, .kind = Kind::Program,      .accent = 7},        // WordPad
     {.frame = 25, .kind = Kind::Disk},
+    // The window menu's glyphs, each greyed, as it stands and lit.
+    {.frame = 31, .kind = Kind::RestoreGlyph,  .accent = kGreyInk},
+    {.frame = 32, .kind = Kind::RestoreGlyph,  .accent = kInk},
+    {.frame = 33, .kind = Kind::RestoreGlyph,  .accent = kLitInk},
+    {.frame = 34, .kind = Kind::MinimiseGlyph, .accent = kGreyInk},
+    {.frame = 35, .kind = Kind::MinimiseGlyph, .accent = kInk},
+    {.frame = 36, .kind = Kind::MinimiseGlyph, .accent = kLitInk},
+    {.frame = 37, .kind = Kind::MaximiseGlyph, .accent = kGreyInk},
+    {.frame = 38, .kind = Kind::MaximiseGlyph, .accent = kInk},
+    {.frame = 39, .kind = Kind::MaximiseGlyph, .accent = kLitInk},
+    {.frame = 40, .kind = Kind::CloseGlyph,    .accent = kInk},
+    {.frame = 41, .kind = Kind::CloseGlyph,    .accent = kLitInk},
     {.frame = 42, .kind = Kind::Network},
+    {.frame = 46, .kind = Kind::Folder,       .accent = -1},   // a program group of the Start menu
+    {.frame = 51, .kind = Kind::Program,      .accent = 6},        // Windows Media Player
+    {.frame = 52, .kind = Kind::Program,      .accent = 1},        // Windows Messenger
     {.frame = 91, .kind = Kind::Tree},
 };
 // The programs' own pictures, by the icon's accent.
@@ -203,6 +222,29 @@ void paint_xp_small_icon(Canvas& c, int frame) {
             disc(c, 8, 8, 6, kScreen);
             box(c, 2, 8, 12, 1, kPale);
             box(c, 8, 2, 1, 12, kPale);
+            break;
+        // The glyphs stand small in the middle of the row, as the caption
+        // buttons draw them.
+        case Kind::RestoreGlyph:
+            box(c, 6, 4, 6, 1, icon->accent);
+            box(c, 11, 4, 1, 5, icon->accent);
+            box(c, 4, 6, 6, 2, icon->accent);
+            box(c, 4, 6, 1, 6, icon->accent);
+            box(c, 9, 6, 1, 6, icon->accent);
+            box(c, 4, 11, 6, 1, icon->accent);
+            break;
+        case Kind::MinimiseGlyph: box(c, 4, 10, 6, 2, icon->accent); break;
+        case Kind::MaximiseGlyph:
+            box(c, 4, 3, 8, 2, icon->accent);
+            box(c, 4, 3, 1, 8, icon->accent);
+            box(c, 11, 3, 1, 8, icon->accent);
+            box(c, 4, 10, 8, 1, icon->accent);
+            break;
+        case Kind::CloseGlyph:
+            for (int k = 0; k < 7; ++k) {
+                box(c, 4 + k, 4 + k, 2, 1, icon->accent);
+                box(c, 10 - k, 4 + k, 2, 1, icon->accent);
+            }
             break;
         case Kind::Search:
             disc(c, 6, 6, 4.5, kDark);

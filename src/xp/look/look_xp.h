@@ -19,6 +19,9 @@ inline constexpr int kTitleBlue  = make_colour(0, 84, 227);
 inline constexpr int kTray       = make_colour(16, 150, 238);   // the taskbar's notification area
 inline constexpr int kTrayEdge   = make_colour(10, 80, 160);
 inline constexpr int kTooltip    = 14024703;                    // the tooltip's pale yellow
+inline constexpr int kMenuBlue   = make_colour(49, 106, 197);   // a lit menu row
+inline constexpr int kMenuEdge   = make_colour(172, 168, 153);  // a drop-down menu's border
+inline constexpr int kStartEdge  = make_colour(0, 61, 170);     // the Start menu's and its cascades' border
 
 inline constexpr ColourRoles kRoles = {
     .highlight   = kWhite,

@@ -13,6 +13,8 @@
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "core/ops.h"
+#include "xp/shell/desktop.h"
+#include "xp/shell/start_menu.h"
 
 namespace rd {
 
@@ -151,6 +153,10 @@ void JXPOLDCLICK(Game& g) {
     const int level = g.global.level;
     const double page = g.global._fileloader;
     const int choice_at_press = g.multipurposes;
+    if (desktop_phase_xp(g)) {
+        press_xp_start_menu(g);
+        return;
+    }
     for (const PageBox& row : kPageBoxes) {
         if (row.level != level || row.page != page || !holds(g, row.when, choice_at_press)) continue;
         if (hit_raw(g, row.box) && act(g, row)) return;

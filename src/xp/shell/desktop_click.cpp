@@ -12,6 +12,7 @@
 #include "xp/programs/mine_clicks.h"
 #include "xp/programs/paint_clicks.h"
 #include "xp/shell/descriptor.h"
+#include "xp/shell/dialog_clicks.h"
 #include "xp/shell/folder_clicks.h"
 #include "xp/shell/left_pane.h"
 #include "xp/shell/lifecycle.h"
@@ -42,21 +43,22 @@ constexpr WindowPress kFirstGroup[] = {
     {.w = 4,  .press = press_folder_window_xp},   // My Sample Pictures
     {.w = 0,  .press = press_folder_window_xp},   // My Computer
     {.w = 7,  .press = [](Game& g) { press_mines_xp(g, 7); }},         // Minesweeper
-    {.w = 18},                                    // Run
-    {.w = 19},                                    // DirectX Diagnostic Tool
-    {.w = 20},                                    // System Configuration Utility
-    {.w = 32},                                    // the run-error box
-    {.w = 10},                                    // System Properties
+    {.w = 18, .press = press_run_box_xp},         // Run
+    {.w = 19, .press = press_directx_xp},         // DirectX Diagnostic Tool
+    {.w = 20, .press = press_system_configuration_xp},  // System Configuration Utility
+    {.w = 32, .press = press_run_error_box_xp},   // the run-error box
+    {.w = 10, .press = press_system_properties_xp},  // System Properties
     {.w = 9,  .press = [](Game& g) { press_calculator_xp(g, 9); }},    // Calculator
-    {.w = 13},                                    // Windows Messenger
-    {.w = 24},                                    // Windows Media Player
+    {.w = 13, .press = press_messenger_xp},       // Windows Messenger
+    {.w = 24, .press = press_media_player_xp},    // Windows Media Player
     {.w = 17, .press = [](Game& g) { press_paint_xp(g, 17); }},        // Paint
 };
 // Tried with the window active after the first group: a handler there may
 // have opened one of these, which takes the same press.
 constexpr WindowPress kSecondGroup[] = {
-    {.w = 14, .press = [](Game& g) { press_card_dialog_xp(g, 14); }},  // the shared dialog
-    {.w = 8},                                     // the About box
+    // The shared dialog's card-game variants have their own boxes.
+    {.w = 14, .press = [](Game& g) { press_shared_dialog_xp(g); press_card_dialog_xp(g, 14); }},  // the shared dialog
+    {.w = 8,  .press = press_about_box_xp},       // the About box
     {.w = 11, .press = [](Game& g) { press_card_board_xp(g, 11); }},   // Solitaire
 };
 

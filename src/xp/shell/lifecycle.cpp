@@ -23,12 +23,14 @@ constexpr WindowLifecycle kLifecycleXp = {
 
 // The run-error box's OK brings the Run box back with its text. The box keeps
 // its hidden list entry, which its next opening finds again, and leaves the
-// active window to the Run box.
+// active window to the Run box; when the full lists refuse the Run box, no
+// window is active rather than the hidden box.
 void close_run_error_box(Game& g) {
     JXPWEXT(g, kRunErrorBoxXp);
     JXPMCBANK(g, kCommandRunAgainXp);
     g.W31MZ[kRunErrorBoxXp] = 1;
     g.JXPWprevious = -1;
+    if (g.JXPWactive == kRunErrorBoxXp) g.JXPWactive = -1;
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// The Run box's words: each known word (also with ".exe", in any case) opens
+// its program and empties the text; anything else opens the run-error box
+// titled with the text as typed.
+#include "xp/shell/run_box.h"
+
+#include "xp/shell/descriptor.h"
+#include "xp/shell/lifecycle.h"
+#include "xp/shell/desktop_xp.h"
+
+namespace rd::test {
+namespace {
+
+using RunBoxXp = DesktopXp;
+
+TEST_F(RunBoxXp, EachWordOpensItsProgram) {
+    struct Case {
+        const char* text;
+        int window;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"calc",         9},  {"CALC.EXE",    9},  {"Calc",     9},
+        {"mspaint",      17}, {"mspaint.exe", 17},
+        {"cmd",          22}, {"cmd.exe",     22},
+        {"dxdiag",       19}, {"dxdiag.exe",  19},
+        {"msconfig",     20}, {"msconfig.exe", 20},
+        {"regedit",      21}, {"regedit.exe", 21},
+        {"sol",          11}, {"sol.exe",     11},
+        {"winmine",      7},  {"winmine.exe", 7},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Harness fresh;
+        ASSERT_TRUE(reach_xp_desktop(fresh));
+        fresh.g.MULTIP[kRunBoxXp].set(c.text);
+        JXPRUNP(fresh.g, c.text);
+        EXPECT_EQ(fresh.g.JXPWactive, c.window) << c.text;
+        EXPECT_TRUE(fresh.g.MULTIP[kRunBoxXp].equals(std::string())) << c.text;
+        ASSERT_FALSE(fresh.g.audio.recorder().played.empty()) << c.text;
+        EXPECT_EQ(fresh.g.audio.recorder().played.back().name, "snd_JXPclick") << c.text;
+    }
+}
+
+TEST_F(RunBoxXp, AnyOtherTextOpensTheErrorBoxTitledWithIt) {
+    for (const char* text : {"calc ", "calc.com", "C:\\WINDOWS\\calc", "Notepad", "%s%n"}) {
+        Harness fresh;
+        ASSERT_TRUE(reach_xp_desktop(fresh));
+        fresh.g.MULTIP[kRunBoxXp].set(text);
+        JXPRUNP(fresh.g, text);
+        EXPECT_EQ(fresh.g.JXPWactive, kRunErrorBoxXp) << text;
+        EXPECT_TRUE(fresh.g.MULTIP[kRunBoxXp].equals(std::string(text))) << text;
+        JXPWEXT(fresh.g, kRunErrorBoxXp);
+        EXPECT_EQ(fresh.g.XPWNAME, text) << text;
+        EXPECT_EQ(fresh.g.audio.recorder().played.back().name, "snd_JXPcritical") << text;
+    }
+}
+
+TEST_F(RunBoxXp, TheErrorBoxClosingWhenTheListsRefuseTheRunBoxLeavesNoneActive) {
+    for (int w = 0; g.JXProgactmax < kListCapacity - 1 && w <= kLastWindowXp; ++w)
+        if (w != kRunBoxXp && w != kRunErrorBoxXp && w != kSharedDialogXp) JXPPROGOPENER(g, w);
+    JXPRUNP(g, "nothing");
+    ASSERT_EQ(g.JXPWactive, kRunErrorBoxXp);
+    ASSERT_EQ(g.JXProgactmax, kListCapacity);
+    JXPPROGCLOSER(g, kRunErrorBoxXp, kClose);
+    EXPECT_EQ(g.W31MZ[kRunErrorBoxXp], 1);
+    EXPECT_EQ(g.W31MZ[kRunBoxXp], 1);
+    EXPECT_EQ(g.JXPWactive, -1);
+}
+
+// Through the box itself: OK at 81..136 x 108..125, Cancel at 142..197.
+struct RunBoxPresses : DesktopXp {
+    void SetUp() override {
+        DesktopXp::SetUp();
+        open(kRunBoxXp);
+    }
+    void ok() { h.click(g.W31PX[kRunBoxXp] + 100, g.W31PY[kRunBoxXp] + 116); }
+    void cancel() { h.click(g.W31PX[kRunBoxXp] + 170, g.W31PY[kRunBoxXp] + 116); }
+};
+
+TEST_F(RunBoxPresses, OkWithNoTextDoesNothing) {
+    ok();
+    EXPECT_EQ(g.JXPWactive, kRunBoxXp);
+    EXPECT_EQ(g.W31MZ[kRunBoxXp], 0);
+}
+
+TEST_F(RunBoxPresses, OkRunsTheTypedWord) {
+    h.type("calc");
+    ok();
+    EXPECT_EQ(g.JXPWactive, 9);
+    EXPECT_EQ(g.W31MZ[kRunBoxXp], 1);
+}
+
+TEST_F(RunBoxPresses, CancelKeepsTheText) {
+    h.type("calc");
+    cancel();
+    EXPECT_EQ(g.W31MZ[kRunBoxXp], 1);
+    EXPECT_TRUE(g.MULTIP[kRunBoxXp].equals(std::string("calc")));
+}
+
+TEST_F(RunBoxPresses, TheErrorBoxsOkGoesBackToTheRunBox) {
+    h.type("nothing");
+    ok();
+    ASSERT_EQ(g.JXPWactive, kRunErrorBoxXp);
+    h.click(g.W31PX[kRunErrorBoxXp] + 150, g.W31PY[kRunErrorBoxXp] + 85);
+    EXPECT_EQ(g.W31MZ[kRunErrorBoxXp], 1);
+    EXPECT_EQ(g.JXPWactive, kRunBoxXp);
+    EXPECT_TRUE(g.MULTIP[kRunBoxXp].equals(std::string("nothing")));
+}
+
+}  // namespace
+}  // namespace rd::test
