@@ -141,6 +141,7 @@ void step_name(Game& g) {
     if (g.multipurposes > 0) {
         show_box(g, kNameErrorBox, 227, 240, 346, 119);
         page_focus(g, 0, 0, 0);
+        g.cv.sprite("J2000devices1", 6, win_x(g) + 13, win_y(g) + 33);
         text_in(g, 64, 45, "Setup cannot continue until you enter your name.");
         button_in(g, 152, 82, 41, "OK", true, 0);
     } else {
