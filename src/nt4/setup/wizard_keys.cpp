@@ -163,6 +163,52 @@ void tick_component(Game& g) {
     if (i >= 0 && i < kWindows) g.APPWNT[i] = g.APPWNT[i] == 1 ? 0 : 1;
 }
 
+// Step 15 for a stand-alone server: taking part clears remote access.
+void take_part(Game& g) {
+    if (g.multipurposes == 0) g.multipurposes = 1, g.multipurposes2 = 0;
+}
+void no_network(Game& g) {
+    if (g.multipurposes == 1) g.multipurposes = 0;
+}
+void remote_access(Game& g) { g.multipurposes2 = g.multipurposes2 == 0 ? 1 : 0; }
+// Step 25 for the other server types: the account is only asked for a domain.
+void computer_account(Game& g) {
+    if (g.multipurposes2 == 1) g.multipurposes3 = g.multipurposes3 == 0 ? 1 : 0;
+}
+
+// Box 37: its five property pages, the address choice (DHCP above, a fixed
+// address below; choosing DHCP asks whether to enable it) and the four octets
+// of a row.
+constexpr int kLastSheet = 4, kLastOctet = 3;
+void sheet_next(Game& g) { g.MULTIP2[1].set(static_cast<double>(std::min(g.MULTIP2[1].inum() + 1, kLastSheet))); }
+void sheet_previous(Game& g) { g.MULTIP2[1].set(static_cast<double>(std::max(g.MULTIP2[1].inum() - 1, 0))); }
+void fixed_address(Game& g) {
+    if (g.multipurposes == 1) g.multipurposes = 0, g.MULTIP3[1].set(0.0);
+}
+void dhcp_address(Game& g) {
+    if (g.multipurposes == 0) g.multipurposes = 1, g.MULTIP3[1].set(0.0);
+}
+void octet_next(Game& g) { g.multipurposes2 = std::min(g.multipurposes2 + 1, kLastOctet); }
+void octet_previous(Game& g) { g.multipurposes2 = std::max(g.multipurposes2 - 1, 0); }
+
+// Step 17: "Next >" takes the focus only once a search has ended with the
+// adapter ticked; the previous key leads from "Select from list..." into the
+// adapter's row and from the row out to "Next >" (or "< Back" while a new
+// search runs).
+bool search_ended(const Game& g) { return g.multipurposes == kAdapterOneFound || g.multipurposes == kAdapterNoMore; }
+bool adapter_next_enabled(const Game& g) { return search_ended(g) && g.multipurposes3 == 1; }
+void adapter_previous(Game& g) {
+    if (g.multipurposes2 == 1 && g.multipurposes < kAdapterNoMore) {
+        g.multipurposes2 = 0;
+        g.tabIndex = g.tabChoise = g.multipurposes == kAdapterOneFound ? 3 : 2;
+    } else if (g.tabIndex == 1 && search_ended(g)) {
+        g.multipurposes2 = 1;
+        g.tabIndex = -1;
+    } else if (g.tabIndex == 3) {
+        g.tabIndex = g.tabChoise = 2;
+    }
+}
+
 // ------------------------------------------------------------------ chains
 
 // clang-format off
@@ -408,7 +454,50 @@ constexpr Key kNext[] = {
     {.screen = kComponents,   .focus = 3, .focus_to = 4},
     {.screen = kComponents,   .focus = 0, .act = row_next},
     {.screen = kDetails,      .focus = 0, .act = details_next},
-    {.screen = kDetails,      .focus = 2, .focus_to = 3},
+    {.screen = kDetails,      .focus = 2, .focus_to = 3},    {.screen = kNetIntro,      .focus = 0, .focus_to = 1},
+    {.screen = kWebChoice,     .focus = 1, .focus_to = 2},
+    {.screen = kProtocols,     .focus = 1, .focus_to = 2},
+    {.screen = kServices,      .focus = 1, .focus_to = 2},
+    {.screen = kReadyToAdd,    .focus = 0, .focus_to = 1},
+    {.screen = kCableBox,      .focus = 0, .focus_to = 1},
+    {.screen = kCableBox,      .focus = 1, .focus_to = 2},
+    {.screen = kDhcpAsk,       .focus = 0, .when = dhcp_question_up, .focus_to = 1},
+    {.screen = kEnableDhcp,    .focus = 0, .focus_to = 1},
+    {.screen = kLeaveTcpIp,    .focus = 0, .focus_to = 1},
+    {.screen = kNetStart,      .focus = 0, .focus_to = 1},
+    {.screen = kDhcpClient,    .focus = 0, .when = dhcp_question_up, .focus_to = 1},
+    {.screen = kDomain,        .focus = 2, .when = primary_controller, .focus_to = 3},
+    {.screen = kDomain,        .focus = 4, .when = other_server, .focus_to = 5},
+    {.screen = kAskDirs,       .focus = 0, .focus_to = 1},
+    {.screen = kDirectories,   .focus = 6, .focus_to = 7},
+    {.screen = kDirectories,   .focus = 7, .focus_to = 8},
+    {.screen = kCreateDirs,    .focus = 0, .focus_to = 1},
+    {.screen = kWebOptions,    .focus = 2, .focus_to = 3},
+    {.screen = kWebOptions,    .focus = 3, .focus_to = 4},
+    {.screen = kExitSetup,     .focus = 0, .focus_to = 1},
+    {.screen = kOdbc,          .focus = 1, .focus_to = 2},
+    {.screen = kOdbc,          .focus = 2, .focus_to = 3},
+    {.screen = kOdbc,          .focus = 3, .focus_to = 4},
+    {.screen = kAnnounce,      .focus = 0, .focus_to = 1},
+    {.screen = kQuestion,      .focus = 0, .focus_to = 1},
+    {.screen = kDisplayKind,   .focus = 1, .focus_to = 2},
+    {.screen = kModes,         .focus = 1, .focus_to = 2},
+    {.screen = kSheet,         .focus = 1, .focus_to = 2},
+    {.screen = kSheet,         .focus = 2, .focus_to = 3},
+    {.screen = kSheet,         .focus = 4, .focus_to = 5},
+    {.screen = kCancelCopy,    .focus = 0, .focus_to = 1},
+    {.screen = kRepairDhcp,    .focus = 0, .focus_to = 1},
+    {.screen = kRepairAsk,     .focus = 0, .focus_to = 1},
+    {.screen = kFormatFailed,  .focus = 0, .focus_to = 1},
+    {.screen = kAdapters,      .focus = 2, .when = adapter_next_enabled, .focus_to = 3},
+    {.screen = kBindings,      .focus = 1, .focus_to = 2},
+    {.screen = kBindings,      .focus = 5, .focus_to = 6},
+    {.screen = kTakePart,      .focus = 0, .when = stand_alone_form, .act = take_part},
+    {.screen = kTcpIp,         .focus = 0, .act = sheet_next},
+    {.screen = kTcpIp,         .focus = 2, .act = fixed_address},
+    {.screen = kTcpIp,         .focus = 3, .act = octet_next},
+    {.screen = kTcpIp,         .focus = 4, .act = octet_next},
+    {.screen = kTcpIp,         .focus = 5, .act = octet_next},
 };
 
 constexpr Key kPrevious[] = {
@@ -429,14 +518,62 @@ constexpr Key kPrevious[] = {
     {.screen = kComponents,   .focus = 4, .focus_to = 3},
     {.screen = kComponents,   .focus = 0, .act = row_previous},
     {.screen = kDetails,      .focus = 0, .act = details_previous},
-    {.screen = kDetails,      .focus = 3, .focus_to = 2},
+    {.screen = kDetails,      .focus = 3, .focus_to = 2},    {.screen = kNetIntro,      .focus = 1, .focus_to = 0},
+    {.screen = kWebChoice,     .focus = 2, .focus_to = 1},
+    {.screen = kProtocols,     .focus = 2, .focus_to = 1},
+    {.screen = kServices,      .focus = 2, .focus_to = 1},
+    {.screen = kReadyToAdd,    .focus = 1, .focus_to = 0},
+    {.screen = kCableBox,      .focus = 2, .focus_to = 1},
+    {.screen = kCableBox,      .focus = 1, .focus_to = 0},
+    {.screen = kDhcpAsk,       .focus = 1, .when = dhcp_question_up, .focus_to = 0},
+    {.screen = kEnableDhcp,    .focus = 1, .focus_to = 0},
+    {.screen = kLeaveTcpIp,    .focus = 1, .focus_to = 0},
+    {.screen = kNetStart,      .focus = 1, .focus_to = 0},
+    {.screen = kDhcpClient,    .focus = 1, .when = dhcp_question_up, .focus_to = 0},
+    {.screen = kDomain,        .focus = 3, .when = primary_controller, .focus_to = 2},
+    {.screen = kDomain,        .focus = 5, .when = other_server, .focus_to = 4},
+    {.screen = kAskDirs,       .focus = 1, .focus_to = 0},
+    {.screen = kDirectories,   .focus = 8, .focus_to = 7},
+    {.screen = kDirectories,   .focus = 7, .focus_to = 6},
+    {.screen = kCreateDirs,    .focus = 1, .focus_to = 0},
+    {.screen = kWebOptions,    .focus = 4, .focus_to = 3},
+    {.screen = kWebOptions,    .focus = 3, .focus_to = 2},
+    {.screen = kExitSetup,     .focus = 1, .focus_to = 0},
+    {.screen = kOdbc,          .focus = 4, .focus_to = 3},
+    {.screen = kOdbc,          .focus = 3, .focus_to = 2},
+    {.screen = kOdbc,          .focus = 2, .focus_to = 1},
+    {.screen = kAnnounce,      .focus = 1, .focus_to = 0},
+    {.screen = kQuestion,      .focus = 1, .focus_to = 0},
+    {.screen = kDisplayKind,   .focus = 2, .focus_to = 1},
+    {.screen = kModes,         .focus = 2, .focus_to = 1},
+    {.screen = kSheet,         .focus = 3, .focus_to = 2},
+    {.screen = kSheet,         .focus = 2, .focus_to = 1},
+    {.screen = kSheet,         .focus = 5, .focus_to = 4},
+    {.screen = kCancelCopy,    .focus = 1, .focus_to = 0},
+    {.screen = kRepairDhcp,    .focus = 1, .focus_to = 0},
+    {.screen = kRepairAsk,     .focus = 1, .focus_to = 0},
+    {.screen = kFormatFailed,  .focus = 1, .focus_to = 0},
+    {.screen = kAdapters,      .act = adapter_previous},
+    {.screen = kBindings,      .focus = 1, .focus_to = 0},
+    {.screen = kBindings,      .focus = 2, .focus_to = 1},
+    {.screen = kBindings,      .focus = 6, .focus_to = 5},
+    {.screen = kTakePart,      .focus = 0, .when = stand_alone_form, .act = no_network},
+    {.screen = kTcpIp,         .focus = 0, .act = sheet_previous},
+    {.screen = kTcpIp,         .focus = 2, .act = dhcp_address},
+    {.screen = kTcpIp,         .focus = 3, .act = octet_previous},
+    {.screen = kTcpIp,         .focus = 4, .act = octet_previous},
+    {.screen = kTcpIp,         .focus = 5, .act = octet_previous},
 };
 
 // Space ticks the selected row's check box as a press on it does, but leaves
 // the selection where it is.
 constexpr Key kSpace[] = {
     {.screen = kComponents,   .focus = 0, .act = tick_row},
-    {.screen = kDetails,      .focus = 0, .act = tick_component},
+    {.screen = kDetails,      .focus = 0, .act = tick_component},    {.screen = kWebChoice,    .focus = 0, .page = Page::NetworkIntro, .move = kWebServerCheck},
+    {.screen = kTakePart,     .focus = 1, .when = controller_form,  .act = remote_access},
+    {.screen = kTakePart,     .focus = 1, .when = stand_alone_form, .page = Page::NetworkIntro, .move = kWiredRow},
+    {.screen = kTakePart,     .focus = 2, .when = stand_alone_form, .act = remote_access},
+    {.screen = kDomain,       .focus = 3, .when = other_server,     .act = computer_account},
 };
 // clang-format on
 

@@ -215,5 +215,41 @@ TEST_F(WizardKeys, TheLaterPagesAnswerTheirKeysAsTheirButtons) {
     }
 }
 
+// The next and previous keys move the focus and the default together along
+// the later pages' buttons, stopping at either end, or move the focused
+// group's choice; Space ticks the focused check box.
+struct LaterMove {
+    double step;
+    int server_type, focus;
+    Key key;
+    int to_focus, to_choice;
+};
+
+TEST_F(WizardKeys, TheLaterPagesMoveTheirFocusAndChoicesByKey) {
+    // clang-format off
+    const LaterMove cases[] = {
+        {.step = 13, .server_type = 0, .focus = 0, .key = Key::Next,     .to_focus = 1, .to_choice = 0},
+        {.step = 13, .server_type = 0, .focus = 1, .key = Key::Next,     .to_focus = 1, .to_choice = 0},
+        {.step = 16, .server_type = 0, .focus = 1, .key = Key::Next,     .to_focus = 2, .to_choice = 0},
+        {.step = 16, .server_type = 0, .focus = 0, .key = Key::Space,    .to_focus = 0, .to_choice = 1},
+        {.step = 20, .server_type = 0, .focus = 1, .key = Key::Previous, .to_focus = 0, .to_choice = 0},
+        {.step = 23, .server_type = 0, .focus = 6, .key = Key::Previous, .to_focus = 5, .to_choice = 0},
+        {.step = 23, .server_type = 0, .focus = 2, .key = Key::Previous, .to_focus = 1, .to_choice = 0},
+        {.step = 24, .server_type = 0, .focus = 0, .key = Key::Next,     .to_focus = 1, .to_choice = 0},
+        {.step = 46, .server_type = 0, .focus = 1, .key = Key::Previous, .to_focus = 0, .to_choice = 0},
+        {.step = 46, .server_type = 0, .focus = 0, .key = Key::Previous, .to_focus = 0, .to_choice = 0},
+        {.step = 15, .server_type = 2, .focus = 0, .key = Key::Next,     .to_focus = 0, .to_choice = 1},
+    };
+    // clang-format on
+    for (const LaterMove& c : cases) {
+        g.JNT4DType = c.server_type;
+        at(c.step);
+        g.tabIndex = g.tabChoise = c.focus;
+        h.key(c.key);
+        EXPECT_EQ(g.tabIndex, c.to_focus) << c.step << " focus " << c.focus;
+        EXPECT_EQ(g.multipurposes, c.to_choice) << c.step << " focus " << c.focus;
+    }
+}
+
 }  // namespace
 }  // namespace rd::test
