@@ -41,6 +41,8 @@ constexpr int kFolderWindows95[] = {2,  4,  5,  6,  11, 23, 25, 26, 29, 30, 41, 
 // The Calculator, the MS-DOS Prompt and Paint: one of them is opened last, so it
 // is active and takes the presses and the typing.
 constexpr int kToolWindows95[] = {14, 15, 17};
+// The keys the NT 4.0 setup, logon and shut-down screens answer.
+constexpr Key kScreenKeysNt4[] = {Key::Enter, Key::Escape, Key::Tab, Key::Space, Key::Next, Key::Previous};
 // The NT 4.0 accessories: Pinball, then Chat to Volume Control.
 constexpr int kAccessoryWindowsNt4[] = {13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
@@ -196,6 +198,14 @@ struct Monkey {
                 h.click(x + 30, y + kGameRows[below(static_cast<int>(std::size(kGameRows)))]);
             }
         }
+    }
+
+    // The keys of the NT 4.0 setup, logon and shut-down screens, a few at a
+    // time as a player at the keyboard gives them, now and then with typing.
+    void press_nt4_keys(test::Harness& h) {
+        for (int i = 0, n = 1 + below(4); i < n; ++i)
+            h.key(kScreenKeysNt4[below(static_cast<int>(std::size(kScreenKeysNt4)))]);
+        if (below(4) == 0) h.type(random_text());
     }
 
     // The NT 4.0 games, Clock and Calculator opened and played: presses on
@@ -394,16 +404,19 @@ std::vector<Target> targets_of(const std::string& edition) {
         for (const auto& [level, step] : {std::pair{7, 5.0}, std::pair{7, 12.0}, std::pair{9, 2.0}, std::pair{9, 6.0},
                                           std::pair{10, 1.0}, std::pair{10, 4.0}, std::pair{10, 5.0}})
             targets.push_back({.name = "xp", .mode = StartMode::Install, .level = level, .step = step});
-    // The NT 4.0 logon, left as it boots (the booted run logs on first).
-    if (edition == "nt4") targets.push_back({.name = "nt4", .mode = StartMode::Boot, .level = 10, .step = 1});
+    // The NT 4.0 logon, left as it boots (the booted run logs on first), and
+    // the shut-down's boxes.
+    if (edition == "nt4")
+        for (double step : {1.0, 4.0}) targets.push_back({.name = "nt4", .mode = StartMode::Boot, .level = 10, .step = step});
     // The 95 setup's later screens, which random presses seldom reach from its start.
     if (edition == "95")
         for (const auto& [level, step] : {std::pair{4, 9.0}, std::pair{5, 0.0}, std::pair{9, 0.0}})
             targets.push_back({.name = "95", .mode = StartMode::Install, .level = level, .step = step});
-    // The NT 4.0 setup's networking pages, web server, display test and
-    // repair disk, each far from its start.
+    // The NT 4.0 setup's graphical pages from the copying to the restart,
+    // each far from its start.
     if (edition == "nt4")
-        for (double step : {13.0, 15.0, 17.0, 21.0, 22.0, 25.0, 30.0, 36.0, 44.0})
+        for (double step : {2.5, 3.0, 5.0, 7.0, 8.0, 9.0, 10.0, 11.0, 12.0, 13.0, 15.0, 16.0, 17.0, 18.0, 20.0, 21.0,
+                            22.0, 23.0, 24.0, 25.0, 26.0, 30.0, 31.0, 32.0, 35.0, 36.0, 38.0, 44.0, 45.0, 46.0, 48.0})
             targets.push_back({.name = "nt4", .mode = StartMode::Install, .level = 7, .step = step});
     return targets;
 }
@@ -458,6 +471,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
             else if (desktop_nt4 && monkey.below(20) == 0) monkey.walk_nt4_desktop(h);
             else if (desktop_nt4 && monkey.below(10) == 0) monkey.press_nt4_window(h);
             else if (desktop_nt4 && monkey.below(10) == 0) monkey.play_nt4_programs(h);
+            else if (t.name == "nt4" && !desktop_nt4 && monkey.below(4) == 0) monkey.press_nt4_keys(h);
             else if (desktop_xp && monkey.below(8) == 0) monkey.walk_xp_menus(h);
             else if (t.name == "xp" && monkey.below(3) == 0) monkey.walk_xp_first_start(h);
             else if (t.name == "xp" && monkey.below(3) == 0) monkey.drive_xp_windows(h);

@@ -6,16 +6,16 @@
 #include "nt4/desktop/help_windows.h"
 #include "nt4/desktop/logon.h"
 #include "nt4/desktop/run_box.h"
+#include "nt4/desktop/shut_down.h"
+#include "nt4/look/buttons.h"
+#include "nt4/programs/calculator.h"
+#include "nt4/programs/card_game.h"
+#include "nt4/programs/clock.h"
 #include "nt4/programs/documents.h"
+#include "nt4/programs/mine_game.h"
 #include "nt4/programs/notices.h"
 #include "nt4/programs/scenes.h"
-#include "nt4/desktop/shut_down.h"
 #include "nt4/setup/setup_phase.h"
-#include "nt4/look/buttons.h"
-#include "nt4/windows/calculator.h"
-#include "nt4/windows/card_game.h"
-#include "nt4/windows/clock.h"
-#include "nt4/windows/mine_game.h"
 
 namespace rd {
 

@@ -16,12 +16,12 @@
 #include "nt4/desktop/run_box.h"
 #include "nt4/desktop/start_menu.h"
 #include "nt4/desktop/window_frame.h"
-#include "nt4/programs/notices.h"
 #include "nt4/look/buttons.h"
-#include "nt4/windows/calculator.h"
-#include "nt4/windows/card_game.h"
-#include "nt4/windows/clock.h"
-#include "nt4/windows/mine_game.h"
+#include "nt4/programs/calculator.h"
+#include "nt4/programs/card_game.h"
+#include "nt4/programs/clock.h"
+#include "nt4/programs/mine_game.h"
+#include "nt4/programs/notices.h"
 
 namespace rd {
 

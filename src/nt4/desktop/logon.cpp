@@ -5,6 +5,7 @@
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/desktop.h"
 #include "nt4/desktop/geometry.h"
+#include "nt4/desktop/lifecycle.h"
 #include "nt4/desktop/window_frame.h"
 #include "nt4/look/buttons.h"
 #include "nt4/look/fields.h"
@@ -347,6 +348,8 @@ void logon_phase(Game& g) {
     g.JXPWactive = -1;
     g.tabIndex = g.tabChoise = g.tabLimit = g.tabDefault = -1;
     g.curdetect.clear();
+    // NT 4.0 greets every logon with "Welcome to Windows NT".
+    JNT4PROGOPENER(g, kWelcomeWindowNt4);
 }
 
 }  // namespace rd

@@ -7,8 +7,8 @@
 #include "core/hit_test.h"
 #include "core/menu_layout.h"
 #include "nt4/desktop/desktop.h"
-#include "nt4/windows/card_game.h"
-#include "nt4/windows/mine_game.h"
+#include "nt4/programs/card_game.h"
+#include "nt4/programs/mine_game.h"
 
 namespace rd {
 

@@ -179,7 +179,7 @@ void domain_boxes(Game& g) {
         const int code = g.MULTIP[1].inum();
         show_box(g, code, 187, 240, 426, 119);
         page_focus(g, 0, 0, 0);
-        g.cv.sprite("J95notice", 2, win_x(g) + 13, win_y(g) + 33);
+        g.cv.sprite("J2000devices1", 6, win_x(g) + 13, win_y(g) + 33);
         for (const ErrorBox& b : kErrorBoxes)
             if (b.code == code) text_in(g, 64, 35, b.text);
         button_in(g, 193, 82, 41, "OK", true, 0);
@@ -201,6 +201,7 @@ void step_domain(Game& g) {
 void step_almost_finished(Game& g) {
     page_focus(g, 1, 0, 0);
     side_picture(g, 0);
+    heading(g, "JNT4setuptxt1");
     text_in(g, 152, 78, "Setup is almost finished. After you answer a few more#questions, Setup will complete installation.");
     setup_overview(g, 3, 151);
     wizard_frame(g, false, 1, true, 0, "Finish");

@@ -4,6 +4,9 @@
 // 31, 35 and 36), "almost finished" and the configuring box (box 12); and
 // their pointer boxes.
 #pragma once
+#include <span>
+
+#include "core/fixed_screen.h"
 
 namespace rd {
 
@@ -25,6 +28,29 @@ void paint_bindings_domain_page(Game& g);
 // "No" the default and focused once the clock shows focus_at; the repair-disk
 // page asks it again.
 void dhcp_client_question(Game& g, int focus_at);
+
+// The moves of the pages' buttons beyond a plain move to a step.
+enum DomainMove : int {
+    kBindingsNext = 1,
+    kBindingsBack,
+    kStartNext,
+    kStartBack,
+    kDhcpClientAnswer,
+    kErrorOk,
+    kDomainNext,
+    kDomainBack,
+    kWorkgroupFocus,
+    kDomainFocus,
+    kComputerFocus,
+    kAccountCheck,
+    kFinish,
+};
+
+// The pages' buttons, and the move of one of them as a press on it makes it
+// (the keys press the same buttons).
+std::span<const FixedButton> bindings_domain_buttons();
+void bindings_domain_move(Game& g, const FixedButton& b);
+
 bool bindings_domain_click(Game& g);
 
 }  // namespace rd

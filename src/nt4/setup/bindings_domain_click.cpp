@@ -8,22 +8,6 @@ namespace rd {
 
 namespace {
 
-enum DomainMove : int {
-    kBindingsNext = 1,
-    kBindingsBack,
-    kStartNext,
-    kStartBack,
-    kDhcpClientAnswer,
-    kErrorOk,
-    kDomainNext,
-    kDomainBack,
-    kWorkgroupFocus,
-    kDomainFocus,
-    kComputerFocus,
-    kAccountCheck,
-    kFinish,
-};
-
 constexpr int kLevel = 7;
 constexpr int kReady = 1;      // step 25's MULTIP[0] once the DHCP message is past
 constexpr int kStandAlone = 2;
@@ -145,6 +129,10 @@ void own_move(Game& g, const FixedButton& b) {
 }
 
 }  // namespace
+
+std::span<const FixedButton> bindings_domain_buttons() { return kDomainButtons; }
+
+void bindings_domain_move(Game& g, const FixedButton& b) { own_move(g, b); }
 
 bool bindings_domain_click(Game& g) { return press_fixed_button(g, kDomainButtons, own_move); }
 

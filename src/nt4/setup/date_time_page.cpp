@@ -10,12 +10,11 @@ namespace {
 
 constexpr int kFocusSet = -8;  // multipurposes2: the page's focus is set for this visit
 constexpr int kLevel = 7;
-constexpr int kClose = 1;
 
 // clang-format off
 constexpr FixedButton kDateTimeButtons[] = {
-    {.level = kLevel, .step = kDateTimeStepNt4, .box = {239, 299, 314, 322}, .move = kClose},  // "Close"
-    {.level = kLevel, .step = kDateTimeStepNt4, .box = {383, -4, 399, 10},   .move = kClose},  // the close button
+    {.level = kLevel, .step = kDateTimeStepNt4, .box = {239, 299, 314, 322}, .move = kDateTimeClose},  // "Close"
+    {.level = kLevel, .step = kDateTimeStepNt4, .box = {383, -4, 399, 10},   .move = kDateTimeClose},  // the close button
 };
 // clang-format on
 
@@ -44,6 +43,10 @@ void paint_date_time_page(Game& g) {
     button_in(g, 239, 308, 75, "Close", true, 0);
     button_in(g, 320, 308, 75, "Cancel", false, 1);
 }
+
+std::span<const FixedButton> date_time_page_buttons() { return kDateTimeButtons; }
+
+void date_time_page_move(Game& g, const FixedButton& b) { close_sheet(g, b); }
 
 bool date_time_page_click(Game& g) { return press_fixed_button(g, kDateTimeButtons, close_sheet); }
 

@@ -17,7 +17,6 @@ constexpr int kActionClock  = 101;   // every action of the chain restarts the c
 constexpr int kFocusClock   = 102;   //   and the screen it shows sets its focus one frame later
 constexpr int kTestEndClock = 251;   // the test bitmap stays until the clock passes this
 constexpr int kLastModes    = 3;     // the list of modes scrolls through positions 0..3
-constexpr int kDriverDialog = 13;
 
 // The box over the sheet in each phase but the sheet's own (7).
 struct PhaseBox {
@@ -77,7 +76,7 @@ void notice(Game& g, const char* icon, int frame, const char* text) {
 }
 
 void driver_dialog(Game& g) {
-    show_dialog(g, kDriverDialog, 177, 237, 445, 119);
+    show_dialog(g, kDisplayDriverDialog, 177, 237, 445, 119);
     box_focus(g, 0, 0, 0);
     g.cv.sprite("J95notice", 7, win_x(g) + 13, win_y(g) + 29);
     text_in(g, 64, 32, kDriverText);
@@ -148,20 +147,6 @@ void box_content(Game& g, int code) {
     }
 }
 
-enum DisplayMove : int {
-    kFirstBoxClosed = 1,  // the detected display: the clock runs on
-    kSheetOk,             // refused until a test was confirmed
-    kToPhase,             // to the phase in `to`
-    kSheetLeave,          // Cancel or close: on without a test
-    kTestSeen,
-    kTestFailed,
-    kDriverShown,
-    kDriverClosed,
-    kModesClosed,
-    kModesDown,
-    kModesUp,
-};
-
 constexpr int kLevel = 7;
 constexpr double kStep = kDisplayStepNt4;
 constexpr int kDeaf = 100;
@@ -191,8 +176,8 @@ constexpr FixedButton kDisplayButtons[] = {
     {.level = kLevel, .step = kStep, .box = {324, 94, 388, 118},  .move = kToPhase, .to = kDisplaySheet,    .deaf_until = kDeaf, .window = 1, .sub_state = 33},
     {.level = kLevel, .step = kStep, .box = {324, 130, 388, 154}, .move = kDriverShown,    .deaf_until = kDeaf, .window = 1, .sub_state = 33},
     {.level = kLevel, .step = kStep, .box = {243, 112, 307, 136}, .move = kDriverShown,    .deaf_until = kDeaf, .window = 1, .sub_state = 33},
-    {.level = kLevel, .step = kStep, .box = {602, 234, 618, 248}, .move = kDriverClosed,   .deaf_until = kDeaf, .window = 3, .sub_state = kDriverDialog},
-    {.level = kLevel, .step = kStep, .box = {366, 310, 409, 334}, .move = kDriverClosed,   .deaf_until = kDeaf, .window = 3, .sub_state = kDriverDialog},
+    {.level = kLevel, .step = kStep, .box = {602, 234, 618, 248}, .move = kDriverClosed,   .deaf_until = kDeaf, .window = 3, .sub_state = kDisplayDriverDialog},
+    {.level = kLevel, .step = kStep, .box = {366, 310, 409, 334}, .move = kDriverClosed,   .deaf_until = kDeaf, .window = 3, .sub_state = kDisplayDriverDialog},
     {.level = kLevel, .step = kStep, .box = {295, 273, 359, 297}, .move = kModesClosed,    .deaf_until = kDeaf, .window = 1, .sub_state = 34},
     {.level = kLevel, .step = kStep, .box = {47, 273, 111, 297},  .move = kModesClosed,    .deaf_until = kDeaf, .window = 1, .sub_state = 34},
     {.level = kLevel, .step = kStep, .box = {350, 69, 366, 83},   .move = kModesClosed,    .deaf_until = kDeaf, .window = 1, .sub_state = 34},
@@ -286,6 +271,10 @@ void paint_display_test_page(Game& g) {
     show_box(g, b.code, b.x, b.y, b.w, b.h);
     box_content(g, b.code);
 }
+
+std::span<const FixedButton> display_test_page_buttons() { return kDisplayButtons; }
+
+void display_test_page_move(Game& g, const FixedButton& b) { own_move(g, b); }
 
 bool display_test_page_click(Game& g) { return press_fixed_button(g, kDisplayButtons, own_move); }
 

@@ -180,15 +180,6 @@ void step_completed(Game& g) {
     text_in(g, 136, 170, "Restart Computer");
 }
 
-enum FinalMove : int {
-    kAskCancel = 1,  // step 38: Cancel or close, while no box is up
-    kCancelYes,      // box 32: the copy ends as if complete
-    kCancelNo,       // box 32: the copy goes on
-    kDhcpAnswer,     // the DHCP Client dialog, whichever answer
-    kRepairOk,       // step 44, with the page active
-    kRepairCancel,
-};
-
 constexpr int kLevel = 7;
 
 // clang-format off
@@ -259,6 +250,10 @@ void paint_final_page(Game& g) {
     else if (step == 47) step_removing(g);
     else if (step == 48) step_completed(g);
 }
+
+std::span<const FixedButton> final_page_buttons() { return kFinalButtons; }
+
+void final_page_move(Game& g, const FixedButton& b) { own_move(g, b); }
 
 bool final_page_click(Game& g) { return press_fixed_button(g, kFinalButtons, own_move); }
 

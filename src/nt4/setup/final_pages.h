@@ -4,6 +4,9 @@
 // repair disk that cannot be made (44 to 46), removing the temporary files
 // (47) and the success page (48), whose Restart Computer ends the setup.
 #pragma once
+#include <span>
+
+#include "core/fixed_screen.h"
 
 namespace rd {
 
@@ -24,6 +27,21 @@ inline constexpr int    kCancelCopyBox        = 32;
 
 // Window 0's content on these steps, with any box over it, and their timers.
 void paint_final_page(Game& g);
+
+// The moves of the pages' buttons beyond a plain move to a step.
+enum FinalMove : int {
+    kAskCancel = 1,  // step 38: Cancel or close, while no box is up
+    kCancelYes,      // box 32: the copy ends as if complete
+    kCancelNo,       // box 32: the copy goes on
+    kDhcpAnswer,     // the DHCP Client dialog, whichever answer
+    kRepairOk,       // step 44, with the page active
+    kRepairCancel,
+};
+
+// The pages' buttons, and the move of one of them as a press on it makes it
+// (the keys press the same buttons).
+std::span<const FixedButton> final_page_buttons();
+void final_page_move(Game& g, const FixedButton& b);
 
 // A left press on these pages; false when nothing answered.
 bool final_page_click(Game& g);

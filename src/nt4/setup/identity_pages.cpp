@@ -85,6 +85,7 @@ void option_group(Game& g, const OptionRow (&rows)[N], int chosen) {
 void error_box(Game& g, int code, int text_y, const char* text) {
     show_box(g, code, 187, 240, 426, 119);
     page_focus(g, 0, 0, 0);
+    g.cv.sprite("J2000devices1", 6, win_x(g) + 13, win_y(g) + 33);
     text_in(g, 64, text_y, text);
     button_in(g, 193, 82, 41, "OK", true, 0);
 }

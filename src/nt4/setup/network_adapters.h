@@ -5,7 +5,10 @@
 // that pop up, and the help's printer error (dialog 0); and their pointer
 // boxes.
 #pragma once
+#include <span>
 #include <string_view>
+
+#include "core/fixed_screen.h"
 
 namespace rd {
 
@@ -34,6 +37,37 @@ inline constexpr int kInstallFrames       = 150; // step 21's busy wait before b
 void installing_page(Game& g, std::string_view status, int bar);
 
 void paint_network_adapters_page(Game& g);
+
+// The moves of the pages' buttons beyond a plain move to a step.
+enum AdapterMove : int {
+    kAdapterNext = 1,
+    kAdapterBack,
+    kSearch,
+    kAdapterCheck,
+    kAdapterRow,
+    kListNext,      // steps 18 to 20: to `to`
+    kListBack,
+    kContinue,
+    kAdapterHelp,
+    kAdapterCancel,
+    kOpenList,
+    kListUp,
+    kListDown,
+    kCloseList,
+    kHelpClose,
+    kHelpForward,
+    kHelpBack,
+    kHelpTerm,      // MULTIP[2] takes `to`
+    kHelpPrint,
+    kHelpElsewhere,
+    kPrinterOk,
+};
+
+// The pages' buttons, and the move of one of them as a press on it makes it
+// (the keys press the same buttons).
+std::span<const FixedButton> network_adapters_buttons();
+void network_adapters_move(Game& g, const FixedButton& b);
+
 bool network_adapters_click(Game& g);
 
 }  // namespace rd

@@ -9,30 +9,6 @@ namespace rd {
 
 namespace {
 
-enum AdapterMove : int {
-    kAdapterNext = 1,
-    kAdapterBack,
-    kSearch,
-    kAdapterCheck,
-    kAdapterRow,
-    kListNext,      // steps 18 to 20: to `to`
-    kListBack,
-    kContinue,
-    kHelp,
-    kCancel,
-    kOpenList,
-    kListUp,
-    kListDown,
-    kCloseList,
-    kHelpClose,
-    kHelpForward,
-    kHelpBack,
-    kHelpTerm,      // MULTIP[2] takes `to`
-    kHelpPrint,
-    kHelpElsewhere,
-    kPrinterOk,
-};
-
 constexpr int kLevel = 7;
 constexpr int kPage = 0;
 constexpr int kBoxUp = 151;  // step 21's presses count once the clock is past this
@@ -53,8 +29,8 @@ constexpr FixedButton kAdapterButtons[] = {
     {.level = kLevel, .step = 20, .box = {292, 433, 367, 456}, .move = kListBack, .to = 19, .window = 0, .sub_state = kPage},
     // box 11 (window 1 active), its list open or closed
     {.level = kLevel, .step = 21, .box = {575, 251, 652, 278}, .move = kContinue,  .deaf_until = kBoxUp, .window = 1, .sub_state = kCableTypeBox},
-    {.level = kLevel, .step = 21, .box = {575, 313, 652, 340}, .move = kHelp,      .deaf_until = kBoxUp, .window = 1, .sub_state = kCableTypeBox},
-    {.level = kLevel, .step = 21, .box = {575, 282, 652, 309}, .move = kCancel,    .deaf_until = kBoxUp, .window = 1, .sub_state = kCableTypeBox},
+    {.level = kLevel, .step = 21, .box = {575, 313, 652, 340}, .move = kAdapterHelp,      .deaf_until = kBoxUp, .window = 1, .sub_state = kCableTypeBox},
+    {.level = kLevel, .step = 21, .box = {575, 282, 652, 309}, .move = kAdapterCancel,    .deaf_until = kBoxUp, .window = 1, .sub_state = kCableTypeBox},
     {.level = kLevel, .step = 21, .box = {284, 250, 561, 271}, .move = kOpenList,  .deaf_until = kBoxUp, .window = 1, .sub_state = kCableTypeBox},
     {.level = kLevel, .step = 21, .box = {545, 272, 561, 288}, .move = kListUp,    .deaf_until = kBoxUp, .window = 1, .sub_state = kCableTypeBox},
     {.level = kLevel, .step = 21, .box = {545, 321, 561, 338}, .move = kListDown,  .deaf_until = kBoxUp, .window = 1, .sub_state = kCableTypeBox},
@@ -111,12 +87,12 @@ void own_move(Game& g, const FixedButton& b) {
             g.multipurposes = 0;
             break;
         case kContinue: g.multipurposes = kCableBoxContinue; break;
-        case kHelp:
+        case kAdapterHelp:
             g.multipurposes = kCableBoxHelp;
             g.multipurposes3 = 0;
             g.tabIndex = -1, g.tabChoise = -1;
             break;
-        case kCancel:
+        case kAdapterCancel:
             // The installation's wait runs again, and the box comes back after it.
             g.multipurposes = kCableBoxAlone;
             g.global._bios_time = 0;
@@ -145,6 +121,10 @@ void own_move(Game& g, const FixedButton& b) {
 }
 
 }  // namespace
+
+std::span<const FixedButton> network_adapters_buttons() { return kAdapterButtons; }
+
+void network_adapters_move(Game& g, const FixedButton& b) { own_move(g, b); }
 
 bool network_adapters_click(Game& g) { return press_fixed_button(g, kAdapterButtons, own_move); }
 

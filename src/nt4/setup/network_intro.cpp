@@ -81,6 +81,7 @@ void check_focus(Game& g, const NetworkCheck& c) { JNT4DOT(g, win_x(g) + 211, wi
 void step_intro(Game& g) {
     page_focus(g, 1, -1, 1);
     side_picture(g, 0);
+    heading(g, "JNT4setuptxt1");
     text_in(g, 152, 78, kIntroText);
     setup_overview(g, 2, 181);
     const bool page = g.multipurposes == 0;

@@ -10,20 +10,6 @@ namespace rd {
 
 namespace {
 
-enum NetworkIntroMove : int {
-    kIntroNext = 1,
-    kIntroBack,
-    kTakePartNext,
-    kTakePartBack,
-    kWiredRow,
-    kTakePartRow,
-    kNoNetworkRow,
-    kRemoteRow,
-    kWebServerNext,
-    kWebServerBack,
-    kWebServerCheck,
-};
-
 constexpr int kLevel = 7;
 constexpr int kPage = 0;
 
@@ -104,6 +90,10 @@ void own_move(Game& g, const FixedButton& b) {
 }
 
 }  // namespace
+
+std::span<const FixedButton> network_intro_buttons() { return kNetworkIntroButtons; }
+
+void network_intro_move(Game& g, const FixedButton& b) { own_move(g, b); }
 
 bool network_intro_click(Game& g) { return press_fixed_button(g, kNetworkIntroButtons, own_move); }
 

@@ -7,6 +7,7 @@
 #include "nt4/look/look_nt4.h"
 #include "nt4/setup/copy_lists.h"
 #include "nt4/setup/wizard_parts.h"
+#include "w2k/look/widgets.h"
 
 namespace rd {
 
@@ -61,7 +62,9 @@ void files_needed_box(Game& g) {
     button_in(g, 356, 66, 60, "Cancel", true, 1);
     button_in(g, 356, 126, 60, "Skip File", true, 2);
     button_in(g, 356, 181, 60, "Browse...", true, 3);
-    JNT4TXTAREA(g, win_x(g) + 65, win_y(g) + 183, 270, 20, 1, -1, g.window, "");
+    // The path is a plain field: it never takes the focus, which would take
+    // OK's place as the default.
+    J2KTXTAREA(g, win_x(g) + 65, win_y(g) + 183, 270, 20, 1);
     g.cv.sprite_stretched("J2000titlebar1", 0, win_x(g) + 68, win_y(g) + 186, 39, 14);
     g.cv.set_font("msans7");
     g.cv.text_colour(win_x(g) + 68, win_y(g) + 185, g.JNT4hddlet == "C" ? "D:\\i386" : "E:\\i386", kWhite);
@@ -141,6 +144,7 @@ void step_name(Game& g) {
     if (g.multipurposes > 0) {
         show_box(g, kNameErrorBox, 227, 240, 346, 119);
         page_focus(g, 0, 0, 0);
+        g.cv.sprite("J2000devices1", 6, win_x(g) + 13, win_y(g) + 33);
         text_in(g, 64, 45, "Setup cannot continue until you enter your name.");
         button_in(g, 152, 82, 41, "OK", true, 0);
     } else {

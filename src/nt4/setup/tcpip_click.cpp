@@ -11,31 +11,13 @@ namespace rd {
 
 namespace {
 
-enum TcpIpMove : int {
-    kDhcpYes = 1,
-    kDhcpNo,
-    kAdapterRow,
-    kFixedOption,
-    kDhcpOption,
-    kOctet,           // `to`: the octet 0..11
-    kTab,             // `to`: the property page
-    kOk,
-    kCancel,
-    kNoAddressOk,
-    kBadOctetOk,
-    kCancelYes,
-    kCancelNo,
-    kEnableDhcpYes,
-    kEnableDhcpNo,
-};
-
 constexpr int kLevel = 7;
 
 // clang-format off
 constexpr FixedButton kTcpIpButtons[] = {
     {.level = kLevel, .step = 22, .box = {356, 316, 397, 340}, .move = kDhcpYes,      .window = 3, .sub_state = kDhcpQuestion},
     {.level = kLevel, .step = 22, .box = {401, 316, 444, 340}, .move = kDhcpNo,       .window = 3, .sub_state = kDhcpQuestion},
-    {.level = kLevel, .step = 22, .box = {252, 245, 560, 265}, .move = kAdapterRow,   .window = 1, .sub_state = kTcpIpBox},
+    {.level = kLevel, .step = 22, .box = {252, 245, 560, 265}, .move = kTcpIpAdapterRow,   .window = 1, .sub_state = kTcpIpBox},
     {.level = kLevel, .step = 22, .box = {252, 312, 380, 329}, .move = kFixedOption,  .window = 1, .sub_state = kTcpIpBox},
     {.level = kLevel, .step = 22, .box = {252, 288, 471, 305}, .move = kDhcpOption,   .window = 1, .sub_state = kTcpIpBox},
     {.level = kLevel, .step = 22, .box = {346, 341, 377, 357}, .move = kOctet, .to = 0 , .window = 1, .sub_state = kTcpIpBox},
@@ -55,16 +37,16 @@ constexpr FixedButton kTcpIpButtons[] = {
     {.level = kLevel, .step = 22, .box = {330, 91, 413, 111},  .move = kTab, .to = 2,  .window = 1, .sub_state = kTcpIpBox},
     {.level = kLevel, .step = 22, .box = {412, 91, 485, 111},  .move = kTab, .to = 3,  .window = 1, .sub_state = kTcpIpBox},
     {.level = kLevel, .step = 22, .box = {484, 91, 534, 111},  .move = kTab, .to = 4,  .window = 1, .sub_state = kTcpIpBox},
-    {.level = kLevel, .step = 22, .box = {340, 489, 415, 512}, .move = kOk,           .window = 1, .sub_state = kTcpIpBox},
-    {.level = kLevel, .step = 22, .box = {421, 489, 496, 512}, .move = kCancel,       .window = 1, .sub_state = kTcpIpBox},
-    {.level = kLevel, .step = 22, .box = {565, 67, 581, 81},   .move = kCancel,       .window = 1, .sub_state = kTcpIpBox},
+    {.level = kLevel, .step = 22, .box = {340, 489, 415, 512}, .move = kPropertiesOk,           .window = 1, .sub_state = kTcpIpBox},
+    {.level = kLevel, .step = 22, .box = {421, 489, 496, 512}, .move = kPropertiesCancel,       .window = 1, .sub_state = kTcpIpBox},
+    {.level = kLevel, .step = 22, .box = {565, 67, 581, 81},   .move = kPropertiesCancel,       .window = 1, .sub_state = kTcpIpBox},
     {.level = kLevel, .step = 22, .box = {371, 311, 432, 335}, .move = kNoAddressOk,  .window = 3, .sub_state = kNoAddressDialog},
     {.level = kLevel, .step = 22, .box = {589, 235, 605, 249}, .move = kNoAddressOk,  .window = 3, .sub_state = kNoAddressDialog},
     {.level = kLevel, .step = 22, .box = {371, 311, 432, 335}, .move = kBadOctetOk,   .window = 3, .sub_state = kBadOctetDialog},
     {.level = kLevel, .step = 22, .box = {529, 235, 545, 249}, .move = kBadOctetOk,   .window = 3, .sub_state = kBadOctetDialog},
-    {.level = kLevel, .step = 22, .box = {376, 309, 417, 332}, .move = kCancelYes,    .window = 3, .sub_state = kCancelTcpIpDialog},
-    {.level = kLevel, .step = 22, .box = {423, 309, 464, 332}, .move = kCancelNo,     .window = 3, .sub_state = kCancelTcpIpDialog},
-    {.level = kLevel, .step = 22, .box = {601, 233, 617, 247}, .move = kCancelNo,     .window = 3, .sub_state = kCancelTcpIpDialog},
+    {.level = kLevel, .step = 22, .box = {376, 309, 417, 332}, .move = kLeaveYes,    .window = 3, .sub_state = kCancelTcpIpDialog},
+    {.level = kLevel, .step = 22, .box = {423, 309, 464, 332}, .move = kLeaveNo,     .window = 3, .sub_state = kCancelTcpIpDialog},
+    {.level = kLevel, .step = 22, .box = {601, 233, 617, 247}, .move = kLeaveNo,     .window = 3, .sub_state = kCancelTcpIpDialog},
     {.level = kLevel, .step = 22, .box = {377, 331, 418, 354}, .move = kEnableDhcpYes, .window = 3, .sub_state = kEnableDhcpDialog},
     {.level = kLevel, .step = 22, .box = {424, 331, 465, 354}, .move = kEnableDhcpNo,  .window = 3, .sub_state = kEnableDhcpDialog},
 };
@@ -97,7 +79,7 @@ void own_move(Game& g, const FixedButton& b) {
             g.MULTIP[0].set(1.0);
             g.global._bios_time = 0;
             break;
-        case kAdapterRow:
+        case kTcpIpAdapterRow:
             if (box_answers(g) && address_page(g)) g.tabIndex = 1, g.tabChoise = 1;
             break;
         case kFixedOption:
@@ -115,7 +97,7 @@ void own_move(Game& g, const FixedButton& b) {
         case kTab:
             if (box_answers(g)) g.MULTIP2[1].set(b.to);
             break;
-        case kOk:
+        case kPropertiesOk:
             if (!box_answers(g)) break;
             if (g.multipurposes == 1) {
                 close_tcpip_box(g);
@@ -126,7 +108,7 @@ void own_move(Game& g, const FixedButton& b) {
                 g.JNT4vip2 = kNoAddressGiven;
             }
             break;
-        case kCancel:
+        case kPropertiesCancel:
             if (box_answers(g)) g.JNT4vip2 = kCancelAsked;
             break;
         case kNoAddressOk:
@@ -141,12 +123,12 @@ void own_move(Game& g, const FixedButton& b) {
             check_answered(g);
             break;
         }
-        case kCancelYes:
+        case kLeaveYes:
             if (!held || g.JNT4vip2 != kCancelAsked) break;
             check_answered(g);
             close_tcpip_box(g);
             break;
-        case kCancelNo:
+        case kLeaveNo:
             if (!held || g.JNT4vip2 != kCancelAsked) break;
             check_answered(g);
             g.JXPWactive = 1;
@@ -172,6 +154,10 @@ void own_move(Game& g, const FixedButton& b) {
 }
 
 }  // namespace
+
+std::span<const FixedButton> tcpip_buttons() { return kTcpIpButtons; }
+
+void tcpip_move(Game& g, const FixedButton& b) { own_move(g, b); }
 
 bool tcpip_click(Game& g) { return press_fixed_button(g, kTcpIpButtons, own_move); }
 

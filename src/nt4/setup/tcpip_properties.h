@@ -4,6 +4,9 @@
 // "Microsoft TCP/IP Properties" box (box 37) takes the address, checked octet
 // by octet and guarded by dialogs 16 to 19; and their pointer boxes.
 #pragma once
+#include <span>
+
+#include "core/fixed_screen.h"
 
 namespace rd {
 
@@ -36,6 +39,31 @@ const char* tcpip_status_line(const Game& g, int phase);
 bool find_bad_octet(Game& g);
 
 void paint_tcpip_page(Game& g);
+
+// The moves of the pages' buttons beyond a plain move to a step.
+enum TcpIpMove : int {
+    kDhcpYes = 1,
+    kDhcpNo,
+    kTcpIpAdapterRow,
+    kFixedOption,
+    kDhcpOption,
+    kOctet,           // `to`: the octet 0..11
+    kTab,             // `to`: the property page
+    kPropertiesOk,
+    kPropertiesCancel,
+    kNoAddressOk,
+    kBadOctetOk,
+    kLeaveYes,
+    kLeaveNo,
+    kEnableDhcpYes,
+    kEnableDhcpNo,
+};
+
+// The pages' buttons, and the move of one of them as a press on it makes it
+// (the keys press the same buttons).
+std::span<const FixedButton> tcpip_buttons();
+void tcpip_move(Game& g, const FixedButton& b);
+
 bool tcpip_click(Game& g);
 
 }  // namespace rd

@@ -320,23 +320,6 @@ void step_last_file(Game& g) {
 
 // ---- Presses ----------------------------------------------------------------------
 
-enum WebMove : int {
-    kOptionsOk = 1,      // the options page, active
-    kOptionsCancel,
-    kAskYes,             // dialog 4
-    kAskNo,
-    kDirectoriesOk,      // dialog 5
-    kDirectoriesCancel,
-    kCreateYes,          // box 13
-    kCreateNo,
-    kCopyCancel,         // a copy box of step 31, its clock running
-    kExitYes,            // dialog 12
-    kExitNo,
-    kDomainOk,           // dialog 6
-    kDriverRow,          // step 32
-    kOdbcOk,
-};
-
 constexpr int kLevel = 7;
 constexpr double kOpt = kWebOptionsStepNt4, kCopy = kWebCopyStepNt4, kOdbc = kOdbcStepNt4;
 
@@ -448,6 +431,10 @@ void paint_web_server_page(Game& g) {
     else if (step == kOdbcCopyStepNt4) step_odbc_copy(g);
     else if (step == kLastFileStepNt4) step_last_file(g);
 }
+
+std::span<const FixedButton> web_server_page_buttons() { return kWebButtons; }
+
+void web_server_page_move(Game& g, const FixedButton& b) { own_move(g, b); }
 
 bool web_server_page_click(Game& g) { return press_fixed_button(g, kWebButtons, own_move); }
 

@@ -4,7 +4,10 @@
 // boxes with the question that holds the copy, the ODBC drivers, the ODBC copy
 // and the last file. Every way out leads to the date and time (step 35).
 #pragma once
+#include <span>
 #include <string>
+
+#include "core/fixed_screen.h"
 
 namespace rd {
 
@@ -32,6 +35,29 @@ std::string web_server_space_text(const Game& g);
 // Window 0's content on these steps, with the boxes and dialogs over it, and
 // their timers.
 void paint_web_server_page(Game& g);
+
+// The moves of the pages' buttons beyond a plain move to a step.
+enum WebMove : int {
+    kOptionsOk = 1,      // the options page, active
+    kOptionsCancel,
+    kAskYes,             // dialog 4
+    kAskNo,
+    kDirectoriesOk,      // dialog 5
+    kDirectoriesCancel,
+    kCreateYes,          // box 13
+    kCreateNo,
+    kCopyCancel,         // a copy box of step 31, its clock running
+    kExitYes,            // dialog 12
+    kExitNo,
+    kDomainOk,           // dialog 6
+    kDriverRow,          // step 32
+    kOdbcOk,
+};
+
+// The pages' buttons, and the move of one of them as a press on it makes it
+// (the keys press the same buttons).
+std::span<const FixedButton> web_server_page_buttons();
+void web_server_page_move(Game& g, const FixedButton& b);
 
 // A left press on these steps; false when nothing answered.
 bool web_server_page_click(Game& g);

@@ -1,5 +1,5 @@
 // The keys of the setup wizard's pages and boxes (level 7, from the copying
-// of step 2.5 to the optional components of step 12): Enter presses the
+// of step 2.5 to the restart of step 48): Enter presses the
 // button the default (tabChoise) stands for, Escape a box's Cancel or OK,
 // the next and previous keys move the choice in the focused group or list or
 // the focus and default together along the buttons, and Space ticks the

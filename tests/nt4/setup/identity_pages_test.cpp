@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "nt4/setup/opening_pages.h"
 #include "support/harness.h"
+#include "support/screen_checks.h"
 
 namespace rd::test {
 
@@ -91,6 +93,22 @@ TEST_F(IdentityPages, AnEmptyComputerNameAsksForOne) {
     h.press(400, 445);
     EXPECT_EQ(g.global._fileloader, 9);
     EXPECT_EQ(g.global._userpc, "SERVER1");
+}
+
+TEST_F(IdentityPages, EachErrorBoxShowsTheStopSign) {
+    struct Case {
+        double step;
+        int box;
+    };
+    g.global._username = g.global._userpc = "";
+    for (const Case c : {Case{5, kNameErrorBox}, Case{8, kNoComputerNameBox}, Case{10, kPasswordsDifferBox}}) {
+        at(c.step);
+        if (c.step == 10) h.type("abc");
+        h.press(400, 445);
+        h.frame();
+        ASSERT_EQ(g.MULTIP[1].num(), c.box) << c.step;
+        EXPECT_TRUE(sprite_shows(g, "J2000devices1", 6, g.W31PX[1] + 13, g.W31PY[1] + 33)) << c.step;
+    }
 }
 
 TEST_F(IdentityPages, DifferingPasswordsAreAskedAgainAndTwoEmptyOnesPass) {

@@ -12,6 +12,7 @@
 #include "nt4/setup/step_clock.h"
 #include "nt4/setup/tcpip_properties.h"
 #include "support/harness.h"
+#include "support/screen_checks.h"
 
 namespace rd::test {
 
@@ -265,6 +266,24 @@ TEST_F(NetworkSetup, TheDomainPageAnswersByServerTypeAndName) {
             EXPECT_EQ(g.MULTIP[1].inum(), c.box) << c.server_type << " " << c.domain;
         }
     }
+}
+
+TEST_F(NetworkSetup, TheOverviewPagesStandUnderTheirHeading) {
+    for (const double s : {13.0, 26.0}) {
+        at(s, 0);
+        EXPECT_TRUE(sprite_shows(g, "JNT4setuptxt1", 0, g.W31PX[0] + 151, g.W31PY[0] + 35)) << s;
+    }
+}
+
+TEST_F(NetworkSetup, TheDomainErrorBoxShowsTheStopSign) {
+    at(25, 0);
+    g.JNT4INET = 2;
+    g.global._userdomain = "";
+    h.frames(1);
+    next();
+    h.frames(1);
+    ASSERT_EQ(g.MULTIP[1].inum(), kBadDomainBox);
+    EXPECT_TRUE(sprite_shows(g, "J2000devices1", 6, g.W31PX[1] + 13, g.W31PY[1] + 33));
 }
 
 TEST_F(NetworkSetup, TheBackupControllersPasswordIsTypedIntoItsField) {

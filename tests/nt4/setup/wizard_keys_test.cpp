@@ -169,5 +169,87 @@ TEST_F(WizardKeys, SpaceTicksTheSelectedGroupAndTheDetailsScrollAtTheirEnds) {
     EXPECT_EQ(g.global._bios_time, 0);
 }
 
+// The networking, finishing and last pages: Enter presses the button its
+// default stands for, as a press on it does; Escape never acts as a page's
+// Next or Back.
+struct LaterKey {
+    double step;
+    int server_type, focus;
+    Key key;
+    double to_step;
+};
+
+TEST_F(WizardKeys, TheLaterPagesAnswerTheirKeysAsTheirButtons) {
+    // clang-format off
+    const LaterKey cases[] = {
+        {.step = 13, .server_type = 2, .focus = 0, .key = Key::Enter,  .to_step = 12},
+        {.step = 13, .server_type = 2, .focus = 1, .key = Key::Escape, .to_step = 13},
+        {.step = 15, .server_type = 0, .focus = 2, .key = Key::Enter,  .to_step = 16},
+        {.step = 15, .server_type = 2, .focus = 3, .key = Key::Enter,  .to_step = 26},
+        {.step = 15, .server_type = 2, .focus = 2, .key = Key::Enter,  .to_step = 15},
+        {.step = 16, .server_type = 0, .focus = 2, .key = Key::Enter,  .to_step = 17},
+        {.step = 16, .server_type = 0, .focus = 1, .key = Key::Enter,  .to_step = 15},
+        {.step = 18, .server_type = 0, .focus = 2, .key = Key::Enter,  .to_step = 19},
+        {.step = 18, .server_type = 0, .focus = 1, .key = Key::Enter,  .to_step = 17},
+        {.step = 19, .server_type = 0, .focus = 2, .key = Key::Enter,  .to_step = 20},
+        {.step = 20, .server_type = 0, .focus = 1, .key = Key::Enter,  .to_step = 21},
+        {.step = 20, .server_type = 0, .focus = 0, .key = Key::Enter,  .to_step = 19},
+        {.step = 20, .server_type = 0, .focus = 1, .key = Key::Escape, .to_step = 20},
+        {.step = 23, .server_type = 0, .focus = 6, .key = Key::Enter,  .to_step = 24},
+        {.step = 23, .server_type = 0, .focus = 5, .key = Key::Enter,  .to_step = 20},
+        {.step = 26, .server_type = 0, .focus = 0, .key = Key::Enter,  .to_step = 27},
+        {.step = 35, .server_type = 0, .focus = 0, .key = Key::Enter,  .to_step = 36},
+        {.step = 44, .server_type = 0, .focus = 1, .key = Key::Enter,  .to_step = 47},
+        {.step = 44, .server_type = 0, .focus = 0, .key = Key::Escape, .to_step = 47},
+        {.step = 46, .server_type = 0, .focus = 0, .key = Key::Enter,  .to_step = 45},
+        {.step = 46, .server_type = 0, .focus = 1, .key = Key::Enter,  .to_step = 47},
+        {.step = 46, .server_type = 0, .focus = 0, .key = Key::Escape, .to_step = 47},
+    };
+    // clang-format on
+    for (const LaterKey& c : cases) {
+        g.JNT4DType = c.server_type;
+        at(c.step);
+        g.tabIndex = g.tabChoise = c.focus;
+        h.key(c.key);
+        EXPECT_EQ(g.global._fileloader, c.to_step) << c.step << " focus " << c.focus;
+    }
+}
+
+// The next and previous keys move the focus and the default together along
+// the later pages' buttons, stopping at either end, or move the focused
+// group's choice; Space ticks the focused check box.
+struct LaterMove {
+    double step;
+    int server_type, focus;
+    Key key;
+    int to_focus, to_choice;
+};
+
+TEST_F(WizardKeys, TheLaterPagesMoveTheirFocusAndChoicesByKey) {
+    // clang-format off
+    const LaterMove cases[] = {
+        {.step = 13, .server_type = 0, .focus = 0, .key = Key::Next,     .to_focus = 1, .to_choice = 0},
+        {.step = 13, .server_type = 0, .focus = 1, .key = Key::Next,     .to_focus = 1, .to_choice = 0},
+        {.step = 16, .server_type = 0, .focus = 1, .key = Key::Next,     .to_focus = 2, .to_choice = 0},
+        {.step = 16, .server_type = 0, .focus = 0, .key = Key::Space,    .to_focus = 0, .to_choice = 1},
+        {.step = 20, .server_type = 0, .focus = 1, .key = Key::Previous, .to_focus = 0, .to_choice = 0},
+        {.step = 23, .server_type = 0, .focus = 6, .key = Key::Previous, .to_focus = 5, .to_choice = 0},
+        {.step = 23, .server_type = 0, .focus = 2, .key = Key::Previous, .to_focus = 1, .to_choice = 0},
+        {.step = 24, .server_type = 0, .focus = 0, .key = Key::Next,     .to_focus = 1, .to_choice = 0},
+        {.step = 46, .server_type = 0, .focus = 1, .key = Key::Previous, .to_focus = 0, .to_choice = 0},
+        {.step = 46, .server_type = 0, .focus = 0, .key = Key::Previous, .to_focus = 0, .to_choice = 0},
+        {.step = 15, .server_type = 2, .focus = 0, .key = Key::Next,     .to_focus = 0, .to_choice = 1},
+    };
+    // clang-format on
+    for (const LaterMove& c : cases) {
+        g.JNT4DType = c.server_type;
+        at(c.step);
+        g.tabIndex = g.tabChoise = c.focus;
+        h.key(c.key);
+        EXPECT_EQ(g.tabIndex, c.to_focus) << c.step << " focus " << c.focus;
+        EXPECT_EQ(g.multipurposes, c.to_choice) << c.step << " focus " << c.focus;
+    }
+}
+
 }  // namespace
 }  // namespace rd::test

@@ -12,7 +12,7 @@
 #include "nt4/desktop/window_frame.h"
 #include "nt4/look/buttons.h"
 #include "nt4/look/look_nt4.h"
-#include "nt4/windows/card_game.h"
+#include "nt4/programs/card_game.h"
 
 namespace rd {
 

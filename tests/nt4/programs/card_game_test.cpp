@@ -2,7 +2,7 @@
 // columns, drops that land on a column's last card or go back, the
 // foundations at any width, the two dialogs closing, the right press, and a
 // long random game that never loses or doubles a card.
-#include "nt4/windows/card_game.h"
+#include "nt4/programs/card_game.h"
 
 #include <gtest/gtest.h>
 

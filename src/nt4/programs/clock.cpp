@@ -1,4 +1,4 @@
-#include "nt4/windows/clock.h"
+#include "nt4/programs/clock.h"
 
 #include <utility>
 

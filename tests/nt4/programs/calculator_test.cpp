@@ -2,7 +2,7 @@
 // middle sends that key to the engine (which shows a result that is not
 // whole with two decimals), "%" and the gaps send nothing, and Enter's "="
 // left for the controller is pressed on the engine.
-#include "nt4/windows/calculator.h"
+#include "nt4/programs/calculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The NT 4.0 Clock at fixed times: the hour hand's position, the digital
 // texts, the hands drawn where the time puts them, and the Settings label.
-#include "nt4/windows/clock.h"
+#include "nt4/programs/clock.h"
 
 #include <gtest/gtest.h>
 

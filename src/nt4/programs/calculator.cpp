@@ -1,4 +1,4 @@
-#include "nt4/windows/calculator.h"
+#include "nt4/programs/calculator.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "nt4/windows/mine_game.h"
+#include "nt4/programs/mine_game.h"
 
 #include <cmath>
 

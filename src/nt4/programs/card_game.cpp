@@ -4,7 +4,7 @@
 // and runs the status bar. The foundations' cards, their place-holders and
 // their press boxes all stand from the window's right edge, so they stay
 // together at any width; at the default width they stand over columns 4 to 7.
-#include "nt4/windows/card_game.h"
+#include "nt4/programs/card_game.h"
 
 #include "core/engines/card_table.h"
 #include "core/engines/engines.h"

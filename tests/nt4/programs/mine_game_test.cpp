@@ -1,7 +1,7 @@
 // The NT 4.0 mine game by the pointer: a cell opens under the tip, a mine
 // loses and the face press starts anew, the right press cycles the marks with
 // the counter, and the counters show their three places.
-#include "nt4/windows/mine_game.h"
+#include "nt4/programs/mine_game.h"
 
 #include <gtest/gtest.h>
 
