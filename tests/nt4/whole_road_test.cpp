@@ -19,7 +19,11 @@
 #include "core/screens/text_mode.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/desktop.h"
+#include "nt4/desktop/lifecycle.h"
 #include "nt4/desktop/shut_down.h"
+#include "nt4/look/buttons.h"
+#include "nt4/programs/card_game.h"
+#include "nt4/programs/mine_game.h"
 #include "nt4/setup/bindings_domain.h"
 #include "nt4/setup/date_time_page.h"
 #include "nt4/setup/display_test_page.h"
@@ -248,10 +252,57 @@ void setup_click(Harness& h, Network network) {
     else if (step == 48) press_first(h, {{final_page_buttons, kMoveToStep, 49}});
 }
 
+// A Start menu row in the Programs cascade, by pointer: the Start button,
+// Programs, the group at `group_y`, then the row.
+void start_program(Harness& h, int group_y, int x, int y) {
+    h.press(28, 580);
+    h.frames(2);
+    h.move(80, 348);
+    h.frames(2);
+    h.move(250, 345);
+    h.frames(2);
+    h.move(420, group_y);
+    h.frames(2);
+    if (x != 420) {
+        h.move(x, y);
+        h.frames(2);
+    }
+    h.press(x, y);
+    h.frames(2);
+}
+
+// The games, the Clock and the Calculator as a player tries them: Solitaire
+// and the Calculator from the Start menu, the last column's card taken up,
+// a cell of Minesweeper opened, the Clock shown, and 2 + 3 = on the keypad.
+void play(Harness& h) {
+    Game& g = h.g;
+    constexpr int kCards = kCardGameNt4, kMines = kMineGameNt4, kHeldRow = 19;  // the hand's row
+    start_program(h, 250, 560, 316);  // Games, Solitaire
+    ASSERT_EQ(g.JXPWactive, kCards);
+    h.click(g.W31PX[kCards] + 20 + 82 * 6, g.W31PY[kCards] + 200);
+    EXPECT_NE(g.JXPSOLF[kHeldRow][1], 0) << "the card was not taken up";
+    JNT4PROGOPENER(g, kMines);
+    h.frame();
+    h.click(g.W31PX[kMines] + 16 * 4 + 5, g.W31PY[kMines] + 16 * 4 + 85);  // the middle of cell (4, 4)
+    EXPECT_TRUE(g.global.mineswep[4][4] != 0 || g.minstatus != 0) << "the press opened no cell";
+    JNT4PROGOPENER(g, kClockWindowNt4);
+    h.frame();
+    EXPECT_EQ(g.JXPWactive, kClockWindowNt4);
+    start_program(h, 316, 420, 316);  // Accessories' Calculator
+    ASSERT_EQ(g.JXPWactive, kCalculatorWindowNt4);
+    struct Place {
+        int x, y;
+    };
+    for (const Place p : {Place{106, 195}, Place{186, 229}, Place{146, 195}, Place{226, 229}})  // 2 + 3 =
+        h.click(g.W31PX[kCalculatorWindowNt4] + p.x + 18, g.W31PY[kCalculatorWindowNt4] + p.y + 14);
+    EXPECT_EQ(g.calcdigit, "5");
+}
+
 // By pointer along each network choice that can finish: the text mode, the
 // graphical setup to its restart, the boot manager's NT 4.0 row, the logon
 // with the setup's password (Ctrl+Alt+Delete and the typing are keys), the
-// Welcome window closed, and "Shut Down..." to the last box's Restart.
+// Welcome window closed, the games, Clock and Calculator tried, and
+// "Shut Down..." to the last box's Restart.
 class WholeRoadByPointer : public WholeRoad, public ::testing::WithParamInterface<Network> {};
 
 TEST_P(WholeRoadByPointer, InstallsLogsOnAndShutsDown) {
@@ -267,6 +318,7 @@ TEST_P(WholeRoadByPointer, InstallsLogsOnAndShutsDown) {
     h.click(text_x(20), text_y(3) + kTextCellH / 2);  // NT 4.0's row
     ASSERT_NO_FATAL_FAILURE(log_on());
     close_welcome_nt4(h);
+    ASSERT_NO_FATAL_FAILURE(play(h));
     // Start, "Shut Down...", Yes, and the last box's Restart.
     h.click(28, 587);
     h.click(80, 552);
