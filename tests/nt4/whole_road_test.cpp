@@ -307,12 +307,30 @@ class WholeRoadByPointer : public WholeRoad, public ::testing::WithParamInterfac
 
 TEST_P(WholeRoadByPointer, InstallsLogsOnAndShutsDown) {
     to_chooser_and_choose_nt4();
+    // What the network pages took, seen as the setup leaves them.
+    constexpr double kAlmostFinishedStep = 26;
+    bool networked = false;
+    int address_kind = 0;
+    std::string first_octet;
     for (int turn = 0; turn < 6000 && g.global.level != kLevelBootManager; ++turn) {
         if (g.global.level == kSetupLevelNt4 && text_setup_showing(g)) text_mode_click(h);
         else if (g.global.level == kSetupLevelNt4) setup_click(h, GetParam());
         h.frames(3);
+        if (g.global.level == kSetupLevelNt4 && g.global._fileloader == kAlmostFinishedStep && !networked) {
+            networked = true;
+            address_kind = g.JNT4INET;
+            first_octet = g.JNT4IP[0];
+        }
     }
     ASSERT_EQ(g.global.level, kLevelBootManager);
+    ASSERT_TRUE(networked) << "the setup never came to its last part";
+    constexpr int kDhcpAddress = 1, kTypedAddress = 2;  // JNT4INET
+    if (GetParam() == Network::Dhcp) {
+        EXPECT_EQ(address_kind, kDhcpAddress);
+    } else if (GetParam() == Network::FixedAddress) {
+        EXPECT_EQ(address_kind, kTypedAddress);
+        EXPECT_EQ(first_octet, "10");
+    }
     ASSERT_TRUE(boot_manager_has_systems(g));
     h.frames(2);
     h.click(text_x(20), text_y(3) + kTextCellH / 2);  // NT 4.0's row
