@@ -15,6 +15,7 @@ namespace {
 
 // clang-format off
 constexpr int kCopyEndFrames    = 293;   // the setup files' copy
+constexpr int kInsertDiskIcon   = 8;     // J95notice: the disk
 constexpr int kAskAfterFrames   = 25;    // the Insert Disk box comes (back)
 constexpr int kPrepareShowFrom  = 101;   // step 4 shows its page
 constexpr int kPrepareEndFrames = 470;
@@ -47,8 +48,12 @@ constexpr const char* kFilesNeededText =
     "Some files on Windows NT Server CD-ROM are#needed.###Insert Windows NT Server CD-ROM into the drive#selected below, and then click OK.###";
 // clang-format on
 
+// Both boxes show the disk to insert.
+void disk_icon(Game& g) { g.cv.sprite("J95notice", kInsertDiskIcon, win_x(g) + 13, win_y(g) + 33); }
+
 void insert_disk_box(Game& g) {
     page_focus(g, 1, -1, 0);
+    disk_icon(g);
     text_in(g, 64, 32, kInsertDiskText);
     button_in(g, 169, 124, 41, "OK", true, 0);
     button_in(g, 217, 124, 41, "Cancel", true, 1);
@@ -56,6 +61,7 @@ void insert_disk_box(Game& g) {
 
 void files_needed_box(Game& g) {
     page_focus(g, 3, -1, 0);
+    disk_icon(g);
     text_in(g, 64, 32, kFilesNeededText);
     text_in(g, 64, 40, "########Copy files from:");
     button_in(g, 356, 38, 60, "OK", true, 0);
