@@ -128,7 +128,8 @@ public:
     // frame whole, since no call's pixel depends on where it is cut. A frame is
     // drawn whole after anything drew on the screen outside a frame, after the
     // screen's size changed, when layers come in another order than in the last
-    // frame, when the frame does not paint every pixel over, and after
+    // frame, when the frame leaves a pixel it does not draw again only blended
+    // over (neither painted opaque nor untouched), and after
     // redraw_whole(); when the screen's size changes, a picture from outside
     // the calls is put on it or the calls grow too many, the frame draws at
     // once from there. Between frames, calls draw at once.
@@ -232,7 +233,7 @@ private:
     void close_group();
     bool find_damage();
     void add_damage(const Rect& r);
-    bool painted_over() const;
+    bool painted_over();
     void replay(bool only_damage);
     void draw_now();
     bool skipped(int x, int y);
