@@ -1177,10 +1177,10 @@ void Canvas::open_group(int id) {
     const auto same_layer = [&](const Group& g) { return g.id == id; };
     const auto from = last_groups_.begin() + static_cast<std::ptrdiff_t>(next_last_group_);
     const auto found = std::find_if(from, last_groups_.end(), same_layer);
-    if (found == last_groups_.end()) {
-        reordered_ = reordered_ || std::any_of(last_groups_.begin(), from, same_layer);
-        return;
-    }
+    // A layer met again only before the last one matched came in another
+    // order: it is drawn as new where it is and where it was, as no other
+    // layer's pixels change in order outside those places.
+    if (found == last_groups_.end()) return;
     groups_.back().was = static_cast<int>(found - last_groups_.begin());
     next_last_group_ = static_cast<size_t>(groups_.back().was) + 1;
     last_text_at_ = found->text_at;
@@ -1202,7 +1202,6 @@ void Canvas::begin_frame() {
     texts_.clear();
     opaque_.clear();
     next_last_group_ = 0;
-    reordered_ = false;
     noting_ = true;
     open_group(kBeforeLayers);
 }
@@ -1220,10 +1219,8 @@ void Canvas::add_damage(const Rect& r) {
 }
 
 // The places where this frame's calls differ from the last frame's: where
-// layers came or went, and where a layer's calls changed. False when layers
-// came in another order.
-bool Canvas::find_damage() {
-    if (reordered_) return false;
+// layers came or went (or moved in the order), and where a layer's calls changed.
+void Canvas::find_damage() {
     std::vector<bool> came(last_groups_.size(), false);
     for (const Group& is : groups_) {
         if (is.was < 0) {
@@ -1252,7 +1249,6 @@ bool Canvas::find_damage() {
     }
     for (size_t i = 0; i < last_groups_.size(); ++i)
         if (!came[i]) add_damage(last_groups_[i].bounds);
-    return true;
 }
 
 // Whether every pixel that is not drawn again comes out of this frame's calls
@@ -1323,7 +1319,11 @@ void Canvas::end_frame() {
     if (!noting_) return;  // drawn at once from some call on
     close_group();
     damage_.clear();
-    const bool whole = !kept_ || !find_damage() || !painted_over();
+    bool whole = !kept_;
+    if (!whole) {
+        find_damage();
+        whole = !painted_over();
+    }
     if (whole) damage_.clear();
     if (whole || !damage_.empty()) replay(!whole);
     damage_.clear();
