@@ -373,6 +373,15 @@ struct Monkey {
         }
     }
 
+    // Now and then one of the XP moves above (then true).
+    bool maybe_drive_xp(test::Harness& h) {
+        if (below(3) == 0) walk_xp_first_start(h);
+        else if (below(3) == 0) drive_xp_windows(h);
+        else if (below(2) == 0) play_xp_programs(h);
+        else return false;
+        return true;
+    }
+
     std::string random_text() {
         std::string s;
         const int n = below(12);
@@ -430,6 +439,20 @@ std::vector<std::string> monkey_editions() {
     return names;
 }
 
+// Starts a target's edition and puts it where the target says: the booted XP
+// and NT 4.0 on their desktops.
+void start_target(test::Harness& h, const Target& t) {
+    if (t.name == "xp" && t.mode == StartMode::Boot) {
+        ASSERT_TRUE(test::reach_xp_desktop(h));
+    } else if (t.name == "nt4" && t.mode == StartMode::Boot && t.level == 0) {
+        test::boot_nt4_desktop(h);
+    } else if (!t.name.empty()) {
+        ASSERT_TRUE(h.start(t.name, t.mode));
+    }
+    if (t.level != 0) h.g.global.level = t.level;
+    if (t.step != 0) h.g.global._fileloader = t.step;
+}
+
 class MonkeyByEdition : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
@@ -445,15 +468,7 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
         SCOPED_TRACE("edition " + (t.name.empty() ? std::string("(controller)") : t.name) +
                      (t.mode == StartMode::Install ? " install" : " boot"));
         test::Harness h(seed);
-        if (t.name == "xp" && t.mode == StartMode::Boot) {
-            ASSERT_TRUE(test::reach_xp_desktop(h));
-        } else if (t.name == "nt4" && t.mode == StartMode::Boot && t.level == 0) {
-            test::boot_nt4_desktop(h);
-        } else if (!t.name.empty()) {
-            ASSERT_TRUE(h.start(t.name, t.mode));
-        }
-        if (t.level != 0) h.g.global.level = t.level;
-        if (t.step != 0) h.g.global._fileloader = t.step;
+        ASSERT_NO_FATAL_FAILURE(start_target(h, t));
         // Some of the time with the overlay up, so its taps are driven too.
         if (monkey.below(4) == 0) h.g.global.showkb = 1;
         if (monkey.below(3) == 0) h.g.global.showmouse = 1;
@@ -473,10 +488,8 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
             else if (desktop_nt4 && monkey.below(10) == 0) monkey.play_nt4_programs(h);
             else if (t.name == "nt4" && !desktop_nt4 && monkey.below(4) == 0) monkey.press_nt4_keys(h);
             else if (desktop_xp && monkey.below(8) == 0) monkey.walk_xp_menus(h);
-            else if (t.name == "xp" && monkey.below(3) == 0) monkey.walk_xp_first_start(h);
-            else if (t.name == "xp" && monkey.below(3) == 0) monkey.drive_xp_windows(h);
-            else if (t.name == "xp" && monkey.below(2) == 0) monkey.play_xp_programs(h);
-            else monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
+            else if (t.name != "xp" || !monkey.maybe_drive_xp(h))
+                monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
             const std::string broken = test::broken_window_lists(h.g);
             ASSERT_TRUE(broken.empty()) << broken << " after frame " << f;
             if ((menus_95 && t.mode == StartMode::Boot) || desktop_nt4) {
@@ -496,7 +509,8 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
 
 // The same random input in twin games, one keeping its screen between frames
 // (drawing only where a frame differs from the last) and one drawing every
-// frame whole: their screens match after every frame.
+// frame whole: their screens match after every move. The XP moves drive its
+// first start, desktop and windows too.
 TEST_P(MonkeyByEdition, KeptFramesShowWhatWholeFramesShow) {
     const long total = std::max(1L, test::monkey_frames() / 10);
     const uint64_t seed = test::monkey_seed();
@@ -507,18 +521,12 @@ TEST_P(MonkeyByEdition, KeptFramesShowWhatWholeFramesShow) {
         SCOPED_TRACE("edition " + (t.name.empty() ? std::string("(controller)") : t.name) +
                      (t.mode == StartMode::Install ? " install" : " boot"));
         test::Harness kept(seed), whole(seed);
+        whole.whole_frames = true;
         Monkey kept_monkey(seed), whole_monkey(seed);
-        for (test::Harness* h : {&kept, &whole}) {
-            if (!t.name.empty()) {
-                ASSERT_TRUE(h->start(t.name, t.mode));
-            }
-            if (t.level != 0) h->g.global.level = t.level;
-            if (t.step != 0) h->g.global._fileloader = t.step;
-        }
+        for (test::Harness* h : {&kept, &whole}) ASSERT_NO_FATAL_FAILURE(start_target(*h, t));
         for (long f = 0; f < per_target; ++f) {
-            whole.g.cv.redraw_whole();
-            kept_monkey.act(kept, kept.g.cv.screen().width(), kept.g.cv.screen().height());
-            whole_monkey.act(whole, whole.g.cv.screen().width(), whole.g.cv.screen().height());
+            for (auto [h, m] : {std::pair{&kept, &kept_monkey}, std::pair{&whole, &whole_monkey}})
+                if (t.name != "xp" || !m->maybe_drive_xp(*h)) m->act(*h, h->g.cv.screen().width(), h->g.cv.screen().height());
             const Bitmap& a = kept.g.cv.screen();
             const Bitmap& b = whole.g.cv.screen();
             ASSERT_EQ(a.width(), b.width());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas.h"
+#include "support/pixels.h"
 
 namespace rd {
 namespace {
@@ -92,6 +93,114 @@ TEST_P(CanvasFrames, TheScreenEndsAsTheCallsDrawnAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasFrames, ::testing::ValuesIn(kFrameCases),
                          [](const ::testing::TestParamInfo<FrameCase>& i) { return std::string(i.param.name); });
+
+// Frames that do not clear the screen: what no call paints opaque keeps the
+// screen's old pixels, so only where every pixel is painted opaque or left
+// untouched may a frame be drawn in part.
+struct PartFrameCase {
+    const char* name;
+    void (*draw)(Canvas& c, int step);
+    bool drawn_in_part;  // the frame leaves what did not change as it was
+};
+
+// A text whose place moves with `step`, over the left half's opaque fill.
+void moving_text(Canvas& c, int step) {
+    c.set_alpha(1);
+    c.set_colour(0);
+    c.text(2 + step % 3, 4, "Hi");
+}
+
+void left_half(Canvas& c) {
+    c.set_alpha(1);
+    c.set_colour(kRed);
+    c.fill_box(0, 0, 32, 48);
+}
+
+// A bar across the screen, shown darker if drawn twice.
+void translucent_bar(Canvas& c) {
+    c.set_alpha(0.5);
+    c.set_colour(kBlue);
+    c.fill_box(0, 20, 64, 6);
+}
+
+const PartFrameCase kPartFrameCases[] = {
+    // The right half only blended over: drawn twice it would show darker.
+    {"BlendedOverTheUnpainted",
+     [](Canvas& c, int step) {
+         left_half(c);
+         translucent_bar(c);
+         moving_text(c, step);
+     },
+     false},
+    // The right half touched by no call.
+    {"UntouchedHalf",
+     [](Canvas& c, int step) {
+         left_half(c);
+         moving_text(c, step);
+     },
+     true},
+    // The right half painted by a picture without a clear pixel, stretched.
+    {"OpaquePictureStretchedOverTheRest",
+     [](Canvas& c, int step) {
+         left_half(c);
+         c.sprite_stretched("band", 0, 32, 0, 32, 48);
+         translucent_bar(c);
+         moving_text(c, step);
+     },
+     true},
+    // The right half painted by small opaque boxes, one per row.
+    {"PaintedBySmallBoxes",
+     [](Canvas& c, int step) {
+         left_half(c);
+         c.set_colour(kBlue);
+         for (int y = 0; y < 48; ++y) c.fill_box(32, y, 32, 1);
+         c.set_alpha(0.5);
+         c.set_colour(kRed);
+         c.fill_box(40, 20, 10, 6);
+         moving_text(c, step);
+     },
+     true},
+};
+
+class CanvasPartFrames : public ::testing::TestWithParam<PartFrameCase> {
+protected:
+    SpriteBank sprites;
+    FontTable fonts;
+    Canvas kept{sprites, fonts, 64, 48}, at_once{sprites, fonts, 64, 48};
+    void SetUp() override {
+        // A band of two colours, every pixel opaque.
+        sprites.add({.name = "band", .frames = 1, .w = 1, .h = 4, .paint = [](Canvas& c, int) {
+                         c.rect_colour(0, 0, 0, 1, kBlue);
+                         c.rect_colour(0, 2, 0, 3, kWhite);
+                     }});
+    }
+};
+
+TEST_P(CanvasPartFrames, TheScreenEndsAsTheCallsDrawnAtOnce) {
+    const PartFrameCase& c = GetParam();
+    // The old screen shows through wherever nothing paints.
+    for (Canvas* canvas : {&kept, &at_once}) canvas->screen().fill(0xFF00FF00u);
+    for (int step = 0; step < 5; ++step) {
+        // A mark on the left half, far from the moving text, put on the kept
+        // screen by no call: a frame drawn in part leaves it, a frame drawn
+        // whole paints over it.
+        const uint32_t mark = 0xFF123456u;
+        if (step == 3) kept.screen().at(20, 44) = mark;
+        kept.begin_frame();
+        c.draw(kept, step);
+        kept.end_frame();
+        c.draw(at_once, step);
+        if (step == 3) {
+            EXPECT_EQ(kept.screen().at(20, 44) == mark, c.drawn_in_part);
+            kept.screen().at(20, 44) = at_once.screen().at(20, 44);
+            continue;
+        }
+        EXPECT_TRUE(test::same_pixels(kept.screen(), at_once.screen())) << "frame " << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CanvasPartFrames, ::testing::ValuesIn(kPartFrameCases),
+                         [](const ::testing::TestParamInfo<PartFrameCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace rd

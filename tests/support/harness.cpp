@@ -33,6 +33,7 @@ void Harness::frame() {
     for (const InputEvent& e : next.events)
         if (e.kind == InputKind::Press)
             releases_.push_back(pointer_event(InputKind::Release, e.x, e.y, e.button));
+    if (whole_frames) g.cv.redraw_whole();
     game_frame(g, next);
     next.left_held = next.right_held = false;
     next.events.clear();

@@ -39,6 +39,9 @@ struct Harness {
     // The input of the next frame; events are cleared after each frame, the
     // pointer position stays.
     InputFrame next;
+    // Every frame drawn whole, none from the last frame's screen: what a
+    // twin game keeping its screen is held to.
+    bool whole_frames = false;
 
     void frame();                     // one frame with `next`
     void frames(int n);
