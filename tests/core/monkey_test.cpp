@@ -28,6 +28,7 @@
 #include "xp/logon/power_dialogs.h"
 #include "xp/setup/old_click.h"
 #include "xp/shell/command_bank.h"
+#include "xp/shell/desktop.h"
 #include "xp/shell/desktop_xp.h"
 #include "xp/shell/dialogs.h"
 #include "xp/shell/lifecycle.h"
@@ -374,10 +375,12 @@ struct Monkey {
     }
 
     // Now and then one of the XP moves above (then true).
+    // The windows are driven by their commands only where a player could
+    // open them, on the desktop: during the setup window 0 is its wizard.
     bool maybe_drive_xp(test::Harness& h) {
         if (below(3) == 0) walk_xp_first_start(h);
-        else if (below(3) == 0) drive_xp_windows(h);
-        else if (below(2) == 0) play_xp_programs(h);
+        else if (desktop_phase_xp(h.g) && below(3) == 0) drive_xp_windows(h);
+        else if (desktop_phase_xp(h.g) && below(2) == 0) play_xp_programs(h);
         else return false;
         return true;
     }
