@@ -563,12 +563,6 @@ bool clip_part(int sw, int sh, const Rect& d, int& sx, int& sy, int& w, int& h, 
     return w > 0 && h > 0;
 }
 
-// Whether every pixel of a Spans frame is opaque: one run across each row.
-bool without_clear_pixel(const SpriteFrame& f) {
-    return f.runs.size() == static_cast<size_t>(f.pixels.height()) &&
-           std::all_of(f.runs.begin(), f.runs.end(), [&](const PixelRun& r) { return r.x1 == 0 && r.x2 == f.pixels.width(); });
-}
-
 // Puts n picture pixels with their own alpha, the overall opacity a and the blend.
 inline void put_row(uint32_t* d, const uint32_t* s, int n, uint32_t a, bool tinted, uint32_t blend_rgb) {
     if (!tinted && a == 255) {
@@ -659,7 +653,10 @@ void Canvas::copy_frame_part(const SpriteFrame& f, int sx, int sy, int w, int h,
         return;
     }
     // A picture without a clear pixel (a wallpaper) paints its box over.
-    if (measuring_ && a == 255 && without_clear_pixel(f)) widen_to(measured_painted_, Rect::sized(dx, dy, w, h));
+    if (measuring_ && a == 255 && f.runs.size() == static_cast<size_t>(f.pixels.height()) &&
+        std::all_of(f.runs.begin(), f.runs.end(),
+                    [&](const PixelRun& r) { return r.x1 == 0 && r.x2 == f.pixels.width(); }))
+        widen_to(measured_painted_, Rect::sized(dx, dy, w, h));
     // Spans: each opaque run of a source row, cut to the part and the block.
     for_visible(dx, dy, dx + w - 1, dy + h - 1, [&](int ya, int yb, int xa, int xb) {
         const int c1 = sx + xa - dx, c2 = sx + xb - dx + 1;  // source columns of the block
@@ -788,9 +785,6 @@ void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, in
     const int i0 = std::max(0, d.x1 - left), i1 = static_cast<int>(std::min<int64_t>(w, int64_t{d.x2} - left));
     const int j0 = std::max(0, d.y1 - top), j1 = static_cast<int>(std::min<int64_t>(h, int64_t{d.y2} - top));
     if (i0 >= i1 || j0 >= j1) return;
-    // Stretched, a picture without a clear pixel (a band) paints its box over too.
-    if (measuring_ && a == 255 && without_clear_pixel(*f))
-        widen_to(measured_painted_, Rect{left + i0, top + j0, left + i1, top + j1});
     // Nearest neighbour at pixel centres: column i shows source column (i + 1/2) * fw / w.
     column_map_.resize(static_cast<size_t>(i1 - i0));
     for (int i = i0; i < i1; ++i)
@@ -1177,10 +1171,10 @@ void Canvas::open_group(int id) {
     const auto same_layer = [&](const Group& g) { return g.id == id; };
     const auto from = last_groups_.begin() + static_cast<std::ptrdiff_t>(next_last_group_);
     const auto found = std::find_if(from, last_groups_.end(), same_layer);
-    // A layer met again only before the last one matched came in another
-    // order: it is drawn as new where it is and where it was, as no other
-    // layer's pixels change in order outside those places.
-    if (found == last_groups_.end()) return;
+    if (found == last_groups_.end()) {
+        reordered_ = reordered_ || std::any_of(last_groups_.begin(), from, same_layer);
+        return;
+    }
     groups_.back().was = static_cast<int>(found - last_groups_.begin());
     next_last_group_ = static_cast<size_t>(groups_.back().was) + 1;
     last_text_at_ = found->text_at;
@@ -1202,6 +1196,7 @@ void Canvas::begin_frame() {
     texts_.clear();
     opaque_.clear();
     next_last_group_ = 0;
+    reordered_ = false;
     noting_ = true;
     open_group(kBeforeLayers);
 }
@@ -1219,8 +1214,10 @@ void Canvas::add_damage(const Rect& r) {
 }
 
 // The places where this frame's calls differ from the last frame's: where
-// layers came or went (or moved in the order), and where a layer's calls changed.
-void Canvas::find_damage() {
+// layers came or went, and where a layer's calls changed. False when layers
+// came in another order.
+bool Canvas::find_damage() {
+    if (reordered_) return false;
     std::vector<bool> came(last_groups_.size(), false);
     for (const Group& is : groups_) {
         if (is.was < 0) {
@@ -1249,30 +1246,18 @@ void Canvas::find_damage() {
     }
     for (size_t i = 0; i < last_groups_.size(); ++i)
         if (!came[i]) add_damage(last_groups_[i].bounds);
+    return true;
 }
 
-// Whether every pixel that is not drawn again comes out of this frame's calls
-// as it came out of the last frame's: the calls there are the same, so it does
-// when they paint it opaque somewhere (what lay under it no longer shows) or
-// do not touch it at all. A pixel only blended over would take the blend once
-// more in a drawing of the whole frame, so such a frame is drawn whole.
-bool Canvas::painted_over() {
+// Whether the frame's large opaque fills together paint every pixel of the
+// screen: then no pixel keeps anything of the frame before.
+bool Canvas::painted_over() const {
     std::vector<Rect> left{Rect::sized(0, 0, screen_.width(), screen_.height())}, scratch;
-    // The large fills first: most frames paint the screen over with a few.
     for (const Rect& o : opaque_) {
         cut_from_all(left, o, scratch);
         if (left.empty()) return true;
     }
-    for (const Rect& d : damage_) cut_from_all(left, d, scratch);
-    const std::span<const Op> ops(ops_.data(), op_count_);
-    for (const Op& op : ops) {
-        if (left.empty()) return true;
-        if (!op.painted.empty()) cut_from_all(left, op.painted, scratch);
-        if (left.size() > kMostDamage) return false;  // cut too fine to be worth following
-    }
-    return std::none_of(ops.begin(), ops.end(), [&](const Op& op) {
-        return std::any_of(left.begin(), left.end(), [&](const Rect& r) { return !r.intersect(op.bounds).empty(); });
-    });
+    return left.empty();
 }
 
 void Canvas::replay(bool only_damage) {
@@ -1319,11 +1304,7 @@ void Canvas::end_frame() {
     if (!noting_) return;  // drawn at once from some call on
     close_group();
     damage_.clear();
-    bool whole = !kept_;
-    if (!whole) {
-        find_damage();
-        whole = !painted_over();
-    }
+    const bool whole = !kept_ || !painted_over() || !find_damage();
     if (whole) damage_.clear();
     if (whole || !damage_.empty()) replay(!whole);
     damage_.clear();

@@ -123,16 +123,15 @@ public:
     // on the screen are noted with the state they use, each layer's calls in a
     // list of their own, and nothing is drawn yet. end_frame() compares every
     // list with the last frame's and draws only where a layer's calls changed
-    // or a layer came, went or moved in the order of layers (their old and new
-    // places), by making every noted call again cut to those places, in order:
-    // the same pixels as drawing the frame whole, since no call's pixel depends
-    // on where it is cut. A frame is drawn whole after anything drew on the
-    // screen outside a frame, after the screen's size changed, when the frame
-    // leaves a pixel it does not draw again only blended over (neither painted
-    // opaque nor untouched), and after redraw_whole(); when the screen's size
-    // changes, a picture from outside the calls is put on it or the calls grow
-    // too many, the frame draws at once from there. Between frames, calls draw
-    // at once.
+    // or a layer came or went (their old and new places), by making every noted
+    // call again cut to those places, in order: the same pixels as drawing the
+    // frame whole, since no call's pixel depends on where it is cut. A frame is
+    // drawn whole after anything drew on the screen outside a frame, after the
+    // screen's size changed, when layers come in another order than in the last
+    // frame, when the frame does not paint every pixel over, and after
+    // redraw_whole(); when the screen's size changes, a picture from outside
+    // the calls is put on it or the calls grow too many, the frame draws at
+    // once from there. Between frames, calls draw at once.
     void begin_frame();
     void end_frame();
     void redraw_whole() { kept_ = false; }
@@ -231,9 +230,9 @@ private:
     void run(const Call& op, std::string_view text);
     void open_group(int id);
     void close_group();
-    void find_damage();
+    bool find_damage();
     void add_damage(const Rect& r);
-    bool painted_over();
+    bool painted_over() const;
     void replay(bool only_damage);
     void draw_now();
     bool skipped(int x, int y);
@@ -307,6 +306,7 @@ private:
     Rect measured_, measured_fill_, measured_painted_;
     uint32_t last_text_at_ = 0;  // in last_texts_, of the call that the next noted one is compared with
     size_t next_last_group_ = 0;  // the last frame's groups from here on may come again in this one
+    bool reordered_ = false;      // a layer came before one it came after in the last frame
     std::vector<Op> ops_, last_ops_;  // of which this frame's first op_count_, the last frame's as its groups say
     uint32_t op_count_ = 0;
     std::vector<Group> groups_, last_groups_;

@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasFrames, ::testing::ValuesIn(kFrameCases),
                          [](const ::testing::TestParamInfo<FrameCase>& i) { return std::string(i.param.name); });
 
 // Frames that do not clear the screen: what no call paints opaque keeps the
-// screen's old pixels, so only where every pixel is painted opaque or left
-// untouched may a frame be drawn in part.
+// screen's old pixels, so only a frame whose large fills paint the whole
+// screen over is drawn in part; the others are drawn whole and still exact.
 struct PartFrameCase {
     const char* name;
     void (*draw)(Canvas& c, int step);
@@ -132,13 +132,14 @@ const PartFrameCase kPartFrameCases[] = {
          moving_text(c, step);
      },
      false},
-    // The right half touched by no call.
+    // The right half touched by no call: drawn whole, as a frame that does
+    // not paint the whole screen over is.
     {"UntouchedHalf",
      [](Canvas& c, int step) {
          left_half(c);
          moving_text(c, step);
      },
-     true},
+     false},
     // The right half painted by a picture without a clear pixel, stretched.
     {"OpaquePictureStretchedOverTheRest",
      [](Canvas& c, int step) {
@@ -147,7 +148,7 @@ const PartFrameCase kPartFrameCases[] = {
          translucent_bar(c);
          moving_text(c, step);
      },
-     true},
+     false},
     // The right half painted by small opaque boxes, one per row.
     {"PaintedBySmallBoxes",
      [](Canvas& c, int step) {
@@ -159,7 +160,7 @@ const PartFrameCase kPartFrameCases[] = {
          c.fill_box(40, 20, 10, 6);
          moving_text(c, step);
      },
-     true},
+     false},
 };
 
 class CanvasPartFrames : public ::testing::TestWithParam<PartFrameCase> {
