@@ -29,6 +29,12 @@ constexpr const char* kInstruction =
     "the component will be installed. To see what's included in a component, click Details.";
 // clang-format on
 
+bool on_page(int row) { return row >= 0 && row < kComponentRows; }
+
+// The page's selected row, read from a value other pages share: a value
+// another page left there selects the first row.
+int selected_row(const Game& g) { return on_page(g.multipurposes) ? g.multipurposes : 0; }
+
 const ComponentGroup& row_group(int row) { return component_groups()[static_cast<size_t>(row)]; }
 
 std::string row_size(const Game& g, int row) {
@@ -43,6 +49,7 @@ std::string_view row_description(const Game& g, int row) {
 }  // namespace
 
 void toggle_component_row(Game& g, int row) {
+    if (!on_page(row)) return;
     const ComponentGroup& grp = row_group(row);
     const int to = component_row_state(g, row) == 0 ? 1 : 0;
     for (int i = grp.first; i <= grp.last; ++i) g.APPWNT[i] = to;
@@ -60,6 +67,7 @@ bool pressed(const Game& g, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 int component_row_state(const Game& g, int row) {
+    if (!on_page(row)) return 0;
     const ComponentGroup& grp = row_group(row);
     int on = 0;
     for (int i = grp.first; i <= grp.last; ++i) on += g.APPWNT[i] == 1;
@@ -83,7 +91,7 @@ void paint_components_page(Game& g) {
     button_in(g, 416, 268, 75, "Reset", true, 2);
     wizard_frame(g, true, 3, true, 4);
 
-    const int selected = g.multipurposes;
+    const int selected = selected_row(g);
     g.cv.sprite_stretched("J31windows_1", 1, win_x(g) + kRowX, win_y(g) + kRowTop + kRowH * selected, kRowW, kRowH);
     text_in(g, 13, 74, kInstruction);
     text_in(g, 16, 112, "Components:");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "nt4/setup/components.h"
 #include "nt4/setup/size_texts.h"
 #include "support/harness.h"
@@ -27,6 +29,24 @@ struct ComponentsPage : ::testing::Test {
 TEST_F(ComponentsPage, TheFactoryRowsShowTheirStates) {
     const int want[] = {1, 2, 1, 0, 2, 0};
     for (int r = 0; r < kComponentRows; ++r) EXPECT_EQ(component_row_state(g, r), want[r]) << r;
+}
+
+// The selected row is a value other pages share: one they left beyond the
+// page's rows draws the first row's description and ticks nothing.
+TEST_F(ComponentsPage, ASelectionLeftByAnotherPageReadsNoRowBeyondThePage) {
+    const auto states = [&] {
+        std::vector<int> s;
+        for (int r = 0; r < kComponentRows; ++r) s.push_back(component_row_state(g, r));
+        return s;
+    };
+    const std::vector<int> before = states();
+    for (int left : {kComponentRows, 7, 80, -1}) {
+        g.multipurposes = left;
+        h.frames(1);
+        toggle_component_row(g, left);
+        EXPECT_EQ(component_row_state(g, left), 0) << left;
+    }
+    EXPECT_EQ(states(), before);
 }
 
 TEST_F(ComponentsPage, ACheckBoxSelectsItsRowAndTogglesTheGroup) {
