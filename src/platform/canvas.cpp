@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kNoBlend = 16777215;
 constexpr int kCopiedRow = 16;  // pixels from which a filled row is copied rather than stored
-constexpr int kLargeFill = 16;  // a fill of this share of the screen or more counts towards painting it over
+constexpr int kLargeFill = 32;  // a fill of this share of the screen or more counts towards painting it over
 constexpr int kBeforeLayers = -1, kAfterLayers = -2;  // the groups of calls outside the layers
 constexpr int kFewChanges = 8;   // changed calls of a layer drawn again one by one; more, the layer's whole place
 constexpr size_t kMostDamage = 48;  // places drawn again; more are drawn as the one box around them
@@ -343,11 +343,13 @@ void Canvas::begin_layer(LayerName layer, std::span<const LayerName> later) {
     layer_ = layer;
     drawn_cover_ = {};
     covers_.clear();
+    cover_ids_.clear();
     for (const LayerName& l : later) {
         if (l.id < 0 || static_cast<size_t>(l.id) >= layer_memory_.size()) continue;
         const LayerMemory& m = layer_memory_[static_cast<size_t>(l.id)];
         if (!m.known || m.key != l.key || m.cover.empty()) continue;
         covers_.push_back(m.cover);
+        cover_ids_.push_back(l.id);
         const bool claimed = std::any_of(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.id == l.id; });
         if (!claimed) claims_.push_back({.id = l.id, .cover = m.cover});
     }
@@ -358,6 +360,7 @@ void Canvas::finish_layer() {
     if (!in_layer_) return;
     in_layer_ = false;
     covers_.clear();
+    cover_ids_.clear();
     if (layer_.id < 0) return;
     const size_t id = static_cast<size_t>(layer_.id);
     if (id >= layer_memory_.size()) layer_memory_.resize(id + 1);
@@ -365,15 +368,22 @@ void Canvas::finish_layer() {
     // What earlier layers skipped for this one must lie under its fill.
     std::erase_if(claims_, [&](const Claim& c) {
         if (c.id != layer_.id) return false;
-        if (!drawn_cover_.covers(c.cover)) ++broken_covers_;
+        if (!drawn_cover_.covers(c.cover)) break_claim(c);
         return true;
     });
+}
+
+void Canvas::break_claim(const Claim& c) {
+    ++broken_covers_;
+    // In a noted frame nothing is drawn yet: the frame draws what was to be
+    // skipped for that layer after all.
+    if (noting_) broken_claims_.push_back(c);
 }
 
 void Canvas::end_layers() {
     finish_layer();
     // A layer that was expected and never came left its skipped pixels undrawn.
-    broken_covers_ += static_cast<int>(claims_.size());
+    for (const Claim& c : claims_) break_claim(c);
     claims_.clear();
     open_group(kAfterLayers);
 }
@@ -653,10 +663,7 @@ void Canvas::copy_frame_part(const SpriteFrame& f, int sx, int sy, int w, int h,
         return;
     }
     // A picture without a clear pixel (a wallpaper) paints its box over.
-    if (measuring_ && a == 255 && f.runs.size() == static_cast<size_t>(f.pixels.height()) &&
-        std::all_of(f.runs.begin(), f.runs.end(),
-                    [&](const PixelRun& r) { return r.x1 == 0 && r.x2 == f.pixels.width(); }))
-        widen_to(measured_painted_, Rect::sized(dx, dy, w, h));
+    if (measuring_ && a == 255 && f.solid) widen_to(measured_painted_, Rect::sized(dx, dy, w, h));
     // Spans: each opaque run of a source row, cut to the part and the block.
     for_visible(dx, dy, dx + w - 1, dy + h - 1, [&](int ya, int yb, int xa, int xb) {
         const int c1 = sx + xa - dx, c2 = sx + xb - dx + 1;  // source columns of the block
@@ -785,6 +792,9 @@ void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, in
     const int i0 = std::max(0, d.x1 - left), i1 = static_cast<int>(std::min<int64_t>(w, int64_t{d.x2} - left));
     const int j0 = std::max(0, d.y1 - top), j1 = static_cast<int>(std::min<int64_t>(h, int64_t{d.y2} - top));
     if (i0 >= i1 || j0 >= j1) return;
+    // Stretched or not, a picture without a clear pixel paints its box over.
+    if (measuring_ && a == 255 && f->solid)
+        widen_to(measured_painted_, Rect{left + i0, top + j0, left + i1, top + j1});
     // Nearest neighbour at pixel centres: column i shows source column (i + 1/2) * fw / w.
     column_map_.resize(static_cast<size_t>(i1 - i0));
     for (int i = i0; i < i1; ++i)
@@ -1164,7 +1174,7 @@ void Canvas::open_group(int id) {
                        .first_cover = static_cast<uint32_t>(group_covers_.size()),
                        .covers = static_cast<uint32_t>(covers_.size()),
                        .text_at = static_cast<uint32_t>(texts_.size())});
-    group_covers_.insert(group_covers_.end(), covers_.begin(), covers_.end());
+    for (size_t k = 0; k < covers_.size(); ++k) group_covers_.push_back({.id = cover_ids_[k], .cover = covers_[k]});
     if (!kept_) return;
     // The same layer in the last frame. What it skipped under later layers may
     // differ (the covers): that changes no pixel, as later layers paint it over.
@@ -1193,6 +1203,7 @@ void Canvas::begin_frame() {
     op_count_ = 0;
     groups_.clear();
     group_covers_.clear();
+    broken_claims_.clear();
     texts_.clear();
     opaque_.clear();
     next_last_group_ = 0;
@@ -1249,15 +1260,16 @@ bool Canvas::find_damage() {
     return true;
 }
 
-// Whether the frame's large opaque fills together paint every pixel of the
-// screen: then no pixel keeps anything of the frame before.
-bool Canvas::painted_over() const {
+// The places no large opaque fill of the frame paints over: there every call
+// puts its pixels over what the screen held, so the frame draws them again as
+// drawing it whole would (a translucent call shows darker each time, as it did).
+void Canvas::add_unpainted_damage() {
     std::vector<Rect> left{Rect::sized(0, 0, screen_.width(), screen_.height())}, scratch;
     for (const Rect& o : opaque_) {
         cut_from_all(left, o, scratch);
-        if (left.empty()) return true;
+        if (left.empty()) return;
     }
-    return left.empty();
+    for (const Rect& r : left) add_damage(r);
 }
 
 void Canvas::replay(bool only_damage) {
@@ -1271,7 +1283,12 @@ void Canvas::replay(bool only_damage) {
     const std::string_view texts = texts_;
     uint32_t text_at = 0;
     for (const Group& g : groups_) {
-        covers_.assign(group_covers_.begin() + g.first_cover, group_covers_.begin() + g.first_cover + g.covers);
+        covers_.clear();
+        for (uint32_t k = g.first_cover; k < g.first_cover + g.covers; ++k) {
+            const Claim& c = group_covers_[k];
+            const auto broken = [&](const Claim& b) { return b.id == c.id; };
+            if (std::none_of(broken_claims_.begin(), broken_claims_.end(), broken)) covers_.push_back(c.cover);
+        }
         for (uint32_t i = g.first_op; i < g.first_op + g.ops; ++i) {
             const Op& op = ops_[i];
             const std::string_view text = texts.substr(text_at, op.call.text_size);
@@ -1304,8 +1321,13 @@ void Canvas::end_frame() {
     if (!noting_) return;  // drawn at once from some call on
     close_group();
     damage_.clear();
-    const bool whole = !kept_ || !painted_over() || !find_damage();
-    if (whole) damage_.clear();
+    const bool whole = !kept_ || !find_damage();
+    if (whole) {
+        damage_.clear();
+    } else {
+        add_unpainted_damage();
+        for (const Claim& c : broken_claims_) add_damage(c.cover);
+    }
     if (whole || !damage_.empty()) replay(!whole);
     damage_.clear();
     noting_ = false;

@@ -123,15 +123,18 @@ public:
     // on the screen are noted with the state they use, each layer's calls in a
     // list of their own, and nothing is drawn yet. end_frame() compares every
     // list with the last frame's and draws only where a layer's calls changed
-    // or a layer came or went (their old and new places), by making every noted
-    // call again cut to those places, in order: the same pixels as drawing the
-    // frame whole, since no call's pixel depends on where it is cut. A frame is
-    // drawn whole after anything drew on the screen outside a frame, after the
-    // screen's size changed, when layers come in another order than in the last
-    // frame, when the frame does not paint every pixel over, and after
-    // redraw_whole(); when the screen's size changes, a picture from outside
-    // the calls is put on it or the calls grow too many, the frame draws at
-    // once from there. Between frames, calls draw at once.
+    // or a layer came or went (their old and new places), where no large opaque
+    // fill paints the screen over (there each call lands on what the screen
+    // held, as in a frame drawn whole), and where a layer did not paint over
+    // again what earlier layers skipped for it (drawn unskipped), by making
+    // every noted call again cut to those places, in order: the same pixels as
+    // drawing the frame whole, since no call's pixel depends on where it is
+    // cut. A frame is drawn whole after anything drew on the screen outside a
+    // frame, after the screen's size changed, when layers come in another
+    // order than in the last frame, and after redraw_whole(); when the
+    // screen's size changes, a picture from outside the calls is put on it or
+    // the calls grow too many, the frame draws at once from there. Between
+    // frames, calls draw at once.
     void begin_frame();
     void end_frame();
     void redraw_whole() { kept_ = false; }
@@ -174,6 +177,8 @@ private:
     enum class Sight { Clear, Partly, Hidden };
     Sight sight_of(const Rect& box) const;
     void finish_layer();
+    struct Claim;
+    void break_claim(const Claim& c);
 
     // The calls noted in a frame.
     enum class OpKind : uint8_t {
@@ -232,7 +237,7 @@ private:
     void close_group();
     bool find_damage();
     void add_damage(const Rect& r);
-    bool painted_over() const;
+    void add_unpainted_damage();
     void replay(bool only_damage);
     void draw_now();
     bool skipped(int x, int y);
@@ -291,7 +296,9 @@ private:
     Rect drawn_cover_;                      // the current layer's largest opaque fill so far
     std::vector<LayerMemory> layer_memory_;  // by layer number
     std::vector<Rect> covers_;
+    std::vector<int> cover_ids_;             // the layer each of covers_ is left for
     std::vector<Claim> claims_;
+    std::vector<Claim> broken_claims_;       // this frame's covers a layer did not paint over again
     std::vector<Rect> hits_;                 // for_visible's covers that reach into the box
     std::vector<Rect> band_scratch_;         // of those, the ones across one band of rows
     int broken_covers_ = 0;
@@ -310,7 +317,7 @@ private:
     std::vector<Op> ops_, last_ops_;  // of which this frame's first op_count_, the last frame's as its groups say
     uint32_t op_count_ = 0;
     std::vector<Group> groups_, last_groups_;
-    std::vector<Rect> group_covers_;
+    std::vector<Claim> group_covers_;
     std::string texts_, last_texts_;
     std::vector<Rect> damage_;
     std::vector<Rect> opaque_;     // the frame's large opaque fills

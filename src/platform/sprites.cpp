@@ -44,6 +44,7 @@ SpriteFrame classify_frame(Bitmap pixels) {
         }
         f.row_start.push_back(static_cast<uint32_t>(f.runs.size()));
     }
+    f.solid = n > 0 && std::all_of(px, px + n, [](uint32_t p) { return (p >> 24) == 255; });
     f.pixels = std::move(pixels);
     return f;
 }

@@ -45,6 +45,7 @@ struct SpriteFrame {
     Bitmap pixels;
     FrameFill fill = FrameFill::Blended;
     uint32_t colour = 0;                 // the one pixel of a Uniform frame
+    bool solid = false;                  // every pixel opaque: drawn whole, it paints its box over
     std::vector<PixelRun> runs;          // Spans: the opaque runs, row after row
     std::vector<uint32_t> row_start;     // Spans: row y's runs are runs[row_start[y] .. row_start[y+1])
 };

@@ -21,6 +21,7 @@
 #include "nt4/desktop/lifecycle.h"
 #include "support/harness.h"
 #include "support/monkey_run.h"
+#include "support/pixels.h"
 #include "support/start_nt4.h"
 #include "support/window_invariants.h"
 #include "support/xp_first_start.h"
@@ -534,8 +535,10 @@ TEST_P(MonkeyByEdition, KeptFramesShowWhatWholeFramesShow) {
             const Bitmap& b = whole.g.cv.screen();
             ASSERT_EQ(a.width(), b.width());
             ASSERT_EQ(a.height(), b.height());
-            ASSERT_TRUE(std::equal(a.data(), a.data() + static_cast<size_t>(a.width()) * a.height(), b.data()))
-                << "after frame " << f;
+            if (test::same_pixels(a, b)) continue;
+            const test::PixelBox box = test::box_of_differences(a, b);
+            FAIL() << "after frame " << f << " the screens differ in " << box.x1 << "," << box.y1 << " - " << box.x2
+                   << "," << box.y2;
         }
     }
 }

@@ -94,13 +94,12 @@ TEST_P(CanvasFrames, TheScreenEndsAsTheCallsDrawnAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasFrames, ::testing::ValuesIn(kFrameCases),
                          [](const ::testing::TestParamInfo<FrameCase>& i) { return std::string(i.param.name); });
 
-// Frames that do not clear the screen: what no call paints opaque keeps the
-// screen's old pixels, so only a frame whose large fills paint the whole
-// screen over is drawn in part; the others are drawn whole and still exact.
+// Frames that do not clear the screen: what no large opaque fill paints keeps
+// the screen's old pixels under the calls, so the frame draws those places
+// again whole and the rest only where it changed, and is still exact.
 struct PartFrameCase {
     const char* name;
     void (*draw)(Canvas& c, int step);
-    bool drawn_in_part;  // the frame leaves what did not change as it was
 };
 
 // A text whose place moves with `step`, over the left half's opaque fill.
@@ -130,16 +129,13 @@ const PartFrameCase kPartFrameCases[] = {
          left_half(c);
          translucent_bar(c);
          moving_text(c, step);
-     },
-     false},
-    // The right half touched by no call: drawn whole, as a frame that does
-    // not paint the whole screen over is.
+     }},
+    // The right half touched by no call.
     {"UntouchedHalf",
      [](Canvas& c, int step) {
          left_half(c);
          moving_text(c, step);
-     },
-     false},
+     }},
     // The right half painted by a picture without a clear pixel, stretched.
     {"OpaquePictureStretchedOverTheRest",
      [](Canvas& c, int step) {
@@ -147,8 +143,7 @@ const PartFrameCase kPartFrameCases[] = {
          c.sprite_stretched("band", 0, 32, 0, 32, 48);
          translucent_bar(c);
          moving_text(c, step);
-     },
-     false},
+     }},
     // The right half painted by small opaque boxes, one per row.
     {"PaintedBySmallBoxes",
      [](Canvas& c, int step) {
@@ -159,8 +154,7 @@ const PartFrameCase kPartFrameCases[] = {
          c.set_colour(kRed);
          c.fill_box(40, 20, 10, 6);
          moving_text(c, step);
-     },
-     false},
+     }},
 };
 
 class CanvasPartFrames : public ::testing::TestWithParam<PartFrameCase> {
@@ -183,8 +177,7 @@ TEST_P(CanvasPartFrames, TheScreenEndsAsTheCallsDrawnAtOnce) {
     for (Canvas* canvas : {&kept, &at_once}) canvas->screen().fill(0xFF00FF00u);
     for (int step = 0; step < 5; ++step) {
         // A mark on the left half, far from the moving text, put on the kept
-        // screen by no call: a frame drawn in part leaves it, a frame drawn
-        // whole paints over it.
+        // screen by no call: the frame, drawn in part, leaves it.
         const uint32_t mark = 0xFF123456u;
         if (step == 3) kept.screen().at(20, 44) = mark;
         kept.begin_frame();
@@ -192,7 +185,7 @@ TEST_P(CanvasPartFrames, TheScreenEndsAsTheCallsDrawnAtOnce) {
         kept.end_frame();
         c.draw(at_once, step);
         if (step == 3) {
-            EXPECT_EQ(kept.screen().at(20, 44) == mark, c.drawn_in_part);
+            EXPECT_EQ(kept.screen().at(20, 44), mark);
             kept.screen().at(20, 44) = at_once.screen().at(20, 44);
             continue;
         }
@@ -202,6 +195,45 @@ TEST_P(CanvasPartFrames, TheScreenEndsAsTheCallsDrawnAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasPartFrames, ::testing::ValuesIn(kPartFrameCases),
                          [](const ::testing::TestParamInfo<PartFrameCase>& i) { return std::string(i.param.name); });
+
+// Two layers: the back paints the screen white, the front a red box of the
+// given width (with the same key whatever its width, or not drawn at all).
+void layered_frame(Canvas& c, int front_w) {
+    constexpr LayerName kBack{.id = 1, .key = 10}, kFront{.id = 2, .key = 20};
+    c.clear(0);
+    const LayerName later[] = {kFront};
+    c.begin_layer(kBack, later);
+    c.set_alpha(1);
+    c.set_colour(kWhite);
+    c.fill_box(0, 0, 64, 48);
+    if (front_w > 0) {
+        c.begin_layer(kFront, {});
+        c.set_colour(kRed);
+        c.fill_box(10, 10, front_w, 20);
+    }
+    c.end_layers();
+}
+
+// What the back layer skipped under the front one's last box is drawn after
+// all when the front covers less, or does not come: the frame stays exact.
+TEST(CanvasFramesLayers, ACoverTheLaterLayerBreaksIsDrawnInTheSameFrame) {
+    SpriteBank sprites;
+    FontTable fonts;
+    Canvas kept{sprites, fonts, 64, 48}, plain{sprites, fonts, 64, 48};
+    for (int front_w : {40, 40, 40, 12, 12, 0, 40, 40, 0}) {
+        kept.begin_frame();
+        layered_frame(kept, front_w);
+        kept.end_frame();
+        // The same calls with nothing skipped.
+        plain.clear(0);
+        plain.set_colour(kWhite);
+        plain.fill_box(0, 0, 64, 48);
+        plain.set_colour(kRed);
+        if (front_w > 0) plain.fill_box(10, 10, front_w, 20);
+        EXPECT_TRUE(test::same_pixels(kept.screen(), plain.screen())) << "front " << front_w;
+    }
+    EXPECT_EQ(kept.broken_covers(), 3);  // shrunk, then gone twice
+}
 
 }  // namespace
 }  // namespace rd

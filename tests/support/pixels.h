@@ -49,4 +49,16 @@ inline bool same_pixels(const Bitmap& a, const Bitmap& b) {
     return a.width() == b.width() && a.height() == b.height() && std::equal(a.data(), a.data() + n, b.data());
 }
 
+// The smallest box holding every pixel where two bitmaps of one size differ.
+inline PixelBox box_of_differences(const Bitmap& a, const Bitmap& b) {
+    PixelBox box;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.at(x, y) != b.at(x, y)) {
+                box.x1 = std::min(box.x1, x), box.y1 = std::min(box.y1, y);
+                box.x2 = std::max(box.x2, x), box.y2 = std::max(box.y2, y);
+            }
+    return box;
+}
+
 }  // namespace rd::test
