@@ -1163,6 +1163,7 @@ void Canvas::run(const Call& op, std::string_view text) {
         case OpKind::SpriteStretched: sprite_stretched(text, n[0], n[1], n[2], n[3], n[4], n[5], f[0]); break;
         case OpKind::SpritePart: sprite_part(text, n[0], n[1], n[2], n[3], n[4], n[5], n[6], f[0]); break;
         case OpKind::Text: draw_text(n[0], n[1], text, op.colour); break;
+        case OpKind::Surface: draw_surface(n[0], n[2], n[3], f[0]); break;
     }
 }
 
@@ -1346,6 +1347,7 @@ void Canvas::draw_now() {
 
 int Canvas::surface_create(int w, int h) {
     surfaces_.push_back(std::make_unique<Bitmap>(std::max(1, w), std::max(1, h), 0));
+    surface_versions_.push_back(0);
     return static_cast<int>(surfaces_.size());
 }
 
@@ -1360,19 +1362,28 @@ void Canvas::surface_free(int id) {
 }
 
 void Canvas::surface_resize(int id, int w, int h) {
-    if (surface_exists(id)) surfaces_[static_cast<size_t>(id - 1)]->resize(std::max(1, w), std::max(1, h), 0);
+    if (!surface_exists(id)) return;
+    surfaces_[static_cast<size_t>(id - 1)]->resize(std::max(1, w), std::max(1, h), 0);
+    ++surface_versions_[static_cast<size_t>(id - 1)];
 }
 
 bool Canvas::set_target(int id) {
     if (!surface_exists(id)) return false;
     target_id_ = id;
+    ++surface_versions_[static_cast<size_t>(id - 1)];  // drawn on from here
     return true;
 }
 
 void Canvas::reset_target() { target_id_ = 0; }
 
 void Canvas::draw_surface(int id, int x, int y, double alpha) {
-    if (surface_exists(id)) blit(*surfaces_[static_cast<size_t>(id - 1)], x, y, alpha);
+    if (!surface_exists(id)) return;
+    // Noted with its version, so a frame after the surface changed draws it again.
+    const auto version = static_cast<int>(surface_versions_[static_cast<size_t>(id - 1)]);
+    if (note(OpKind::Surface, 0, 255, {id, version, x, y}, {alpha})) return;
+    const Bitmap& src = *surfaces_[static_cast<size_t>(id - 1)];
+    if (&src == &target()) return;  // a surface onto itself would read what it just wrote
+    copy_part(src, 0, 0, src.width(), src.height(), x, y, alpha_byte(alpha), kNoBlend);
 }
 
 int Canvas::surface_getpixel(int id, int x, int y) const {
@@ -1382,7 +1393,9 @@ int Canvas::surface_getpixel(int id, int x, int y) const {
 }
 
 Bitmap* Canvas::surface_bitmap(int id) {
-    return surface_exists(id) ? surfaces_[static_cast<size_t>(id - 1)].get() : nullptr;
+    if (!surface_exists(id)) return nullptr;
+    ++surface_versions_[static_cast<size_t>(id - 1)];  // its pixels may be changed through it
+    return surfaces_[static_cast<size_t>(id - 1)].get();
 }
 
 }  // namespace rd

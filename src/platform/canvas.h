@@ -104,7 +104,7 @@ public:
     void reset_target();       // back to the screen
     void draw_surface(int id, int x, int y, double alpha = 1.0);
     int surface_getpixel(int id, int x, int y) const;  // game colour, 0 outside
-    Bitmap* surface_bitmap(int id);
+    Bitmap* surface_bitmap(int id);  // to change its pixels directly
 
     // Copies a whole bitmap (its own alpha times the given alpha) at x, y.
     void blit(const Bitmap& src, int x, int y, double alpha = 1.0, int blend = 16777215);
@@ -194,6 +194,7 @@ private:
         SpriteStretched,
         SpritePart,
         Text,
+        Surface,
     };
     // A call as noted: every byte of it is written, so two are compared whole.
     struct Call {
@@ -257,6 +258,7 @@ private:
     FontTable& fonts_;
     Bitmap screen_;
     std::vector<std::unique_ptr<Bitmap>> surfaces_;  // index id-1; null when freed
+    std::vector<uint32_t> surface_versions_;         // the same: counts the times each may have changed
     int target_id_ = 0;
     int colour_ = 0;
     double alpha_ = 1.0;

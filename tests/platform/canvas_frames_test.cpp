@@ -196,6 +196,48 @@ TEST_P(CanvasPartFrames, TheScreenEndsAsTheCallsDrawnAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasPartFrames, ::testing::ValuesIn(kPartFrameCases),
                          [](const ::testing::TestParamInfo<PartFrameCase>& i) { return std::string(i.param.name); });
 
+// A surface shown every frame and drawn on between frames (as a paint
+// program's sheet) is shown changed at once, and the frame is still drawn
+// only where it changed.
+TEST(CanvasFramesSurfaces, ASurfaceDrawnOnIsShownAgainAndTheRestKept) {
+    SpriteBank sprites;
+    FontTable fonts;
+    Canvas kept{sprites, fonts, 64, 48}, plain{sprites, fonts, 64, 48};
+    for (Canvas* c : {&kept, &plain}) {
+        const int sheet = c->surface_create(8, 8);
+        c->set_target(sheet);
+        c->clear(kWhite);
+        c->reset_target();
+    }
+    const uint32_t mark = 0xFF123456u;
+    for (int step = 0; step < 6; ++step) {
+        for (Canvas* c : {&kept, &plain}) {
+            if (step == 2) {
+                c->set_target(1);
+                c->set_colour(kRed);
+                c->pixel(3, 3);
+                c->reset_target();
+            }
+            if (step == 4) c->surface_bitmap(1)->at(5, 5) = argb_from_bgr(kBlue);
+        }
+        // Put on the kept screen by no call: a frame drawn in part leaves it.
+        if (step >= 3) kept.screen().at(40, 40) = mark;
+        kept.begin_frame();
+        for (Canvas* c : {&kept, &plain}) {
+            c->clear(0);
+            c->draw_surface(1, 10, 10);
+        }
+        kept.end_frame();
+        if (step >= 3) {
+            EXPECT_EQ(kept.screen().at(40, 40), mark) << "step " << step;
+        }
+        kept.screen().at(40, 40) = plain.screen().at(40, 40);
+        EXPECT_TRUE(test::same_pixels(kept.screen(), plain.screen())) << "step " << step;
+    }
+    EXPECT_EQ(test::colour_at(kept.screen(), 13, 13), kRed);
+    EXPECT_EQ(test::colour_at(kept.screen(), 15, 15), kBlue);
+}
+
 // Two layers: the back paints the screen white, the front a red box of the
 // given width (with the same key whatever its width, or not drawn at all).
 void layered_frame(Canvas& c, int front_w) {
