@@ -1177,18 +1177,16 @@ void Canvas::open_group(int id) {
                        .text_at = static_cast<uint32_t>(texts_.size())});
     for (size_t k = 0; k < covers_.size(); ++k) group_covers_.push_back({.id = cover_ids_[k], .cover = covers_[k]});
     if (!kept_) return;
-    // The same layer in the last frame. What it skipped under later layers may
-    // differ (the covers): that changes no pixel, as later layers paint it over.
-    const auto same_layer = [&](const Group& g) { return g.id == id; };
-    const auto from = last_groups_.begin() + static_cast<std::ptrdiff_t>(next_last_group_);
-    const auto found = std::find_if(from, last_groups_.end(), same_layer);
-    if (found == last_groups_.end()) {
-        reordered_ = reordered_ || std::any_of(last_groups_.begin(), from, same_layer);
+    // The same layer in the last frame, wherever it came then. What it skipped
+    // under later layers may differ (the covers): that changes no pixel, as
+    // later layers paint it over.
+    for (size_t k = 0; k < last_groups_.size(); ++k) {
+        if (last_groups_[k].id != id || last_taken_[k]) continue;
+        last_taken_[k] = true;
+        groups_.back().was = static_cast<int>(k);
+        last_text_at_ = last_groups_[k].text_at;
         return;
     }
-    groups_.back().was = static_cast<int>(found - last_groups_.begin());
-    next_last_group_ = static_cast<size_t>(groups_.back().was) + 1;
-    last_text_at_ = found->text_at;
 }
 
 void Canvas::close_group() {
@@ -1207,8 +1205,7 @@ void Canvas::begin_frame() {
     broken_claims_.clear();
     texts_.clear();
     opaque_.clear();
-    next_last_group_ = 0;
-    reordered_ = false;
+    last_taken_.assign(last_groups_.size(), false);
     noting_ = true;
     open_group(kBeforeLayers);
 }
@@ -1225,13 +1222,42 @@ void Canvas::add_damage(const Rect& r) {
     damage_.assign(1, around);
 }
 
+// Which of the groups that were in the last frame too come in the order they
+// came then: the longest run of them in that order. The others moved.
+std::vector<bool> Canvas::kept_in_order() const {
+    // tails[k]: the group ending the best run of k + 1 found so far, with the
+    // smallest place in the last frame; back[i]: the group before i in its run.
+    std::vector<size_t> tails;
+    std::vector<int> back(groups_.size(), -1);
+    for (size_t i = 0; i < groups_.size(); ++i) {
+        if (groups_[i].was < 0) continue;
+        const auto at = std::lower_bound(tails.begin(), tails.end(), groups_[i].was,
+                                         [&](size_t t, int was) { return groups_[t].was < was; });
+        if (at != tails.begin()) back[i] = static_cast<int>(*(at - 1));
+        if (at == tails.end()) tails.push_back(i);
+        else *at = i;
+    }
+    std::vector<bool> in_order(groups_.size(), false);
+    for (int i = tails.empty() ? -1 : static_cast<int>(tails.back()); i >= 0; i = back[static_cast<size_t>(i)])
+        in_order[static_cast<size_t>(i)] = true;
+    return in_order;
+}
+
 // The places where this frame's calls differ from the last frame's: where
-// layers came or went, and where a layer's calls changed. False when layers
-// came in another order.
-bool Canvas::find_damage() {
-    if (reordered_) return false;
+// layers came, went or changed places with others, and where a layer's calls
+// changed.
+void Canvas::find_damage() {
     std::vector<bool> came(last_groups_.size(), false);
-    for (const Group& is : groups_) {
+    const std::vector<bool> in_order = kept_in_order();
+    for (size_t i = 0; i < groups_.size(); ++i) {
+        const Group& is = groups_[i];
+        if (is.was >= 0 && !in_order[i]) {
+            // Drawn before or after other layers than last time: where it was and is.
+            came[static_cast<size_t>(is.was)] = true;
+            add_damage(last_groups_[static_cast<size_t>(is.was)].bounds);
+            add_damage(is.bounds);
+            continue;
+        }
         if (is.was < 0) {
             add_damage(is.bounds);
             continue;
@@ -1258,7 +1284,6 @@ bool Canvas::find_damage() {
     }
     for (size_t i = 0; i < last_groups_.size(); ++i)
         if (!came[i]) add_damage(last_groups_[i].bounds);
-    return true;
 }
 
 // The places no large opaque fill of the frame paints over: there every call
@@ -1322,10 +1347,9 @@ void Canvas::end_frame() {
     if (!noting_) return;  // drawn at once from some call on
     close_group();
     damage_.clear();
-    const bool whole = !kept_ || !find_damage();
-    if (whole) {
-        damage_.clear();
-    } else {
+    const bool whole = !kept_;
+    if (!whole) {
+        find_damage();
         add_unpainted_damage();
         for (const Claim& c : broken_claims_) add_damage(c.cover);
     }

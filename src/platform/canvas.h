@@ -129,9 +129,10 @@ public:
     // again what earlier layers skipped for it (drawn unskipped), by making
     // every noted call again cut to those places, in order: the same pixels as
     // drawing the frame whole, since no call's pixel depends on where it is
-    // cut. A frame is drawn whole after anything drew on the screen outside a
-    // frame, after the screen's size changed, when layers come in another
-    // order than in the last frame, and after redraw_whole(); when the
+    // cut; a layer drawn before or after other layers than in the last frame
+    // is drawn again where it was and where it is. A frame is drawn whole
+    // after anything drew on the screen outside a frame, after the screen's
+    // size changed, and after redraw_whole(); when the
     // screen's size changes, a picture from outside the calls is put on it or
     // the calls grow too many, the frame draws at once from there. Between
     // frames, calls draw at once.
@@ -236,7 +237,8 @@ private:
     void run(const Call& op, std::string_view text);
     void open_group(int id);
     void close_group();
-    bool find_damage();
+    std::vector<bool> kept_in_order() const;
+    void find_damage();
     void add_damage(const Rect& r);
     void add_unpainted_damage();
     void replay(bool only_damage);
@@ -314,8 +316,7 @@ private:
     bool measuring_ = false;
     Rect measured_, measured_fill_, measured_painted_;
     uint32_t last_text_at_ = 0;  // in last_texts_, of the call that the next noted one is compared with
-    size_t next_last_group_ = 0;  // the last frame's groups from here on may come again in this one
-    bool reordered_ = false;      // a layer came before one it came after in the last frame
+    std::vector<bool> last_taken_;  // the last frame's groups found again in this one
     std::vector<Op> ops_, last_ops_;  // of which this frame's first op_count_, the last frame's as its groups say
     uint32_t op_count_ = 0;
     std::vector<Group> groups_, last_groups_;

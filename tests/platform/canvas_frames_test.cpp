@@ -3,6 +3,8 @@
 // within them, the screen ends as the same calls drawn at once leave it.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/canvas.h"
 #include "support/pixels.h"
 
@@ -236,6 +238,45 @@ TEST(CanvasFramesSurfaces, ASurfaceDrawnOnIsShownAgainAndTheRestKept) {
     }
     EXPECT_EQ(test::colour_at(kept.screen(), 13, 13), kRed);
     EXPECT_EQ(test::colour_at(kept.screen(), 15, 15), kBlue);
+}
+
+// Three overlapping boxes as layers, drawn in the order given: a layer
+// brought to the front or sent back is drawn again where it was and is, and
+// the rest of the screen is kept.
+TEST(CanvasFramesLayers, LayersInAnotherOrderAreDrawnAgainWhereTheyMoved) {
+    struct Box {
+        int id, x, colour;
+    };
+    constexpr Box kBoxes[] = {{1, 4, kRed}, {2, 12, kBlue}, {3, 20, kWhite}};
+    SpriteBank sprites;
+    FontTable fonts;
+    Canvas kept{sprites, fonts, 64, 48}, plain{sprites, fonts, 64, 48};
+    const auto draw = [&](Canvas& c, const std::array<int, 3>& order, bool layered) {
+        c.clear(0);
+        for (int k : order) {
+            const Box& b = kBoxes[k];
+            if (layered) c.begin_layer({.id = b.id, .key = 0}, {});
+            c.set_colour(b.colour);
+            c.fill_box(b.x, 4, 16, 16);
+        }
+        if (layered) c.end_layers();
+    };
+    const uint32_t mark = 0xFF123456u;
+    int step = 0;
+    for (const std::array<int, 3>& order : {std::array{0, 1, 2}, std::array{0, 1, 2}, std::array{1, 2, 0},
+                                            std::array{2, 0, 1}, std::array{2, 1, 0}, std::array{0, 1, 2}}) {
+        // Put on the kept screen by no call, away from the boxes.
+        if (step++ > 0) kept.screen().at(50, 40) = mark;
+        kept.begin_frame();
+        draw(kept, order, true);
+        kept.end_frame();
+        draw(plain, order, false);
+        if (step > 1) {
+            EXPECT_EQ(kept.screen().at(50, 40), mark) << "step " << step;
+        }
+        kept.screen().at(50, 40) = plain.screen().at(50, 40);
+        EXPECT_TRUE(test::same_pixels(kept.screen(), plain.screen())) << "step " << step;
+    }
 }
 
 // Two layers: the back paints the screen white, the front a red box of the
