@@ -426,6 +426,15 @@ void Canvas::clear_transparent() {
     if (!note(OpKind::ClearTransparent, 0, 255, {})) fill_target(0);
 }
 
+void Canvas::paints_opaque(const Rect& box) {
+    if (measuring_) {
+        widen_to(measured_fill_, box);
+        widen_to(measured_painted_, box);
+    } else if (in_layer_ && target_id_ == 0 && !noting_) {
+        widen_to(drawn_cover_, box);
+    }
+}
+
 void Canvas::fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t a) {
     Bitmap& t = target();
     const Rect d = drawable();
@@ -435,13 +444,7 @@ void Canvas::fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t
     y2 = std::min(y2, d.y2 - 1);
     if (x1 > x2 || y1 > y2 || a == 0) return;
     if (a >= 255) {
-        const Rect box{x1, y1, x2 + 1, y2 + 1};
-        if (measuring_) {
-            widen_to(measured_fill_, box);
-            widen_to(measured_painted_, box);
-        } else if (in_layer_ && target_id_ == 0 && !noting_) {
-            widen_to(drawn_cover_, box);
-        }
+        paints_opaque({x1, y1, x2 + 1, y2 + 1});
         const uint32_t p = 0xFF000000u | rgb;
         for_visible(x1, y1, x2, y2, [&](int ya, int yb, int xa, int xb) { fill_block(t, ya, yb, xa, xb, p); });
         return;
@@ -663,7 +666,7 @@ void Canvas::copy_frame_part(const SpriteFrame& f, int sx, int sy, int w, int h,
         return;
     }
     // A picture without a clear pixel (a wallpaper) paints its box over.
-    if (measuring_ && a == 255 && f.solid) widen_to(measured_painted_, Rect::sized(dx, dy, w, h));
+    if (a == 255 && f.solid) paints_opaque(Rect::sized(dx, dy, w, h));
     // Spans: each opaque run of a source row, cut to the part and the block.
     for_visible(dx, dy, dx + w - 1, dy + h - 1, [&](int ya, int yb, int xa, int xb) {
         const int c1 = sx + xa - dx, c2 = sx + xb - dx + 1;  // source columns of the block
@@ -793,8 +796,7 @@ void Canvas::sprite_stretched(std::string_view name, int frame, int x, int y, in
     const int j0 = std::max(0, d.y1 - top), j1 = static_cast<int>(std::min<int64_t>(h, int64_t{d.y2} - top));
     if (i0 >= i1 || j0 >= j1) return;
     // Stretched or not, a picture without a clear pixel paints its box over.
-    if (measuring_ && a == 255 && f->solid)
-        widen_to(measured_painted_, Rect{left + i0, top + j0, left + i1, top + j1});
+    if (a == 255 && f->solid) paints_opaque({left + i0, top + j0, left + i1, top + j1});
     // Nearest neighbour at pixel centres: column i shows source column (i + 1/2) * fw / w.
     column_map_.resize(static_cast<size_t>(i1 - i0));
     for (int i = i0; i < i1; ++i)

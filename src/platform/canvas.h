@@ -162,6 +162,8 @@ private:
     };
     const LineInk& line_ink(Font& font, std::string_view line);
     void put_line_ink(const LineInk& ink, int pen, int baseline, const Rect& d, uint32_t argb);
+    // A box the current call paints opaque: what a layer covers, what a frame paints over.
+    void paints_opaque(const Rect& box);
     void fill_clipped(int x1, int y1, int x2, int y2, uint32_t rgb, uint32_t a);
     void copy_part(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy, uint32_t a, int blend);
     void copy_frame_part(const SpriteFrame& f, int sx, int sy, int w, int h, int dx, int dy, uint32_t a, int blend);

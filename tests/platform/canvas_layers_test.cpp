@@ -64,6 +64,29 @@ TEST_F(CanvasLayers, ALayerSkipsWhatALaterLayerCoveredLastTime) {
     EXPECT_EQ(cv.broken_covers(), 0);
 }
 
+TEST_F(CanvasLayers, APictureWithoutAClearPixelCoversAsAFillDoes) {
+    sprites.add({.name = "tile", .frames = 1, .w = 1, .h = 2, .paint = [](Canvas& c, int) {
+                     c.rect_colour(0, 0, 0, 0, kRed);
+                     c.rect_colour(0, 1, 0, 1, kBlue);
+                 }});
+    for (int round = 0; round < 2; ++round) {
+        cv.clear(kBlack);
+        const LayerName later[] = {kFront};
+        cv.begin_layer(kBack, later);
+        cv.set_colour(kWhite);
+        cv.fill_box(0, 0, 12, 8);
+        seen_before_front = cv.screen();
+        cv.begin_layer(kFront, {});
+        cv.sprite_stretched("tile", 0, 4, 2, 6, 4);
+        cv.end_layers();
+    }
+    EXPECT_EQ(colour_at(seen_before_front, 5, 3), kBlack);  // left for the picture
+    EXPECT_EQ(colour_at(seen_before_front, 3, 3), kWhite);
+    EXPECT_EQ(colour_at(cv.screen(), 5, 3), kRed);
+    EXPECT_EQ(colour_at(cv.screen(), 5, 5), kBlue);
+    EXPECT_EQ(cv.broken_covers(), 0);
+}
+
 TEST_F(CanvasLayers, ANewKeyMeansNothingIsKnown) {
     frame({});
     frame({}, {.id = kFront.id, .key = kFront.key + 1});
