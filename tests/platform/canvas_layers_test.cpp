@@ -26,15 +26,25 @@ void paint_notch(Canvas& c, int) {
     c.rect_colour(0, 1, 0, 1, kBlue);
 }
 
+// 1x2 of red over blue, every pixel opaque.
+void paint_tile(Canvas& c, int) {
+    c.rect_colour(0, 0, 0, 0, kRed);
+    c.rect_colour(0, 1, 0, 1, kBlue);
+}
+
 class CanvasLayers : public ::testing::Test {
 protected:
     SpriteBank sprites;
     FontTable fonts;
     Canvas cv{sprites, fonts, 12, 8};
-    void SetUp() override { sprites.add({.name = "notch", .frames = 1, .w = 2, .h = 2, .paint = paint_notch}); }
+    void SetUp() override {
+        sprites.add({.name = "notch", .frames = 1, .w = 2, .h = 2, .paint = paint_notch});
+        sprites.add({.name = "tile", .frames = 1, .w = 1, .h = 2, .paint = paint_tile});
+    }
 
     // The back layer paints the whole screen white and then whatever `back`
-    // adds; the front layer fills x 4..9 (or fewer), y 2..5 with red.
+    // adds; the front layer fills x 4..9 (or fewer), y 2..5 with red, or
+    // stretches the tile over them.
     void frame(const std::vector<void (*)(Canvas&)>& back, LayerName front = kFront, int front_w = 6) {
         cv.clear(kBlack);
         const LayerName later[] = {front};
@@ -45,10 +55,12 @@ protected:
         seen_before_front = cv.screen();
         cv.begin_layer(front, {});
         cv.set_colour(kRed);
-        cv.fill_box(4, 2, front_w, 4);
+        if (front_picture) cv.sprite_stretched("tile", 0, 4, 2, front_w, 4);
+        else cv.fill_box(4, 2, front_w, 4);
         cv.end_layers();
     }
     Bitmap seen_before_front;
+    bool front_picture = false;
 };
 
 TEST_F(CanvasLayers, ALayerSkipsWhatALaterLayerCoveredLastTime) {
@@ -65,21 +77,9 @@ TEST_F(CanvasLayers, ALayerSkipsWhatALaterLayerCoveredLastTime) {
 }
 
 TEST_F(CanvasLayers, APictureWithoutAClearPixelCoversAsAFillDoes) {
-    sprites.add({.name = "tile", .frames = 1, .w = 1, .h = 2, .paint = [](Canvas& c, int) {
-                     c.rect_colour(0, 0, 0, 0, kRed);
-                     c.rect_colour(0, 1, 0, 1, kBlue);
-                 }});
-    for (int round = 0; round < 2; ++round) {
-        cv.clear(kBlack);
-        const LayerName later[] = {kFront};
-        cv.begin_layer(kBack, later);
-        cv.set_colour(kWhite);
-        cv.fill_box(0, 0, 12, 8);
-        seen_before_front = cv.screen();
-        cv.begin_layer(kFront, {});
-        cv.sprite_stretched("tile", 0, 4, 2, 6, 4);
-        cv.end_layers();
-    }
+    front_picture = true;
+    frame({});
+    frame({});
     EXPECT_EQ(colour_at(seen_before_front, 5, 3), kBlack);  // left for the picture
     EXPECT_EQ(colour_at(seen_before_front, 3, 3), kWhite);
     EXPECT_EQ(colour_at(cv.screen(), 5, 3), kRed);
