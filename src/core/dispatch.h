@@ -36,10 +36,18 @@ struct CalculatorKey {
     const char* code;
 };
 
-// The press table of a window's drawn keys (each with x, y, w and code), all
-// h px high.
-template <class Face, std::size_t N>
-constexpr std::array<CalculatorKey, N> calculator_keys(const Face (&faces)[N], int h) {
+// A calculator key as a window draws it: its place and width (relative to the
+// window), caption, caption colour and the engine's key code.
+struct CalculatorKeyFace {
+    int x, y, w;
+    std::string_view caption;
+    int colour;
+    const char* code;  // nullptr: drawn, but computes nothing ("%")
+};
+
+// The press table of a window's drawn keys, all h px high.
+template <std::size_t N>
+constexpr std::array<CalculatorKey, N> calculator_keys(const CalculatorKeyFace (&faces)[N], int h) {
     std::array<CalculatorKey, N> keys{};
     for (std::size_t i = 0; i < N; ++i) keys[i] = {.x = faces[i].x, .y = faces[i].y, .w = faces[i].w, .h = h, .code = faces[i].code};
     return keys;

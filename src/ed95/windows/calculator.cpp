@@ -18,15 +18,8 @@ constexpr int kMaroon = 128, kRed = 255, kBlue = 16711680, kNavy = look95::kNavy
 
 constexpr int kWideKey = 37, kKeyWidth = 27, kKeyHeight = 17;
 
-struct KeyFace {
-    int x, y, w;
-    std::string_view caption;
-    int colour;
-    const char* code;  // nullptr: "%" is drawn but computes nothing
-};
-
 // clang-format off
-constexpr KeyFace kKeyFaces[] = {
+constexpr CalculatorKeyFace kKeyFaces[] = {
     {.x = 80,  .y = 70,  .w = kWideKey,  .caption = "Back", .colour = kMaroon, .code = "BACK"},
     {.x = 120, .y = 70,  .w = kWideKey,  .caption = "CE",   .colour = kMaroon, .code = "CE"},
     {.x = 160, .y = 70,  .w = kWideKey,  .caption = "C",    .colour = kMaroon, .code = "C"},
@@ -83,7 +76,7 @@ void paint_calculator(Game& g) {
     g.cv.text(x + kDigitsRight, y + kDigitsY, g.calcdigit);
     g.cv.set_halign(HAlign::Left);
 
-    for (const KeyFace& k : kKeyFaces) {
+    for (const CalculatorKeyFace& k : kKeyFaces) {
         const TextOffset at = centred_text(g.cv, k.w, kKeyHeight, k.caption);
         J95BT(g, x + k.x, y + k.y, 1, k.w, kKeyHeight, k.caption, at.dx, at.dy, k.colour);
     }

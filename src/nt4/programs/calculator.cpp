@@ -20,15 +20,8 @@ constexpr int kDarkRed = 128, kRed = 255, kBlue = 16711680, kDarkBlue = 8388608;
 constexpr int kWideKey = 49, kKey = 36, kKeyH = 28;
 constexpr int kNoFocus = -1;
 
-struct KeyFace {
-    int x, y, w;
-    std::string_view caption;
-    int colour;
-    const char* code;  // nullptr: "%" is drawn but computes nothing
-};
-
 // clang-format off
-constexpr KeyFace kKeyFaces[] = {
+constexpr CalculatorKeyFace kKeyFaces[] = {
     {.x = 107, .y = 93,  .w = kWideKey, .caption = "Back", .colour = kDarkRed,  .code = "BACK"},
     {.x = 160, .y = 93,  .w = kWideKey, .caption = "CE",   .colour = kDarkRed,  .code = "CE"},
     {.x = 213, .y = 93,  .w = kWideKey, .caption = "C",    .colour = kDarkRed,  .code = "C"},
@@ -92,7 +85,7 @@ void paint_calculator_nt4(Game& g) {
     g.cv.set_halign(HAlign::Left);
     if (g.calcM != "0") g.cv.text(x + kMemoryMarkX, y + kMemoryMarkY, "M");
 
-    for (const KeyFace& k : kKeyFaces) JNT4BT(g, x + k.x, y + k.y, 1, k.w, kKeyH, k.caption, k.colour, kNoFocus, w);
+    for (const CalculatorKeyFace& k : kKeyFaces) JNT4BT(g, x + k.x, y + k.y, 1, k.w, kKeyH, k.caption, k.colour, kNoFocus, w);
 }
 
 void press_calculator_nt4(Game& g) { press_calculator_key(g, kCalculatorWindowNt4, kKeys); }
