@@ -1245,6 +1245,42 @@ std::vector<bool> Canvas::kept_in_order() const {
     return in_order;
 }
 
+// A layer's calls when some came or went (a caret blinking, a mark put down):
+// the calls alike at its start and at its end are where they were, and the
+// others are drawn again where they were and are (or the layer's whole
+// place, when they are many).
+void Canvas::add_changed_run(const Group& was, const Group& is) {
+    const uint32_t fewer = std::min(was.ops, is.ops);
+    uint32_t head = 0;
+    while (head < fewer && ops_[is.first_op + head].same) ++head;
+    // From the end, calls are compared whole (their texts included).
+    const auto texts_end = [](const Group& g, const std::vector<Op>& ops) {
+        uint32_t end = g.text_at;
+        for (uint32_t k = 0; k < g.ops; ++k) end += ops[g.first_op + k].call.text_size;
+        return end;
+    };
+    uint32_t was_text = texts_end(was, last_ops_), is_text = texts_end(is, ops_);
+    uint32_t tail = 0;
+    while (head + tail < fewer) {
+        const Call& a = last_ops_[was.first_op + was.ops - 1 - tail].call;
+        const Call& b = ops_[is.first_op + is.ops - 1 - tail].call;
+        if (std::memcmp(&a, &b, sizeof(Call)) != 0 ||
+            std::string_view(last_texts_).substr(was_text - a.text_size, a.text_size) !=
+                std::string_view(texts_).substr(is_text - b.text_size, b.text_size))
+            break;
+        was_text -= a.text_size;
+        is_text -= b.text_size;
+        ++tail;
+    }
+    if (was.ops + is.ops - 2 * (head + tail) > 2 * kFewChanges) {
+        add_damage(was.bounds);
+        add_damage(is.bounds);
+        return;
+    }
+    for (uint32_t k = head; k < was.ops - tail; ++k) add_damage(last_ops_[was.first_op + k].bounds);
+    for (uint32_t k = head; k < is.ops - tail; ++k) add_damage(ops_[is.first_op + k].bounds);
+}
+
 // The places where this frame's calls differ from the last frame's: where
 // layers came, went or changed places with others, and where a layer's calls
 // changed.
@@ -1267,8 +1303,7 @@ void Canvas::find_damage() {
         const Group& was = last_groups_[static_cast<size_t>(is.was)];
         came[static_cast<size_t>(is.was)] = true;
         if (was.ops != is.ops) {
-            add_damage(was.bounds);
-            add_damage(is.bounds);
+            add_changed_run(was, is);
             continue;
         }
         int changed = 0;

@@ -241,6 +241,7 @@ private:
     void close_group();
     std::vector<bool> kept_in_order() const;
     void find_damage();
+    void add_changed_run(const Group& was, const Group& is);
     void add_damage(const Rect& r);
     void add_unpainted_damage();
     void replay(bool only_damage);

@@ -198,20 +198,43 @@ TEST_P(CanvasPartFrames, TheScreenEndsAsTheCallsDrawnAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasPartFrames, ::testing::ValuesIn(kPartFrameCases),
                          [](const ::testing::TestParamInfo<PartFrameCase>& i) { return std::string(i.param.name); });
 
-// A surface shown every frame and drawn on between frames (as a paint
-// program's sheet) is shown changed at once, and the frame is still drawn
-// only where it changed.
-TEST(CanvasFramesSurfaces, ASurfaceDrawnOnIsShownAgainAndTheRestKept) {
+// Twin canvases: one keeps its screen between frames, the other draws the
+// same calls at once (without layers).
+class CanvasKeptFrames : public ::testing::Test {
+protected:
     SpriteBank sprites;
     FontTable fonts;
     Canvas kept{sprites, fonts, 64, 48}, plain{sprites, fonts, 64, 48};
+
+    // One frame of draw(canvas, layered) on both. With `marked`, a pixel is
+    // first put at x, y on the kept screen by no call: the frame, drawn only
+    // where it changed, must leave it. Then the screens match.
+    template <class Draw>
+    void frame(Draw draw, bool marked, int x, int y, int step) {
+        constexpr uint32_t kMark = 0xFF123456u;
+        if (marked) kept.screen().at(x, y) = kMark;
+        kept.begin_frame();
+        draw(kept, true);
+        kept.end_frame();
+        draw(plain, false);
+        if (marked) {
+            EXPECT_EQ(kept.screen().at(x, y), kMark) << "step " << step;
+            kept.screen().at(x, y) = plain.screen().at(x, y);
+        }
+        EXPECT_TRUE(test::same_pixels(kept.screen(), plain.screen())) << "step " << step;
+    }
+};
+
+// A surface shown every frame and drawn on between frames (as a paint
+// program's sheet) is shown changed at once, and the frame is still drawn
+// only where it changed.
+TEST_F(CanvasKeptFrames, ASurfaceDrawnOnIsShownAgainAndTheRestKept) {
     for (Canvas* c : {&kept, &plain}) {
         const int sheet = c->surface_create(8, 8);
         c->set_target(sheet);
         c->clear(kWhite);
         c->reset_target();
     }
-    const uint32_t mark = 0xFF123456u;
     for (int step = 0; step < 6; ++step) {
         for (Canvas* c : {&kept, &plain}) {
             if (step == 2) {
@@ -222,19 +245,11 @@ TEST(CanvasFramesSurfaces, ASurfaceDrawnOnIsShownAgainAndTheRestKept) {
             }
             if (step == 4) c->surface_bitmap(1)->at(5, 5) = argb_from_bgr(kBlue);
         }
-        // Put on the kept screen by no call: a frame drawn in part leaves it.
-        if (step >= 3) kept.screen().at(40, 40) = mark;
-        kept.begin_frame();
-        for (Canvas* c : {&kept, &plain}) {
-            c->clear(0);
-            c->draw_surface(1, 10, 10);
-        }
-        kept.end_frame();
-        if (step >= 3) {
-            EXPECT_EQ(kept.screen().at(40, 40), mark) << "step " << step;
-        }
-        kept.screen().at(40, 40) = plain.screen().at(40, 40);
-        EXPECT_TRUE(test::same_pixels(kept.screen(), plain.screen())) << "step " << step;
+        const auto draw = [](Canvas& c, bool) {
+            c.clear(0);
+            c.draw_surface(1, 10, 10);
+        };
+        frame(draw, step >= 3, 40, 40, step);
     }
     EXPECT_EQ(test::colour_at(kept.screen(), 13, 13), kRed);
     EXPECT_EQ(test::colour_at(kept.screen(), 15, 15), kBlue);
@@ -243,39 +258,49 @@ TEST(CanvasFramesSurfaces, ASurfaceDrawnOnIsShownAgainAndTheRestKept) {
 // Three overlapping boxes as layers, drawn in the order given: a layer
 // brought to the front or sent back is drawn again where it was and is, and
 // the rest of the screen is kept.
-TEST(CanvasFramesLayers, LayersInAnotherOrderAreDrawnAgainWhereTheyMoved) {
+TEST_F(CanvasKeptFrames, LayersInAnotherOrderAreDrawnAgainWhereTheyMoved) {
     struct Box {
         int id, x, colour;
     };
     constexpr Box kBoxes[] = {{1, 4, kRed}, {2, 12, kBlue}, {3, 20, kWhite}};
-    SpriteBank sprites;
-    FontTable fonts;
-    Canvas kept{sprites, fonts, 64, 48}, plain{sprites, fonts, 64, 48};
-    const auto draw = [&](Canvas& c, const std::array<int, 3>& order, bool layered) {
-        c.clear(0);
-        for (int k : order) {
-            const Box& b = kBoxes[k];
-            if (layered) c.begin_layer({.id = b.id, .key = 0}, {});
-            c.set_colour(b.colour);
-            c.fill_box(b.x, 4, 16, 16);
-        }
-        if (layered) c.end_layers();
-    };
-    const uint32_t mark = 0xFF123456u;
     int step = 0;
     for (const std::array<int, 3>& order : {std::array{0, 1, 2}, std::array{0, 1, 2}, std::array{1, 2, 0},
                                             std::array{2, 0, 1}, std::array{2, 1, 0}, std::array{0, 1, 2}}) {
-        // Put on the kept screen by no call, away from the boxes.
-        if (step++ > 0) kept.screen().at(50, 40) = mark;
-        kept.begin_frame();
-        draw(kept, order, true);
-        kept.end_frame();
-        draw(plain, order, false);
-        if (step > 1) {
-            EXPECT_EQ(kept.screen().at(50, 40), mark) << "step " << step;
-        }
-        kept.screen().at(50, 40) = plain.screen().at(50, 40);
-        EXPECT_TRUE(test::same_pixels(kept.screen(), plain.screen())) << "step " << step;
+        const auto draw = [&](Canvas& c, bool layered) {
+            c.clear(0);
+            for (int k : order) {
+                const Box& b = kBoxes[k];
+                if (layered) c.begin_layer({.id = b.id, .key = 0}, {});
+                c.set_colour(b.colour);
+                c.fill_box(b.x, 4, 16, 16);
+            }
+            if (layered) c.end_layers();
+        };
+        frame(draw, step > 0, 50, 40, step);  // the mark away from the boxes
+        ++step;
+    }
+}
+
+// A call that comes and goes in a layer (a caret blinking between a field
+// and a label): only its place is drawn again, the rest of the layer is kept.
+TEST_F(CanvasKeptFrames, ACallThatComesAndGoesIsDrawnAgainOnlyWhereItIs) {
+    for (int step = 0; step < 6; ++step) {
+        const bool caret = step % 2 == 1;
+        const auto draw = [&](Canvas& c, bool layered) {
+            c.clear(0);
+            if (layered) c.begin_layer({.id = 1, .key = 0}, {});
+            c.set_alpha(1);
+            c.set_colour(kWhite);
+            c.fill_box(0, 0, 64, 40);
+            if (caret) {
+                c.set_colour(kRed);
+                c.fill_box(30, 4, 1, 10);
+            }
+            c.set_colour(kBlue);
+            c.text(2, 20, "Label");
+            if (layered) c.end_layers();
+        };
+        frame(draw, step > 0, 60, 36, step);  // the mark in the layer, away from the caret
     }
 }
 
