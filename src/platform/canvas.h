@@ -122,20 +122,22 @@ public:
     // A frame of the screen: from begin_frame() to end_frame(), the drawing calls
     // on the screen are noted with the state they use, each layer's calls in a
     // list of their own, and nothing is drawn yet. end_frame() compares every
-    // list with the last frame's and draws only where a layer's calls changed
-    // or a layer came or went (their old and new places), where no large opaque
-    // fill paints the screen over (there each call lands on what the screen
-    // held, as in a frame drawn whole), and where a layer did not paint over
-    // again what earlier layers skipped for it (drawn unskipped), by making
-    // every noted call again cut to those places, in order: the same pixels as
-    // drawing the frame whole, since no call's pixel depends on where it is
-    // cut; a layer drawn before or after other layers than in the last frame
-    // is drawn again where it was and where it is. A frame is drawn whole
-    // after anything drew on the screen outside a frame, after the screen's
-    // size changed, and after redraw_whole(); when the
-    // screen's size changes, a picture from outside the calls is put on it or
-    // the calls grow too many, the frame draws at once from there. Between
-    // frames, calls draw at once.
+    // list with the last frame's and draws again only
+    //  - where calls changed, came or went (of a layer whose calls came or
+    //    went, those between the calls alike at its start and its end);
+    //  - where a layer came or went, or came before or after other layers
+    //    than in the last frame (where it was and where it is);
+    //  - where no large opaque box paints the screen over: there every call
+    //    lands on what the screen held, as in a frame drawn whole;
+    //  - where a layer did not paint over again what earlier layers skipped
+    //    for it (drawn there without skipping),
+    // by making every noted call again cut to those places, in order: the same
+    // pixels as drawing the frame whole, since no call's pixel depends on where
+    // it is cut. A frame is drawn whole after anything drew on the screen
+    // outside a frame, after the screen's size changed, and after
+    // redraw_whole(); when the screen's size changes, a picture from outside
+    // the calls is put on it or the calls grow too many, the frame draws at
+    // once from there. Between frames, calls draw at once.
     void begin_frame();
     void end_frame();
     void redraw_whole() { kept_ = false; }
