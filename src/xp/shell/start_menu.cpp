@@ -216,7 +216,7 @@ void draw_frame(Game& g) {
     g.cv.sprite("JXPuserpicture1", 0, 6, kBandTop + 6);
     g.cv.set_font("sans8b");
     g.cv.set_colour(kBlack);
-    const std::string_view name = logon_account_name(g, 0);
+    const std::string_view name = logged_on_account_xp(g);
     g.cv.text(43, kBandTop + 14, name);
     g.cv.set_colour(kWhite);
     g.cv.text(42, kBandTop + 13, name);
