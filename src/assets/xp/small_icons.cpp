@@ -255,8 +255,14 @@ void paint_xp_small_icon(Canvas& c, int frame) {
     }
 }
 
+// Titles, menu labels and captions stand 14 pixels right of where their icon
+// is drawn; the pictures span columns 1 to 14, so the icon hangs two columns
+// left of its place and a column stays clear before the label's first letter.
+constexpr int kLabelClearance = 2;
+
 void register_xp_small_icon_sprites(SpriteBank& bank) {
-    bank.add({.name = "JXPwindow_baricon1", .frames = kFrames, .w = kIconSize, .h = kIconSize, .paint = paint_xp_small_icon});
+    bank.add({.name = "JXPwindow_baricon1", .frames = kFrames, .w = kIconSize, .h = kIconSize, .xorig = kLabelClearance,
+              .paint = paint_xp_small_icon});
 }
 
 }  // namespace rd

@@ -20,6 +20,8 @@ inline constexpr Rect kLogonTurnOffButtonXp = Rect::sized(10, 322, 120, 28);  //
 // fields; with none named, the one account the machine made for itself.
 int logon_account_count(const Game& g);
 std::string_view logon_account_name(const Game& g, int tile);
+// The account that logged on last; the machine's first account until one does.
+std::string_view logged_on_account_xp(const Game& g);
 // The drawn place of tile i.
 Rect logon_tile_place(int tile);
 

@@ -20,7 +20,8 @@ constexpr std::array<FaceControlXp, 2> kQuestionButtons = {{
 constexpr std::array<FaceControlXp, 4> kButtons = {{
     {.caption = "Help",                  .box = {.x1 = 7,   .y1 = 302, .x2 = 102, .y2 = 319}},
     {.caption = "Next Page",             .box = {.x1 = 154, .y1 = 302, .x2 = 249, .y2 = 319}},
-    {.caption = "Save All Information...", .box = {.x1 = 255, .y1 = 302, .x2 = 350, .y2 = 319}},
+    // As wide as the room between its neighbours allows, for its long caption.
+    {.caption = "Save All Information...", .box = {.x1 = 252, .y1 = 302, .x2 = 353, .y2 = 319}},
     {.caption = "Exit",                  .box = {.x1 = 356, .y1 = 302, .x2 = 451, .y2 = 319}},
 }};
 constexpr std::array<FaceControlXp, 8> kTabs = {{

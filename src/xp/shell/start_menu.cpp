@@ -57,13 +57,13 @@ constexpr StartRow kRows[] = {
     {.text = "Internet Explorer",   .box = left(99, 113),   .does = Does::Nothing,                  .icon = kStartIcons, .frame = 0, .bold = true},
     {.text = "Outlook Express",     .box = left(124, 138),  .does = Does::Nothing,                  .icon = kStartIcons, .frame = 1, .bold = true},
     {.text = "MSN Explorer",        .box = left(145, 165),  .does = Does::Nothing,                  .icon = kStartIcons, .frame = 2},
-    {.text = "Windows Media Player",.box = left(168, 189),  .does = Does::Command,    .value = 84,  .icon = kStartIcons, .frame = 3},
+    {.text = "Windows Media#Player", .box = left(168, 189),  .does = Does::Command,    .value = 84,  .icon = kStartIcons, .frame = 3},
     {.text = "Windows Messenger",   .box = left(192, 213),  .does = Does::Command,    .value = 75,  .icon = kStartIcons, .frame = 4},
     {.text = "Tour Windows XP",     .box = left(215, 238),  .does = Does::Command,    .value = 85,  .icon = kStartIcons, .frame = 5},
     {.text = "Files and Settings#Transfer Wizard", .box = left(241, 263), .does = Does::Nothing,    .icon = kStartIcons, .frame = 6},
     {.text = "All Programs",        .box = left(291, 311),  .does = Does::Programs,                 .icon = kStartIcons, .frame = 7, .bold = true},
     {.text = "My Documents",        .box = right(90, 109),  .does = Does::Open,       .value = 1,   .frame = 1,  .bold = true},
-    {.text = "My Recent Documents", .box = right(109, 128), .does = Does::Recent,                   .frame = 5,  .bold = true},
+    {.text = "My Recent#Documents", .box = right(109, 128), .does = Does::Recent,                   .frame = 5,  .bold = true},
     {.text = "My Pictures",         .box = right(129, 147), .does = Does::Open,       .value = 3,   .frame = 4,  .bold = true},
     {.text = "My Music",            .box = right(147, 166), .does = Does::OpenLower,  .value = 2,   .frame = 3,  .bold = true},
     {.text = "My Computer",         .box = right(167, 183), .does = Does::OpenLower,  .value = 0,   .frame = 0,  .bold = true},
@@ -216,7 +216,7 @@ void draw_frame(Game& g) {
     g.cv.sprite("JXPuserpicture1", 0, 6, kBandTop + 6);
     g.cv.set_font("sans8b");
     g.cv.set_colour(kBlack);
-    const std::string_view name = logon_account_name(g, 0);
+    const std::string_view name = logged_on_account_xp(g);
     g.cv.text(43, kBandTop + 14, name);
     g.cv.set_colour(kWhite);
     g.cv.text(42, kBandTop + 13, name);

@@ -81,6 +81,17 @@ TEST(ProgramFacesXp, EveryDrawnControlStandsOnItsBox) {
 
 struct ProgramFacesDesktop : DesktopXp {};
 
+// A caption wider than its button would run over the button's edges; each
+// one leaves a pixel free inside the border on both sides.
+TEST_F(ProgramFacesDesktop, EveryButtonsCaptionFitsInsideIt) {
+    using List = std::span<const FaceControlXp> (*)();
+    const List lists[] = {dxdiag_question_buttons_xp, dxdiag_buttons_xp, msconfig_buttons_xp, media_wizard_buttons_xp};
+    g.cv.set_font("sans7");
+    for (List list : lists)
+        for (const FaceControlXp& c : list())
+            EXPECT_LE(g.cv.text_width(c.caption), c.box.w() - 4) << c.caption;
+}
+
 TEST_F(ProgramFacesDesktop, ThePlayersPictureStandsStillWhileMinimised) {
     g.MULTIP[kMediaPlayer].set(7.0);
     open(kMediaPlayer);

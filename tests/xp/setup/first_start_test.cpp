@@ -198,6 +198,20 @@ TEST_F(XpWayOut, LogOffSavesTheSettingsAndLogOnReturnsToTheDesktop) {
     EXPECT_TRUE(desktop_phase_xp(h.g));
 }
 
+TEST_F(XpWayOut, TheDesktopIsTheAccountsThatLoggedOn) {
+    EXPECT_EQ(logged_on_account_xp(h.g), "Ann") << "the first account, before anyone logs on";
+    for (int tile : {1, 0}) {
+        open_log_off_xp(h.g);
+        h.frame();
+        press_drawn(h, power_button_place(true, 0));  // Switch User
+        ASSERT_TRUE(at(kDesktopLevelXp, kLogonXp));
+        press_drawn(h, logon_tile_place(tile));
+        wait_out_step(h, 200);
+        ASSERT_TRUE(desktop_phase_xp(h.g));
+        EXPECT_EQ(logged_on_account_xp(h.g), logon_account_name(h.g, tile)) << tile;
+    }
+}
+
 TEST_F(XpWayOut, EachDialogButtonLeadsWhereItSays) {
     struct Case {
         bool log_off;

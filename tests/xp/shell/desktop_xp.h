@@ -38,7 +38,11 @@ struct DesktopXp : ::testing::Test {
     std::vector<int> listed() const { return listed_windows(g.PROGACTIVITY); }
     std::vector<int> slots() const { return listed_windows(g.J31pmain); }
     int colour(int x, int y) const { return colour_at(g.cv.screen(), x, y); }
-    bool shows(std::string_view sprite, int frame, int x, int y) { return sprite_shows(g, sprite, frame, x, y); }
+    // Whether the frame shows as drawn at x, y: about the sprite's origin.
+    bool shows(std::string_view sprite, int frame, int x, int y) {
+        const SpriteDef* def = g.sprites.find(sprite);
+        return def && sprite_shows(g, sprite, frame, x - def->xorig, y - def->yorig);
+    }
 };
 
 }  // namespace rd::test

@@ -224,6 +224,17 @@ TEST_F(Cascades, TheEmptyListRunsNothing) {
     EXPECT_EQ(g.JXProgactmax, 0);
 }
 
+// A row's picture stands left of its label and leaves the column before the
+// label clear, so no label's first letter runs into its picture.
+TEST_F(Cascades, EveryRowsPictureEndsBeforeItsLabel) {
+    h.frame();
+    constexpr int x = 109, y = 163, width = 175;
+    const int before_label = x + 22 - 1, plain = x + width - 3;
+    for (int r : {3, 16, 29, 46, 59, 72, 85, 98, 111, 124, 137, 150, 163})
+        for (int k = 0; k <= 12; ++k)
+            EXPECT_EQ(colour(before_label, y + r + k), colour(plain, y + r + k)) << "row at " << y + r;
+}
+
 TEST_F(Cascades, TheSeparatorFadesFromGreyToWhite) {
     h.frame();
     // Below "Windows Update": the row offset 42 from the top at 163.

@@ -3,7 +3,11 @@
 // the press is used up so the dispatcher does not press it again.
 #include "xp/shell/start_menu.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/hit_test.h"
+#include "platform/bitmap.h"
 #include "xp/shell/desktop_xp.h"
 #include "xp/shell/desktop.h"
 #include "xp/shell/menus.h"
@@ -24,6 +28,29 @@ struct StartMenuXp : DesktopXp {
         return false;
     }
 };
+
+// A name too long for its row would be cut at the row's edge (or short of the
+// recent list's arrow); every name ends before it, so the last columns of
+// each row's room hold nothing but the column's own colour. "Internet
+// Explorer" fills its room to the last column and is left out.
+TEST_F(StartMenuXp, EveryRowsNameEndsShortOfItsRowsEdge) {
+    struct Case {
+        int edge;    // the first column the name may not reach
+        int y1, y2;  // the row as drawn
+        int background;
+    };
+    constexpr int kLeft = make_colour(255, 255, 255), kRight = make_colour(211, 229, 250);
+    std::vector<Case> cases;
+    for (auto [y1, y2] : {std::pair{124, 138}, {145, 165}, {168, 189}, {192, 213}, {215, 238}, {241, 263}})
+        cases.push_back({.edge = 112, .y1 = y1 + 7, .y2 = y2 + 7, .background = kLeft});
+    cases.push_back({.edge = 209, .y1 = 109 + 7, .y2 = 128 + 7, .background = kRight});  // the arrow's row
+    for (auto [y1, y2] : {std::pair{90, 109}, {129, 147}, {147, 166}, {167, 183}, {185, 204}, {204, 221}, {222, 239},
+                          {244, 262}, {262, 280}, {282, 299}})
+        cases.push_back({.edge = 219, .y1 = y1 + 7, .y2 = y2 + 7, .background = kRight});
+    for (const Case& c : cases)
+        for (int y = c.y1 + 1; y < c.y2; ++y)
+            for (int x = c.edge - 2; x < c.edge; ++x) EXPECT_EQ(colour(x, y), c.background) << x << "," << y;
+}
 
 TEST_F(StartMenuXp, TheStartButtonOpensAndClosesTheMenu) {
     g.JXPOPENMENU = kProgramsMenuXp;
