@@ -7,9 +7,13 @@ namespace rd {
 
 namespace {
 
-constexpr int kCaretW = 1, kCaretH = 13;
+// The fields place the picture two pixels left of where their text ends, so
+// the line is its third column: it stands just after the last character and
+// never on it.
+constexpr int kCaretW = 3, kCaretH = 13;
+constexpr int kLineX = 2;
 
-void paint_caret(Canvas& c, int) { art::box(c, 0, 0, kCaretW, kCaretH, art::kBlack); }
+void paint_caret(Canvas& c, int) { art::box(c, kLineX, 0, 1, kCaretH, art::kBlack); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "look/bevels.h"
 #include "nt4/desktop/command_bank.h"
 #include "nt4/desktop/menu_tables.h"
+#include "nt4/desktop/roles.h"
 #include "nt4/look/look_nt4.h"
 
 namespace rd {
@@ -112,6 +113,15 @@ void JNT4MM(Game& g, int count, int x, int y, int width, int selector, int table
 }
 
 void JNT4MCLK(Game& g, int id, int) { resolve_menu_press(g, set_of(id), id); }
+
+void place_menu_nt4(Game& g, int id, int x, int y) {
+    const MenuPlace* p = find_place(id);
+    if (!p) return;
+    JNT4MD(g, p->table, p->selector);
+    const int height = lay_out_menu(g, *set_of_table(p->table).style, p->rows, x, y, p->width).height;
+    g.JXPMWinX = std::clamp(x, 0, kNt4Roles.screen_w - p->width);
+    g.JXPMWinY = std::clamp(y, 0, kNt4Roles.screen_h - height);
+}
 
 bool pointer_on_open_menu_nt4(Game& g) {
     // The engine tests every open level with the one style it is given: a

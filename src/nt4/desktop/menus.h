@@ -19,6 +19,9 @@ void JNT4MM(Game& g, int count, int x, int y, int width, int selector, int table
 // Resolves the current left press against open menu `id`: the row under the
 // pointer runs its command, then every level closes. `level` changes nothing.
 void JNT4MCLK(Game& g, int id, int level);
+// Places menu `id`, one of those opened where they are asked for, at x, y, or
+// as much further left and up as it takes to lie whole on the screen.
+void place_menu_nt4(Game& g, int id, int x, int y);
 // Whether the pointer lies on one of the open levels as they lie now.
 bool pointer_on_open_menu_nt4(Game& g);
 

@@ -7,6 +7,7 @@
 #include "core/hit_test.h"
 #include "core/menu_layout.h"
 #include "nt4/desktop/desktop.h"
+#include "nt4/desktop/menus.h"
 #include "nt4/programs/card_game.h"
 #include "nt4/programs/mine_game.h"
 
@@ -47,8 +48,7 @@ void JNT4GLOBALRCLK(Game& g) {
     g.global._program = 0;
     close_menu_levels(g);
     g.JXPOPENMENU = kDesktopContextMenu;
-    g.JXPMWinX = g.global._posX;
-    g.JXPMWinY = g.global._posY;
+    place_menu_nt4(g, kDesktopContextMenu, g.global._posX, g.global._posY);
 }
 
 }  // namespace rd

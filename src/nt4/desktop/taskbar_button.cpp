@@ -6,6 +6,7 @@
 #include "ed95/shell/taskbar_button.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/lifecycle.h"
+#include "nt4/desktop/menus.h"
 
 namespace rd {
 
@@ -29,10 +30,10 @@ void resolve_pending_press(Game& g, int w, bool on_button, bool last) {
         }
     } else if (g.JXPClicktskb == kRightPress) {
         if (on_button || last) {
-            toggle_level_one(g, on_button ? kWindowMenu : kTaskbarMenu);
+            const int menu = on_button ? kWindowMenu : kTaskbarMenu;
+            toggle_level_one(g, menu);
             if (on_button) g.JXPMWin = w;
-            g.JXPMWinX = g.global._posX;
-            g.JXPMWinY = g.global._posY - kMenuRise;
+            place_menu_nt4(g, menu, g.global._posX, g.global._posY - kMenuRise);
             g.JXPClicktskb = 0;
         }
     }

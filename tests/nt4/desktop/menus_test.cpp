@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/menu_layout.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/desktop_nt4.h"
 #include "nt4/desktop/menu_tables.h"
+#include "nt4/look/look_nt4.h"
 
 namespace rd::test {
 namespace {
@@ -159,6 +161,38 @@ TEST_F(MenusNt4, TheRightPressOnTheDesktopOpensItsMenuAtThePointer) {
     EXPECT_EQ(g.JXPOPENMENU, 1);
     EXPECT_EQ(g.JXPMWinX, 400);
     EXPECT_EQ(g.JXPMWinY, 300);
+}
+
+// A menu opened at the pointer near the screen's right or bottom edge moves
+// in so that it lies whole on the screen: its right edge within the screen and
+// its dark bottom line drawn on it.
+TEST_F(MenusNt4, AMenuOpenedAtThePointerNearAnEdgeLiesWhollyOnTheScreen) {
+    struct Case {
+        const char* what;
+        int x, y;
+        bool taskbar;
+        int menu;
+    };
+    for (const Case c : {Case{"desktop, right edge", 780, 300, false, 1}, Case{"desktop, bottom", 300, 560, false, 1},
+                         Case{"desktop, corner", 795, 563, false, 1}, Case{"taskbar, right end", 725, 580, true, 1001}}) {
+        close_menu_levels(g);
+        if (c.taskbar) open(kCalculator);
+        h.move(5, 5);
+        h.frame();
+        h.right(c.x, c.y);
+        h.move(5, 5);
+        h.frame();
+        ASSERT_EQ(g.JXPOPENMENU, c.menu) << c.what;
+        EXPECT_LE(g.mposx + g.mweight, 800) << c.what;
+        EXPECT_GE(g.mposx, 0) << c.what;
+        bool bottom_drawn = false;
+        for (int y = g.mposy + 1; y < 600 && !bottom_drawn; ++y) {
+            bool dark = true;
+            for (int x = g.mposx; x < g.mposx + g.mweight && dark; ++x) dark = colour(x, y) == look_nt4::kBlack;
+            bottom_drawn = dark;
+        }
+        EXPECT_TRUE(bottom_drawn) << c.what;
+    }
 }
 
 TEST_F(MenusNt4, TheRightPressOnATaskbarButtonOpensItsWindowMenu) {

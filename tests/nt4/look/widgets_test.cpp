@@ -143,7 +143,7 @@ TEST_F(WidgetsNt4, AFocusedFieldBlinksItsCaretAndHandsEnterToTheDefaultButton) {
         g._gif = gif;
         g.cv.clear(kDesktop);
         JNT4TXTAREA(g, kX, kY, 150, 20, 1, 0, kOwner, "");
-        EXPECT_EQ(caret_at(kX + 2), gif <= 10) << gif;  // an empty field's caret
+        EXPECT_EQ(caret_at(kX + 4), gif <= 10) << gif;  // an empty field's caret, where text begins
     }
     EXPECT_EQ(g.tabChoise, 3);
     EXPECT_EQ(g.curdetect, "");
@@ -151,9 +151,38 @@ TEST_F(WidgetsNt4, AFocusedFieldBlinksItsCaretAndHandsEnterToTheDefaultButton) {
     g.cv.clear(kDesktop);
     JNT4TXTAREA(g, kX, kY, 150, 20, 1, 0, kOwner, "notepad");
     g.cv.set_font("msans7");
-    EXPECT_TRUE(caret_at(kX + 4 + g.cv.text_width("notepad") - 2));
+    EXPECT_TRUE(caret_at(kX + 4 + g.cv.text_width("notepad")));
     EXPECT_EQ(g.curdetect, "notepad");
 }
+
+// The caret comes after the last letter, wherever that letter's ink ends: the
+// column it paints is clear of the text drawn without it.
+class CaretAfterText : public WidgetsNt4, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CaretAfterText, StandsRightOfTheLastLettersInk) {
+    const char* text = GetParam();
+    g.JXPWactive = kOwner;
+    g._gif = 0;
+    const auto field = [&](int focus) {
+        g.tabIndex = focus;
+        g.cv.clear(kDesktop);
+        JNT4TXTAREA(g, kX, kY, 150, 20, 1, 0, kOwner, text);
+        return g.cv.screen();
+    };
+    const Bitmap plain = field(1);
+    const Bitmap focused = field(0);
+    int ink_right = -1, caret = -1;
+    for (int x = kX + 2; x < kX + 148; ++x)
+        for (int y = kY + 2; y < kY + 18; ++y) {
+            if (colour_at(plain, x, y) == kBlack) ink_right = x;
+            if (colour_at(focused, x, y) == kBlack && colour_at(plain, x, y) != kBlack && caret < 0) caret = x;
+        }
+    ASSERT_GE(caret, 0) << text;
+    EXPECT_GT(caret, ink_right) << text;
+    for (int y = kY + 4; y < kY + 17; ++y) EXPECT_EQ(colour_at(focused, caret, y), kBlack) << text << " row " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CaretAfterText, ::testing::Values("Administrator", "notepad", "255", "W", "CORP"));
 
 TEST_F(WidgetsNt4, AnUnfocusedFieldOrOneOfAnInactiveWindowShowsNoCaretAndLeavesTheFocus) {
     g._gif = 0;
@@ -165,7 +194,7 @@ TEST_F(WidgetsNt4, AnUnfocusedFieldOrOneOfAnInactiveWindowShowsNoCaretAndLeavesT
         g.tabChoise = 0;
         g.cv.clear(kDesktop);
         JNT4TXTAREA(g, kX, kY, 150, 20, 1, 0, kOwner, "");
-        EXPECT_NE(colour(kX + 2, 106), kBlack) << active;
+        EXPECT_NE(colour(kX + 4, 106), kBlack) << active;
         EXPECT_EQ(g.tabChoise, 0) << active;
         EXPECT_EQ(g.curdetect, "before") << active;
     }
@@ -208,7 +237,7 @@ TEST_F(WidgetsNt4, AddressPartsTakeTheCaretByPartAndGreyWhenNotEditable) {
         JNT4INPUT(g, kX, kY, 3, 1, "255", 2);  // the focused part, editable or not
         EXPECT_EQ(g.curdetect, "255") << editable;
         g.cv.set_font("msans7");
-        EXPECT_EQ(colour(kX + 4 + g.cv.text_width("255") - 2, 108), kBlack) << editable;
+        EXPECT_EQ(colour(kX + 4 + g.cv.text_width("255"), 108), kBlack) << editable;
     }
 }
 
