@@ -236,6 +236,7 @@ void reset_controller_screens(Game& g) {
 
 void reset_profile_and_screen_values(Game& g) {
     for (int i = 0; i < 5; ++i) g.userxp[i] = "";
+    g.xp_account = 0;
     g.userav = 0;
     g.vistabg = -1;
     for (int i = 1; i <= 4; ++i) g.global.cmd[i] = "";

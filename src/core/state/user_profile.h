@@ -16,6 +16,7 @@ struct UserProfileGlobals {
 
 struct UserProfile {
     FixedArray<std::string, 5> userxp;  // XP account names
+    int xp_account = 0;                // the XP account logged on last: its tile on the logon screen
     int userav = 0;                    // Vista account picture 0..7
     int vistabg = -1;                  // Vista background 0..5, -1 none chosen
 };

@@ -82,9 +82,7 @@ std::string_view logon_account_name(const Game& g, int tile) {
     return kOnlyAccount;
 }
 
-// The account that logs on is kept as its picture, the tile's place: each
-// account wears the picture of its place on the logon screen.
-std::string_view logged_on_account_xp(const Game& g) { return logon_account_name(g, g.userav); }
+std::string_view logged_on_account_xp(const Game& g) { return logon_account_name(g, g.xp_account); }
 
 Rect logon_tile_place(int tile) { return Rect::sized(kTilesX, kTilesY + tile * kTileGap, kTileW, kTileH); }
 
@@ -128,7 +126,7 @@ void run_xp_logon_screens(Game& g) {
 void press_xp_logon_screen(Game& g) {
     for (int i = 0; i < logon_account_count(g); ++i) {
         if (hit_drawn(g, logon_tile_place(i))) {
-            g.userav = i;
+            g.xp_account = i;
             go_to(g, kWelcomeScreenXp);
             return;
         }
