@@ -896,16 +896,6 @@ int Canvas::sprite_frames(std::string_view name) const {
     return d ? d->frames : 0;
 }
 
-void Canvas::blit(const Bitmap& src, int x, int y, double alpha, int blend) {
-    if (target_id_ == 0 && !in_op_) {
-        // A picture from outside the noted calls: the frame is drawn from here at once.
-        draw_now();
-        kept_ = false;
-    }
-    if (&src == &target()) return;  // a picture onto itself would read what it just wrote
-    copy_part(src, 0, 0, src.width(), src.height(), x, y, alpha_byte(alpha), blend);
-}
-
 // ---------------------------------------------------------------- text
 
 void Canvas::text(int x, int y, std::string_view s) { text_colour(x, y, s, colour_); }
@@ -1086,6 +1076,10 @@ int Canvas::text_height(std::string_view s) {
 
 // ---------------------------------------------------------------- frames
 
+bool Canvas::same_call(const Call& a, std::string_view a_text, const Call& b, std::string_view b_text) {
+    return std::memcmp(&a, &b, sizeof(Call)) == 0 && a_text == b_text;
+}
+
 bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
                   std::initializer_list<double> f, std::string_view text) {
     if (target_id_ != 0 || in_op_) return false;
@@ -1122,8 +1116,7 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
     op.same = false;
     if (group.was >= 0 && place < last_groups_[static_cast<size_t>(group.was)].ops) {
         const Op& was = last_ops_[last_groups_[static_cast<size_t>(group.was)].first_op + place];
-        op.same = std::memcmp(&was.call, &c, sizeof(Call)) == 0 &&
-                  std::string_view(last_texts_).substr(last_text_at_, was.call.text_size) == text;
+        op.same = same_call(was.call, std::string_view(last_texts_).substr(last_text_at_, was.call.text_size), c, text);
         last_text_at_ += was.call.text_size;
         if (op.same) {
             op.bounds = was.bounds;
@@ -1224,6 +1217,11 @@ void Canvas::add_damage(const Rect& r) {
     damage_.assign(1, around);
 }
 
+void Canvas::add_both_places(const Group& was, const Group& is) {
+    add_damage(was.bounds);
+    add_damage(is.bounds);
+}
+
 // Which of the groups that were in the last frame too come in the order they
 // came then: the longest run of them in that order. The others moved.
 std::vector<bool> Canvas::kept_in_order() const {
@@ -1264,17 +1262,15 @@ void Canvas::add_changed_run(const Group& was, const Group& is) {
     while (head + tail < fewer) {
         const Call& a = last_ops_[was.first_op + was.ops - 1 - tail].call;
         const Call& b = ops_[is.first_op + is.ops - 1 - tail].call;
-        if (std::memcmp(&a, &b, sizeof(Call)) != 0 ||
-            std::string_view(last_texts_).substr(was_text - a.text_size, a.text_size) !=
-                std::string_view(texts_).substr(is_text - b.text_size, b.text_size))
+        if (!same_call(a, std::string_view(last_texts_).substr(was_text - a.text_size, a.text_size), b,
+                       std::string_view(texts_).substr(is_text - b.text_size, b.text_size)))
             break;
         was_text -= a.text_size;
         is_text -= b.text_size;
         ++tail;
     }
     if (was.ops + is.ops - 2 * (head + tail) > 2 * kFewChanges) {
-        add_damage(was.bounds);
-        add_damage(is.bounds);
+        add_both_places(was, is);
         return;
     }
     for (uint32_t k = head; k < was.ops - tail; ++k) add_damage(last_ops_[was.first_op + k].bounds);
@@ -1292,8 +1288,7 @@ void Canvas::find_damage() {
         if (is.was >= 0 && !in_order[i]) {
             // Drawn before or after other layers than last time: where it was and is.
             came[static_cast<size_t>(is.was)] = true;
-            add_damage(last_groups_[static_cast<size_t>(is.was)].bounds);
-            add_damage(is.bounds);
+            add_both_places(last_groups_[static_cast<size_t>(is.was)], is);
             continue;
         }
         if (is.was < 0) {
@@ -1311,8 +1306,7 @@ void Canvas::find_damage() {
             const Op& b = ops_[is.first_op + k];
             if (b.same) continue;
             if (++changed > kFewChanges) {
-                add_damage(was.bounds);
-                add_damage(is.bounds);
+                add_both_places(was, is);
                 break;
             }
             add_damage(last_ops_[was.first_op + k].bounds);

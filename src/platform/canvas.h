@@ -106,9 +106,6 @@ public:
     int surface_getpixel(int id, int x, int y) const;  // game colour, 0 outside
     Bitmap* surface_bitmap(int id);  // to change its pixels directly
 
-    // Copies a whole bitmap (its own alpha times the given alpha) at x, y.
-    void blit(const Bitmap& src, int x, int y, double alpha = 1.0, int blend = 16777215);
-
     // Drawing in layers, back to front (the windows). While a layer draws on the
     // screen, it skips the pixels that a layer still to come covered with one
     // opaque fill the last time that layer was drawn with the same key: that
@@ -135,9 +132,9 @@ public:
     // pixels as drawing the frame whole, since no call's pixel depends on where
     // it is cut. A frame is drawn whole after anything drew on the screen
     // outside a frame, after the screen's size changed, and after
-    // redraw_whole(); when the screen's size changes, a picture from outside
-    // the calls is put on it or the calls grow too many, the frame draws at
-    // once from there. Between frames, calls draw at once.
+    // redraw_whole(); when the screen's size changes or the calls grow too
+    // many, the frame draws at once from there. Between frames, calls draw at
+    // once.
     void begin_frame();
     void end_frame();
     void redraw_whole() { kept_ = false; }
@@ -238,6 +235,8 @@ private:
     // (then true: the call is done for now); otherwise the call draws at once.
     bool note(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
               std::initializer_list<double> f = {}, std::string_view text = {});
+    // Two calls with their texts, byte for byte: the same call draws the same pixels.
+    static bool same_call(const Call& a, std::string_view a_text, const Call& b, std::string_view b_text);
     void run(const Call& op, std::string_view text);
     void open_group(int id);
     void close_group();
@@ -245,6 +244,7 @@ private:
     void find_damage();
     void add_changed_run(const Group& was, const Group& is);
     void add_damage(const Rect& r);
+    void add_both_places(const Group& was, const Group& is);  // a layer's place last frame and now
     void add_unpainted_damage();
     void replay(bool only_damage);
     void draw_now();

@@ -55,11 +55,12 @@ const FrameCase kFrameCases[] = {
                  for (int again = 0; again < 12; ++again) c.pixel(x, y);
      },
      nothing},
-    // A picture from outside the calls.
-    {"BlittedWithinTheFrame",
+    // A translucent surface made and shown within the frame.
+    {"SurfaceShownWithinTheFrame",
      [](Canvas& c) {
-         Bitmap b(5, 5, 0x80FF0000u);
-         c.blit(b, 20, 8);
+         const int sheet = c.surface_create(5, 5);
+         c.surface_bitmap(sheet)->fill(0x80FF0000u);
+         c.draw_surface(sheet, 20, 8);
      },
      nothing},
 };
