@@ -4,9 +4,11 @@
 // family is one table of these (the 95 family's: look/scheme95.h) plus the
 // widgets of its own, drawn on the same primitives.
 //
-// NT 4.0's own widgets (the push button with its pressed look, the default
-// button's black frame and focus dots, the field with focus) stand in its look
-// folder (nt4/look/), built from draw_bevel and these pieces with NT 4.0's Looks.
+// What the classic editions (95, NT 4.0, 2000) share of their widgets and
+// frames stands in family/classic/; NT 4.0's own (the push button with its
+// pressed look, the default button's black frame and focus dots, the field
+// with focus) in its look folder (nt4/look/), built from draw_bevel and these
+// pieces with NT 4.0's Looks.
 #pragma once
 #include <string_view>
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "platform/rect.h"
 
 namespace rd {

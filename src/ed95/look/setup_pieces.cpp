@@ -5,7 +5,7 @@
 
 #include "core/game.h"
 #include "core/screens/text_mode.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "look/pieces.h"
 #include "platform/bevel.h"
 

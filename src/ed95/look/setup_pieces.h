@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 #include "platform/rect.h"
 
 namespace rd {
@@ -17,7 +17,7 @@ struct Game;
 
 namespace look95 {
 
-// The text mode's colours, beside the 95 look's own (look95.h).
+// The text mode's colours, beside the 95 look's own (family/classic/classic.h).
 // clang-format off
 inline constexpr int kTextBlue   = 11141120;  // the text mode's blue background
 inline constexpr int kTextGrey   = 11184810;

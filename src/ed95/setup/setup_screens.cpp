@@ -7,7 +7,7 @@
 
 #include "core/game.h"
 #include "ed95/look/setup_pieces.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "ed95/setup/boxes.h"
 #include "ed95/setup/fixed_click.h"
 #include "ed95/setup/fixed_controls.h"

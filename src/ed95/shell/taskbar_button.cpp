@@ -5,7 +5,7 @@
 
 #include "core/game.h"
 #include "core/hit_test.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "ed95/shell/descriptor.h"
 #include "ed95/shell/lifecycle.h"
 

@@ -1,43 +1,47 @@
 #include "ed95/shell/window_frame.h"
 
-#include "core/descriptor_table.h"
 #include "core/game.h"
-#include "ed95/look/widgets.h"
 #include "ed95/shell/descriptor.h"
 #include "ed95/shell/menu_bar.h"
 #include "ed95/windows/content.h"
+#include "family/classic/widgets.h"
+#include "family/classic/window_frame.h"
+#include "look/scheme95.h"
 
 namespace rd {
 
 namespace {
 
-constexpr const char* kCaptionButtons = "J95bbar1";
-constexpr const char* kSmallIcons = "J95window_baricon1";
+const Look& look95_always(const Game&) { return look95::kLook95; }
 
-// J95bbar1 frames.
-constexpr int kCloseGreyed = 0, kCloseButton = 1, kHelpButton = 2, kMaximiseButton = 3, kRestoreButton = 4,
-              kMinimiseButton = 5, kMaximiseGreyed = 6, kMinimiseGreyed = 7;
-
-void caption_buttons(Game& g, int w) {
-    const int right = g.W31PX[w] + g.W31SX[w];
-    const int y = g.W31PY[w] + kCaptionButtonTop;
-    const auto button = [&](int frame, int from_right) { g.cv.sprite(kCaptionButtons, frame, right - from_right, y); };
-
-    if (g.XPBUTTONCLOSE == 1) button(kCloseButton, kCloseFromRight);
-    if (g.XPBUTTONCLOSE == 0) button(kCloseGreyed, kCloseFromRight);
-
-    if (g.XPBUTTONMAX == 1) button(g.W31MX[w] == 0 ? kMaximiseButton : kRestoreButton, kMaximiseFromRight);
-    if (g.XPBUTTONMAX == -1) button(kMaximiseGreyed, kMaximiseFromRight);
-
-    if (g.XPBUTTONMIN == 1) button(kMinimiseButton, kMinimiseFromRight);
-    if (g.XPBUTTONMIN == -1) button(kMinimiseGreyed, kMinimiseFromRight);
-
-    // Help sits beside the close box when the window has no other button.
-    if (g.XPBUTTONHELP == 1) {
-        const bool alone = g.XPBUTTONMAX == 0 && g.XPBUTTONMIN == 0;
-        button(kHelpButton, alone ? kMaximiseFromRight : kHelpFromRight);
-    }
-}
+// clang-format off
+constexpr ClassicFrame kFrame95 = {
+    .splash              = in_splash_state,
+    .look                = look95_always,
+    .child_look          = &look95::kLook95,
+    .extension           = J95WEXT,
+    .menu_bar            = J95WM,
+    .contents            = J95CON,
+    .child_contents      = J95CONC,
+    // J95bbar1 has no held-down pictures: a press shows nothing.
+    .caption_buttons     = "J95bbar1",
+    .close               = {.shown = 1, .pressed = 1, .greyed = 0},
+    .maximise            = {.shown = 3, .pressed = 3, .greyed = 6},
+    .restore             = {.shown = 4, .pressed = 4, .greyed = 6},
+    .minimise            = {.shown = 5, .pressed = 5, .greyed = 7},
+    .help                = {.shown = 2, .pressed = 2, .greyed = -1},
+    .places              = {.close = kCloseFromRight, .maximise = kMaximiseFromRight, .minimise = kMinimiseFromRight,
+                            .help = kHelpFromRight, .top = kCaptionButtonTop},
+    .shows_press         = false,
+    .button_w            = 0,
+    .button_h            = 0,
+    .child_close_always  = true,
+    .title_icons         = "J95window_baricon1",
+    .icon_dx             = 5,
+    .icon_dy             = 4,
+    .icon_after_contents = false,
+};
+// clang-format on
 
 }  // namespace
 
@@ -46,35 +50,10 @@ bool in_splash_state(const Game& g, int w) {
     return w == 3 && g.MULTIP[3].equals(17);
 }
 
-void J95WC(Game& g, int w) {
-    g.window = w;
-    if (in_splash_state(g, w)) {
-        J95CON(g, w);
-        return;
-    }
-    if (g.W31MZ[w] != 0) return;
-
-    const int px = g.W31PX[w], py = g.W31PY[w];
-    frame_bevel(g, px, py, g.W31SX[w], g.W31SY[w]);
-    J95WEXT(g, w);
-
-    // The descriptor may be rewritten by the contents; keep what this frame needs.
-    const int icon = g.XPICOP;
-    title_bar(g, px, py, g.W31SX[w], g.XPWNAME, g.JXPWactive == w, icon >= 0);
-
-    caption_buttons(g, w);
-    J95WM(g);
-    J95CON(g, w);
-    if (icon >= 0) g.cv.sprite(kSmallIcons, icon, px + 5, py + 4);
-}
+void J95WC(Game& g, int w) { classic_window_frame(g, w, kFrame95); }
 
 void J95WCI(Game& g, int kind, int x, int y, int w, int h, std::string_view title) {
-    keep_child_dialog(g, kind, x, y, w, h, title);
-
-    frame_bevel(g, x, y, w, h);
-    title_bar(g, x, y, w, title, true);
-    close_box(g, x, y, w);
-    J95CONC(g, kind);
+    classic_child_frame(g, kind, x, y, w, h, title, kFrame95);
 }
 
 }  // namespace rd

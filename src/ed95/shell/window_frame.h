@@ -1,5 +1,6 @@
-// The 95 window frame: 3D edges, title bar, title, caption buttons, menu-bar
-// labels, the client area through the content chain, and the title-bar icon.
+// The 95 window frame: the classic frame's steps (family/classic/window_frame.h)
+// on 95's data: the 95 Look, the caption buttons of J95bbar1 with no pressed
+// look, the title-bar icons of J95window_baricon1, and the 95 content chain.
 #pragma once
 #include <string_view>
 

@@ -12,7 +12,7 @@
 
 #include "core/game.h"
 #include "ed95/look/dialog_parts.h"
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 #include "ed95/windows/program_windows.h"
 #include "look/pieces.h"
 #include "platform/rect.h"

@@ -4,8 +4,8 @@
 
 #include "core/dispatch.h"
 #include "core/game.h"
-#include "ed95/look/look95.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/classic.h"
+#include "family/classic/widgets.h"
 #include "look/pieces.h"
 
 namespace rd {

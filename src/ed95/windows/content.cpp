@@ -2,7 +2,7 @@
 
 #include "core/content_rows.h"
 #include "core/game.h"
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 #include "ed95/shell/window_frame.h"
 #include "ed95/windows/calculator.h"
 #include "ed95/windows/dialogs/dialogs.h"

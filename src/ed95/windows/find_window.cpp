@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/game.h"
-#include "ed95/look/look95.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/classic.h"
+#include "family/classic/widgets.h"
 #include "ed95/windows/find_and_movie.h"
 #include "look/pieces.h"
 

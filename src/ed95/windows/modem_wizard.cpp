@@ -10,7 +10,7 @@
 
 #include "core/game.h"
 #include "ed95/look/dialog_parts.h"
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 #include "ed95/shell/lifecycle.h"
 #include "ed95/windows/program_windows.h"
 

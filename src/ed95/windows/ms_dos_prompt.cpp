@@ -2,8 +2,8 @@
 
 #include "core/console.h"
 #include "core/game.h"
-#include "ed95/look/look95.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/classic.h"
+#include "family/classic/widgets.h"
 
 namespace rd {
 

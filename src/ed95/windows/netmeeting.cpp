@@ -5,8 +5,8 @@
 #include <array>
 
 #include "core/game.h"
-#include "ed95/look/look95.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/classic.h"
+#include "family/classic/widgets.h"
 #include "ed95/shell/command_bank.h"
 #include "ed95/shell/lifecycle.h"
 #include "ed95/windows/program_windows.h"

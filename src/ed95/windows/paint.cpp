@@ -3,8 +3,8 @@
 #include "assets/ed95/paint_layout.h"
 #include "core/game.h"
 #include "core/hit_test.h"
-#include "ed95/look/look95.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/classic.h"
+#include "family/classic/widgets.h"
 #include "look/pieces.h"
 
 namespace rd {

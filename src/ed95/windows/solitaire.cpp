@@ -10,8 +10,8 @@
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "core/menu_layout.h"
-#include "ed95/look/look95.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/classic.h"
+#include "family/classic/widgets.h"
 #include "ed95/shell/window_frame.h"
 
 namespace rd {

@@ -1,8 +1,8 @@
 #include "ed95/windows/toolbar_band.h"
 
 #include "core/game.h"
-#include "ed95/look/look95.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/classic.h"
+#include "family/classic/widgets.h"
 #include "look/pieces.h"
 
 namespace rd {

@@ -7,7 +7,7 @@
 #include "core/clock_text.h"
 #include "core/fixed_screen.h"
 #include "core/game.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "look/bevels.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/desktop_icons.h"

@@ -11,7 +11,7 @@
 #include "nt4/look/fields.h"
 #include "nt4/look/focus.h"
 #include "nt4/look/look_nt4.h"
-#include "w2k/look/widgets.h"
+#include "family/classic/widgets.h"
 
 namespace rd {
 

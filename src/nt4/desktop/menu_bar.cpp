@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/game.h"
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 #include "nt4/look/look_nt4.h"
 
 namespace rd {

@@ -7,7 +7,7 @@
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "core/menu_layout.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "look/bevels.h"
 #include "look/pieces.h"
 #include "nt4/desktop/command_bank.h"

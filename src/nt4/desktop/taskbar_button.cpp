@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/hit_test.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "ed95/shell/taskbar_button.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/desktop/lifecycle.h"

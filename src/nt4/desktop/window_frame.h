@@ -1,7 +1,8 @@
-// The NT 4.0 window frame: face and 3D edges, the title bar active or not in
-// the look of the phase, title and title icon, the caption buttons with their
-// pressed look, and the menu-bar labels. Every NT 4.0 window, message box and
-// dialog is drawn by it; a child dialog inside a window has a frame of its own.
+// The NT 4.0 window frame: the classic frame's steps on NT 4.0's data. Face
+// and 3D edges, the title bar active or not in the look of the phase, title
+// and title icon, the caption buttons with their pressed look, and the
+// menu-bar labels. Every NT 4.0 window, message box and dialog is drawn by
+// it; a child dialog inside a window has a frame of its own.
 #pragma once
 #include <string_view>
 

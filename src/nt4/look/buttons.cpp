@@ -1,9 +1,8 @@
 #include "nt4/look/buttons.h"
 
-#include <cmath>
-
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "family/classic/buttons.h"
 #include "look/bevels.h"
 #include "nt4/look/focus.h"
 #include "nt4/look/look_nt4.h"
@@ -32,35 +31,6 @@ constexpr Bevel framed(const ColourRoles& r) {
 
 Rect inside(const Rect& r) { return {r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1}; }
 
-// Half of n to the nearest whole pixel.
-int half(int n) { return static_cast<int>(std::lround(n / 2.0)); }
-
-// Where text in the font in force stands centred in r: each half rounded on its own.
-struct Spot {
-    int x, y;
-};
-Spot centred(Canvas& c, const Rect& r, std::string_view text) {
-    return {.x = r.x1 + half(r.w()) - half(c.text_width(text)), .y = r.y1 + half(r.h()) - half(c.text_height(text))};
-}
-
-void write(Canvas& c, Spot at, std::string_view text, int colour) {
-    c.set_colour(colour);
-    c.text(at.x, at.y, text);
-}
-
-// A greyed caption: white one pixel right, grey one pixel up over it.
-void greyed(Canvas& c, Spot at, std::string_view text) {
-    write(c, {at.x + 1, at.y}, text, kWhite);
-    write(c, {at.x, at.y - 1}, text, kDarkGrey);
-}
-
-// What the body of a button looked like once drawn, for its captions and marks.
-struct ButtonBody {
-    bool pressed = false;
-    bool is_default = false;
-    Rect face;  // the part the captions centre on
-};
-
 bool shows_default(const Game& g, int enabled, int index, int window) {
     return enabled == 1 && g.tabChoise == index && window == g.JXPWactive && g.tabChoise >= 0;
 }
@@ -79,13 +49,6 @@ ButtonBody button_body(Game& g, const Rect& box, int enabled, int index, int win
     return {.pressed = false, .is_default = is_default, .face = is_default ? inside(box) : box};
 }
 
-void caption(Canvas& c, const ButtonBody& b, int enabled, std::string_view text, int colour) {
-    const Spot at = centred(c, b.face, text);
-    if (b.pressed) write(c, {at.x + 1, at.y + 1}, text, colour);
-    else if (enabled == 1) write(c, {at.x, b.is_default ? at.y : at.y - 1}, text, colour);
-    else greyed(c, at, text);
-}
-
 bool is_sign(std::string_view big) { return big == "*" || big == "\\#"; }
 
 }  // namespace
@@ -96,7 +59,7 @@ void JNT4BT(Game& g, int x, int y, int enabled, int w, int h, std::string_view t
     c.set_halign(HAlign::Left);
     c.set_font(window == kCalculatorWindowNt4 || window == kPackagerWindowNt4 ? kBoldCaptionFont : kCaptionFont);
     const ButtonBody b = button_body(g, Rect::sized(x, y, w, h), enabled, index, window);
-    caption(c, b, enabled, text, colour);
+    button_caption(c, b, enabled, text, colour);
     if (window == kCalculatorWindowNt4) return;
     const bool focused = b.is_default && g.tabIndex == index;
     if (b.pressed || focused) focus_pattern(c, b.face);
@@ -111,30 +74,20 @@ void JNT4BT2(Game& g, int x, int y, int enabled, int w, int h, std::string_view 
     const int shift = b.pressed ? 1 : 0;
 
     c.set_font(kKeypadLettersFont);
-    const Spot letters = centred(c, b.face, small_caption);
-    write(c, {letters.x + shift, letters.y + shift - (b.pressed ? 5 : 6)}, small_caption, colour);
+    const CaptionSpot letters = centred_caption(c, b.face, small_caption);
+    write_caption(c, {letters.x + shift, letters.y + shift - (b.pressed ? 5 : 6)}, small_caption, colour);
     // The digit stands below the letters, by the letters' height less 4.
     const int below_letters = c.text_height("A") - 4;
 
     if (is_sign(big_caption)) {
         c.set_font(kKeypadSignFont);
-        const Spot sign = centred(c, b.face, big_caption);
-        write(c, {sign.x + shift, sign.y + shift + 1}, big_caption, colour);
+        const CaptionSpot sign = centred_caption(c, b.face, big_caption);
+        write_caption(c, {sign.x + shift, sign.y + shift + 1}, big_caption, colour);
         return;
     }
     c.set_font(kBoldCaptionFont);
-    const Spot digit = centred(c, b.face, big_caption);
-    write(c, {digit.x + shift, digit.y + shift + below_letters}, big_caption, colour);
-}
-
-void J2KBT(Game& g, int x, int y, int enabled, int w, int h, std::string_view text, int colour) {
-    Canvas& c = g.cv;
-    c.set_halign(HAlign::Left);
-    c.set_font(kCaptionFont);
-    // The 2000 look keeps the 95 inner light line.
-    const Rect box = Rect::sized(x, y, w, h);
-    draw_bevel(c, box, bevels::raised(look95::kLook95.roles));
-    caption(c, {.pressed = false, .is_default = false, .face = box}, enabled, text, colour);
+    const CaptionSpot digit = centred_caption(c, b.face, big_caption);
+    write_caption(c, {digit.x + shift, digit.y + shift + below_letters}, big_caption, colour);
 }
 
 }  // namespace rd

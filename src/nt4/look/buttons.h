@@ -1,8 +1,8 @@
 // NT 4.0's push buttons: the raised button with its pressed look, the default
-// button's black frame and the focus dots (JNT4BT), the phone dialer's keypad
-// button with two captions (JNT4BT2), and the 2000 edition's button, which
-// has no pressed look and no focus (J2KBT). Each draws at screen coordinates
-// in the look of the running phase.
+// button's black frame and the focus dots (JNT4BT), and the phone dialer's
+// keypad button with two captions (JNT4BT2). Each draws at screen coordinates
+// in the look of the running phase, its captions placed by the classic
+// family's rules (family/classic/buttons.h).
 //
 // Holding the pointer on an enabled button (its drawn box, the pointer's tip
 // inside it) draws it pressed and hands it the keyboard focus and Enter
@@ -29,9 +29,5 @@ void JNT4BT(Game& g, int x, int y, int enabled, int w, int h, std::string_view c
 // A greyed keypad button draws nothing; none ever shows the focus dots.
 void JNT4BT2(Game& g, int x, int y, int enabled, int w, int h, std::string_view small_caption, int colour,
              int index, int window, std::string_view big_caption);
-
-// The 2000 look's button: the same bevel in both states, the caption greyed
-// (embossed) when enabled is not 1. Reads no focus or pointer.
-void J2KBT(Game& g, int x, int y, int enabled, int w, int h, std::string_view caption, int colour);
 
 }  // namespace rd

@@ -3,7 +3,7 @@
 #include "core/frame.h"
 #include "core/game.h"
 #include "core/typed_fields.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "nt4/look/look_nt4.h"
 
 namespace rd {

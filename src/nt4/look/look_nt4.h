@@ -6,7 +6,7 @@
 // the 95 greys, but with no inner light line, so the inner top and left ring
 // of a raised box is the face itself.
 #pragma once
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 #include "look/look.h"
 
 namespace rd {

@@ -4,7 +4,7 @@
 
 #include "core/dispatch.h"
 #include "core/game.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "nt4/look/buttons.h"
 #include "nt4/look/look_nt4.h"
 

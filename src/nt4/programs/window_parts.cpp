@@ -1,7 +1,7 @@
 #include "nt4/programs/window_parts.h"
 
 #include "core/game.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "nt4/look/look_nt4.h"
 
 namespace rd::nt4_parts {

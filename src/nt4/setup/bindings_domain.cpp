@@ -10,7 +10,7 @@
 #include "nt4/look/focus.h"
 #include "nt4/look/look_nt4.h"
 #include "nt4/setup/wizard_parts.h"
-#include "w2k/look/widgets.h"
+#include "family/classic/widgets.h"
 
 namespace rd {
 

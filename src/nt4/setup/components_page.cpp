@@ -10,7 +10,7 @@
 #include "nt4/setup/components.h"
 #include "nt4/setup/size_texts.h"
 #include "nt4/setup/wizard_parts.h"
-#include "w2k/look/widgets.h"
+#include "family/classic/widgets.h"
 
 namespace rd {
 

@@ -11,9 +11,8 @@
 #include "nt4/setup/step_clock.h"
 #include "nt4/setup/tcpip_properties.h"
 #include "nt4/setup/wizard_parts.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "look/pieces.h"
-#include "w2k/look/widgets.h"
 
 namespace rd {
 

@@ -13,7 +13,7 @@
 #include "nt4/setup/copy_lists.h"
 #include "nt4/setup/date_time_page.h"
 #include "nt4/setup/wizard_parts.h"
-#include "w2k/look/widgets.h"
+#include "family/classic/widgets.h"
 
 namespace rd {
 

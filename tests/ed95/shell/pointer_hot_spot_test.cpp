@@ -4,7 +4,7 @@
 
 #include "core/pointer.h"
 #include "desktop95.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "ed95/shell/desktop.h"
 #include "ed95/shell/desktop_icons.h"
 

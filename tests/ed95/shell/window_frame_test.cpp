@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop95.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "support/pixels.h"
 
 namespace rd::test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/screens/machine_table.h"
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 #include "ed95/setup/timing.h"
 #include "ed95/shell/roles.h"
 #include "ed95/shell/command_bank.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/engines/engines.h"
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 #include "ed95/shell/command_bank.h"
 #include "support/pixels.h"
 #include "../shell/desktop95.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/engines/card_board.h"
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 #include "ed95/shell/command_bank.h"
 #include "support/pixels.h"
 #include "../shell/desktop95.h"

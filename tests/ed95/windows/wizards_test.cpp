@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 #include "ed95/shell/command_bank.h"
 #include "support/pixels.h"
 #include "../shell/desktop95.h"

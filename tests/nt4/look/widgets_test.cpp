@@ -109,18 +109,6 @@ TEST_F(WidgetsNt4, AGreyedCaptionIsEmbossedAndTheKeypadDrawsNothingGreyed) {
     EXPECT_EQ(box_of_pixels_unlike(g.cv.screen(), kDesktop).empty(), true);
 }
 
-TEST_F(WidgetsNt4, TheTwoThousandButtonKeepsItsBevelGreyed) {
-    auto bevel_of = [&](int enabled) {
-        g.cv.clear(kDesktop);
-        J2KBT(g, kX, kY, enabled, kW, kH, "", kBlack);
-        std::vector<int> edge;
-        for (int i = 0; i < kW; ++i) edge.push_back(colour(kX + i, kY + 1));
-        return edge;
-    };
-    EXPECT_EQ(bevel_of(1), bevel_of(0));
-    EXPECT_EQ(colour(kX + 1, kY + 1), look95::kLook95.roles.light);  // the 2000 look's inner light
-}
-
 TEST_F(WidgetsNt4, TheFocusRectangleReachesItsFarCorners) {
     g.cv.clear(kDesktop);
     JNT4DOT(g, kX, kY, 20, 10);
@@ -250,9 +238,6 @@ TEST_F(WidgetsNt4, ThePanelsDarkLinesReachPastItsLeftAndTopEdges) {
     EXPECT_EQ(colour(kX - 1, kY + 29), kBlack);
     EXPECT_EQ(colour(kX + 49, kY - 1), kBlack);
     EXPECT_EQ(colour(kX + 49, kY + 29), kBlack);
-    g.ops = 0;  // drawn for another edition
-    JNT4FORM1(g, kX, kY, 50, 30);
-    EXPECT_EQ(colour(kX + 10, kY + 10), 13554646);
 }
 
 }  // namespace

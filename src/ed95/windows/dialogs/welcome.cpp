@@ -2,7 +2,7 @@
 // pictures; nothing in it answers a press and it closes with its close box.
 #include "core/game.h"
 #include "ed95/look/dialog_parts.h"
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 #include "ed95/windows/dialogs/dialogs.h"
 
 namespace rd {

@@ -4,9 +4,9 @@
 // Cancel stops a check; Close closes the window, which has no close box.
 #include "core/game.h"
 #include "ed95/look/dialog_parts.h"
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 #include "ed95/look/setup_pieces.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "ed95/shell/command_bank.h"
 #include "ed95/shell/lifecycle.h"
 #include "ed95/windows/flows/flow_parts.h"

@@ -1,7 +1,7 @@
 // Exploring - (C:) (window 23): the folder tree beside the drive's contents,
 // drawn whole as pictures whatever the window's size.
 #include "core/game.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "ed95/windows/folders/fixed_folder_windows.h"
 #include "ed95/windows/folders/folder_view.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/game.h"
 #include "core/hit_test.h"
-#include "ed95/look/look95.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/classic.h"
+#include "family/classic/widgets.h"
 #include "ed95/shell/command_bank.h"
 
 namespace rd {

@@ -1,7 +1,7 @@
 // Recycle Bin (window 26): an empty details list under its column headings.
 // Only the last, captionless heading stretches with the window.
 #include "core/game.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 #include "ed95/windows/folders/fixed_folder_windows.h"
 #include "ed95/windows/folders/folder_view.h"
 

@@ -1,8 +1,8 @@
 // Windows (window 30): the system folder as a list of small icons, a page of
 // 45 entries at a time, under a horizontal scroll bar whose thumb shows the page.
 #include "core/game.h"
-#include "ed95/look/look95.h"
-#include "ed95/look/widgets.h"
+#include "family/classic/classic.h"
+#include "family/classic/widgets.h"
 #include "ed95/windows/folders/fixed_folder_windows.h"
 #include "ed95/windows/folders/folder_view.h"
 #include "ed95/windows/folders/windows_folder_list.h"

@@ -1,4 +1,4 @@
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 
 #include "core/game.h"
 

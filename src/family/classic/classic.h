@@ -1,7 +1,10 @@
-// The 95 look's shared vocabulary: its scheme (look/scheme95.h: the colour
-// numbers its painters write with and its Look), and the plain swatches of
-// J31windows_1 that its painters stretch into boxes and lines, named by the
-// part each plays in a raised box.
+// The classic family: what 95, NT 4.0 and 2000 draw alike. They share the 95
+// scheme (look/scheme95.h) and the plain swatches of J31windows_1 named here;
+// beside this header the family holds its widgets (widgets.h: bevels, push
+// buttons, panels, tabs, fields and title bars in the 95 Look), the caption
+// rules of the NT 4.0 and 2000 push buttons (buttons.h), the raised panel
+// whose face each edition passes (panel.h), and the frame painter every
+// classic edition runs on its own data (window_frame.h).
 #pragma once
 #include "look/scheme95.h"
 

@@ -1,4 +1,4 @@
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 
 #include <gtest/gtest.h>
 

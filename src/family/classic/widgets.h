@@ -1,7 +1,8 @@
-// The 95 look's controls, drawn at screen coordinates with the 95 Look
-// (look95.h) on the shared bevel and pieces. Stateless: one call draws one
-// widget once and leaves the colour and font it used set. The NT 4.0 screens
-// draw with them too, until NT 4.0's own widgets stand beside them.
+// The classic family's controls in the 95 Look (look/scheme95.h), drawn at
+// screen coordinates on the shared bevel and pieces: 95 draws every control
+// of its windows with them, and NT 4.0 and 2000 the ones they took over from
+// it (the field is 2000's J2KTXTAREA as well). Stateless: one call draws one
+// widget once and leaves the colour and font it used set.
 #pragma once
 #include <span>
 #include <string_view>
@@ -35,7 +36,7 @@ void title_bar(Game& g, int x, int y, int w, std::string_view title, bool active
 // The close box at the right end of the title bar of the frame whose right
 // edge is x + w.
 void close_box(Game& g, int x, int y, int w);
-// Where the caption buttons of a frame lie, from its right edge, all drawn
+// Where the caption buttons of a 95 frame lie, from its right edge, all drawn
 // kCaptionButtonTop below its top.
 inline constexpr int kCloseFromRight = 19;
 inline constexpr int kMaximiseFromRight = 35;
@@ -57,6 +58,8 @@ void tab_strip(Game& g, int ox, int oy, int top, std::span<const DialogTab> behi
 // Sunken field. fill: 0 light grey, 1 white, 2 black, 3 grey, 4 the selection
 // colour; any other code fills with the colour in force. Leaves black set.
 void J95TXTAREA(Game& g, int x, int y, int w, int h, int fill);
+// The 2000 screens' name for the same field, which NT 4.0's setup pages draw too.
+void J2KTXTAREA(Game& g, int x, int y, int w, int h, int fill);
 // Sunken status-bar pane without fill; grip 1 adds the size grip. Leaves grey set.
 void J95TBAR(Game& g, int x, int y, int w, int h, int grip);
 // One-pixel raised outline around a hot flat toolbar button. Leaves white set.

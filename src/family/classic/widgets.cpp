@@ -1,7 +1,7 @@
-#include "ed95/look/widgets.h"
+#include "family/classic/widgets.h"
 
 #include "core/game.h"
-#include "ed95/look/look95.h"
+#include "family/classic/classic.h"
 #include "look/bevels.h"
 #include "look/pieces.h"
 
@@ -86,6 +86,8 @@ void J95TXTAREA(Game& g, int x, int y, int w, int h, int fill) {
     bevel(g, x, y, w, h, bevels::sunken_field(kRoles, field_fill(g, fill)));
     g.cv.set_colour(kBlack);
 }
+
+void J2KTXTAREA(Game& g, int x, int y, int w, int h, int fill) { J95TXTAREA(g, x, y, w, h, fill); }
 
 void J95TBAR(Game& g, int x, int y, int w, int h, int grip) {
     bevel(g, x, y, w, h, bevels::shallow_well(kRoles));
