@@ -24,11 +24,6 @@ inline constexpr int kTextGrey   = 11184810;
 inline constexpr int kTextBright = 16777215;
 // clang-format on
 
-// Where a dialog or picture of the screens lies: its top left corner and size.
-struct Area {
-    int x, y, w, h;
-};
-
 // Frames of the message-box icons (J95setupicon1).
 enum class Icon { None = -1, Information = 0, Exclamation = 1, Disk = 2, Hardware = 3 };
 

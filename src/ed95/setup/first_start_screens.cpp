@@ -23,38 +23,38 @@ constexpr const char* kSidePicture = "J95setupside1";
 constexpr int kPrinterPicture = 1;
 
 // clang-format off
-constexpr Area kNewHardware = {.x = 120, .y = 130, .w = 240, .h = 100};
-constexpr Area kInsertDisk  = drawn_area({.x = 112, .y = 140, .w = 260, .h =  93});
-constexpr Area kCopyFiles   = drawn_area({.x =  60, .y =  58, .w = 273, .h = 118});
-constexpr Area kCopying     = {.x = 100, .y = 110, .w = 280, .h = 126};
-constexpr Area kDatabase    = {.x = 120, .y = 130, .w = 240, .h =  96};
-constexpr Area kPrinter     = drawn_area({.x = 104, .y =  73, .w = 376, .h = 255});
-constexpr Area kReady       = drawn_area({.x = 114, .y = 150, .w = 260, .h = 103});
+constexpr Rect kNewHardware = Rect::sized(120, 130, 240, 100);
+constexpr Rect kInsertDisk  = drawn_place(Rect::sized(112, 140, 260,  93));
+constexpr Rect kCopyFiles   = drawn_place(Rect::sized( 60,  58, 273, 118));
+constexpr Rect kCopying     = Rect::sized(100, 110, 280, 126);
+constexpr Rect kDatabase    = Rect::sized(120, 130, 240,  96);
+constexpr Rect kPrinter     = drawn_place(Rect::sized(104,  73, 376, 255));
+constexpr Rect kReady       = drawn_place(Rect::sized(114, 150, 260, 103));
 // clang-format on
 constexpr Rect kPrinterBack = {.x1 = 236, .y1 = 305, .x2 = 294, .y2 = 323};
 
 void paint_new_hardware(Game& g) {
     teal(g);
-    const Area& a = kNewHardware;
-    message_box(g, a.x, a.y, a.w, a.h, text95::kNewHardwareTitle, Icon::Hardware, "");
-    text(g, a.x + 54, a.y + 32, text95::kNewHardwareDevice, kBlack, "sans7b");
-    text(g, a.x + 54, a.y + 52, text95::kNewHardwareText);
+    const Rect& a = kNewHardware;
+    message_box(g, a.x1, a.y1, a.w(), a.h(), text95::kNewHardwareTitle, Icon::Hardware, "");
+    text(g, a.x1 + 54, a.y1 + 32, text95::kNewHardwareDevice, kBlack, "sans7b");
+    text(g, a.x1 + 54, a.y1 + 52, text95::kNewHardwareText);
 }
 
 void paint_insert_disk(Game& g) {
     teal(g);
-    const Area& a = kInsertDisk;
-    message_box(g, a.x, a.y, a.w, a.h, text95::kInsertDiskTitle, Icon::Disk, text95::kInsertDiskText);
+    const Rect& a = kInsertDisk;
+    message_box(g, a.x1, a.y1, a.w(), a.h(), text95::kInsertDiskTitle, Icon::Disk, text95::kInsertDiskText);
     fixed_default_button(g, kInsertDiskOk, "OK");
 }
 
 void paint_copy_files(Game& g) {
     teal(g);
-    const Area& a = kCopyFiles;
-    dialog(g, a.x, a.y, a.w, a.h, text95::kCopyFilesTitle, true);
-    text(g, a.x + 10, a.y + 28, text95::kCopyFilesText);
-    text(g, a.x + 10, a.y + 82, text95::kCopyFrom);
-    field(g, a.x + 10, a.y + 94, 190, 18, text95::kCopySource);
+    const Rect& a = kCopyFiles;
+    dialog(g, a.x1, a.y1, a.w(), a.h(), text95::kCopyFilesTitle, true);
+    text(g, a.x1 + 10, a.y1 + 28, text95::kCopyFilesText);
+    text(g, a.x1 + 10, a.y1 + 82, text95::kCopyFrom);
+    field(g, a.x1 + 10, a.y1 + 94, 190, 18, text95::kCopySource);
     fixed_default_button(g, kCopyOk, "OK");
     fixed_button(g, kCopyCancel, "Cancel");
     fixed_button(g, kCopySkipFile, text95::kSkipFile);
@@ -62,34 +62,34 @@ void paint_copy_files(Game& g) {
 
 void paint_copying(Game& g, int clock) {
     teal(g);
-    const Area& a = kCopying;
-    dialog(g, a.x, a.y, a.w, a.h, text95::kCopyFilesTitle);
-    text(g, a.x + 12, a.y + 28, text95::kCopyingSource);
-    progress(g, a.x + 12, a.y + 96, a.w - 24, 16, fraction(clock, step_frames(kFirstStartLevel95, 20)));
+    const Rect& a = kCopying;
+    dialog(g, a.x1, a.y1, a.w(), a.h(), text95::kCopyFilesTitle);
+    text(g, a.x1 + 12, a.y1 + 28, text95::kCopyingSource);
+    progress(g, a.x1 + 12, a.y1 + 96, a.w() - 24, 16, fraction(clock, step_frames(kFirstStartLevel95, 20)));
 }
 
 void paint_database(Game& g, int clock) {
     paint_plain_desktop(g, true);
-    const Area& a = kDatabase;
-    message_box(g, a.x, a.y, a.w, a.h, text95::kDatabaseTitle, Icon::Information, text95::kDatabaseText);
-    progress(g, a.x + 54, a.y + 62, a.w - 66, 14, fraction(clock, step_frames(kFirstStartLevel95, 5)));
+    const Rect& a = kDatabase;
+    message_box(g, a.x1, a.y1, a.w(), a.h(), text95::kDatabaseTitle, Icon::Information, text95::kDatabaseText);
+    progress(g, a.x1 + 54, a.y1 + 62, a.w() - 66, 14, fraction(clock, step_frames(kFirstStartLevel95, 5)));
 }
 
 void paint_printer_wizard(Game& g) {
     paint_plain_desktop(g, true);
-    const Area& a = kPrinter;
-    dialog(g, a.x, a.y, a.w, a.h, text95::kPrinterTitle, true);
-    g.cv.sprite(kSidePicture, kPrinterPicture, a.x + 10, a.y + 25);
-    text(g, a.x + 134, a.y + 30, text95::kPrinterText);
-    etched_line(g, a.x + 8, a.x + a.w - 9, drawn_place(kPrinterFinish).y1 - 7);
+    const Rect& a = kPrinter;
+    dialog(g, a.x1, a.y1, a.w(), a.h(), text95::kPrinterTitle, true);
+    g.cv.sprite(kSidePicture, kPrinterPicture, a.x1 + 10, a.y1 + 25);
+    text(g, a.x1 + 134, a.y1 + 30, text95::kPrinterText);
+    etched_line(g, a.x1 + 8, a.x1 + a.w() - 9, drawn_place(kPrinterFinish).y1 - 7);
     fixed_button(g, kPrinterBack, text95::kBack, false);
     fixed_default_button(g, kPrinterFinish, text95::kFinish);
 }
 
 void paint_ready(Game& g) {
     paint_plain_desktop(g, true);
-    const Area& a = kReady;
-    message_box(g, a.x, a.y, a.w, a.h, text95::kReadyTitle, Icon::Information, text95::kReadyText);
+    const Rect& a = kReady;
+    message_box(g, a.x1, a.y1, a.w(), a.h(), text95::kReadyTitle, Icon::Information, text95::kReadyText);
     fixed_default_button(g, kReadyOk, "OK");
 }
 

@@ -21,12 +21,6 @@ void fixed_default_button(Game& g, const Rect& box, std::string_view caption);
 // A text-mode button answering at `box`.
 void fixed_cell_button(Game& g, const Rect& box, std::string_view caption);
 
-// Where a dialog laid out in the boxes' coordinates is drawn.
-constexpr Area drawn_area(const Area& a) {
-    const Rect r = drawn_place(Rect::sized(a.x, a.y, a.w, a.h));
-    return {.x = r.x1, .y = r.y1, .w = r.w(), .h = r.h()};
-}
-
 }  // namespace look95
 
 }  // namespace rd

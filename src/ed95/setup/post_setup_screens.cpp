@@ -27,13 +27,13 @@ constexpr const char* kWorldMap = "J95worldmap1";
 constexpr const char* kDropDown = "J95ddbutton1";
 
 // clang-format off
-constexpr Area kCopyPanel    = {.x = 110, .y = 230, .w = 260, .h =  84};
-constexpr Area kFinished     = drawn_area({.x =  96, .y = 150, .w = 320, .h = 118});
-constexpr Area kDetails      = drawn_area({.x =  96, .y =  80, .w = 320, .h = 188});
-constexpr Area kRestart      = drawn_area({.x = 112, .y = 110, .w = 260, .h = 110});
-constexpr Area kItemsBox     = {.x = 100, .y =  80, .w = 280, .h = 150};
-constexpr Area kTimeZoneBox  = drawn_area({.x =  72, .y =  30, .w = 336, .h = 276});
-constexpr Area kDone         = drawn_area({.x = 116, .y = 118, .w = 260, .h = 100});
+constexpr Rect kCopyPanel    = Rect::sized(110, 230, 260,  84);
+constexpr Rect kFinished     = drawn_place(Rect::sized( 96, 150, 320, 118));
+constexpr Rect kDetails      = drawn_place(Rect::sized( 96,  80, 320, 188));
+constexpr Rect kRestart      = drawn_place(Rect::sized(112, 110, 260, 110));
+constexpr Rect kItemsBox     = Rect::sized(100,  80, 280, 150);
+constexpr Rect kTimeZoneBox  = drawn_place(Rect::sized( 72,  30, 336, 276));
+constexpr Rect kDone         = drawn_place(Rect::sized(116, 118, 260, 100));
 // clang-format on
 
 constexpr int kItemRow = 16;
@@ -51,25 +51,25 @@ void paint_billboard(Game& g, int clock) {
 void paint_copying(Game& g, int clock) {
     backdrop(g);
     paint_billboard(g, clock);
-    const Area& a = kCopyPanel;
+    const Rect& a = kCopyPanel;
     const double done = fraction(clock, step_frames(kPostSetupLevel95, 0));
     const size_t files = text95::kCopiedFiles.size();
     const size_t file = std::min(files - 1, static_cast<size_t>(done * files * 8) % files);
-    dialog(g, a.x, a.y, a.w, a.h, text95::kCopyingTitle);
-    text(g, a.x + 10, a.y + 26, text95::kCopyingText);
-    text(g, a.x + 10, a.y + 40, std::string(text95::kCopiedFiles[file]));
-    text(g, a.x + a.w - 40, a.y + 40, std::to_string(static_cast<int>(done * 100)) + "%");
-    progress(g, a.x + 10, a.y + 56, a.w - 20, 16, done);
+    dialog(g, a.x1, a.y1, a.w(), a.h(), text95::kCopyingTitle);
+    text(g, a.x1 + 10, a.y1 + 26, text95::kCopyingText);
+    text(g, a.x1 + 10, a.y1 + 40, std::string(text95::kCopiedFiles[file]));
+    text(g, a.x1 + a.w() - 40, a.y1 + 40, std::to_string(static_cast<int>(done * 100)) + "%");
+    progress(g, a.x1 + 10, a.y1 + 56, a.w() - 20, 16, done);
 }
 
 void paint_finished(Game& g, bool details) {
     backdrop(g);
-    const Area& a = details ? kDetails : kFinished;
-    message_box(g, a.x, a.y, a.w, a.h, text95::kFinishedTitle, Icon::Information, text95::kFinishedText);
+    const Rect& a = details ? kDetails : kFinished;
+    message_box(g, a.x1, a.y1, a.w(), a.h(), text95::kFinishedTitle, Icon::Information, text95::kFinishedText);
     if (details) {
-        const int top = a.y + 96;
-        etched_line(g, a.x + 10, a.x + a.w - 11, top - 6);
-        text(g, a.x + 54, top, text95::kFinishedDetails);
+        const int top = a.y1 + 96;
+        etched_line(g, a.x1 + 10, a.x1 + a.w() - 11, top - 6);
+        text(g, a.x1 + 54, top, text95::kFinishedDetails);
     }
     fixed_button(g, kFinishedLeft, details ? text95::kDetailsLess : text95::kDetailsMore);
     fixed_default_button(g, kFinishedRight, text95::kFinish);
@@ -77,8 +77,8 @@ void paint_finished(Game& g, bool details) {
 
 void paint_restart_prompt(Game& g) {
     backdrop(g);
-    const Area& a = kRestart;
-    message_box(g, a.x, a.y, a.w, a.h, text95::kRestartTitle, Icon::Information, text95::kRestartText);
+    const Rect& a = kRestart;
+    message_box(g, a.x1, a.y1, a.w(), a.h(), text95::kRestartTitle, Icon::Information, text95::kRestartText);
     fixed_default_button(g, kRestartOk, "OK");
 }
 
@@ -105,38 +105,38 @@ void paint_restarting(Game& g, int clock) {
 // The list of items; `current` is the one under way (the count when all are done).
 void paint_items(Game& g, int current) {
     teal(g);
-    const Area& a = kItemsBox;
-    dialog(g, a.x, a.y, a.w, a.h, text95::kItemsTitle);
-    text(g, a.x + 14, a.y + 30, text95::kItemsIntro);
+    const Rect& a = kItemsBox;
+    dialog(g, a.x1, a.y1, a.w(), a.h(), text95::kItemsTitle);
+    text(g, a.x1 + 14, a.y1 + 30, text95::kItemsIntro);
     for (int i = 0; i < static_cast<int>(text95::kItems.size()); ++i) {
-        const int y = a.y + 52 + i * kItemRow;
-        if (i == current) pointer_mark(g, a.x + 26, y + 1);
-        text(g, a.x + 40, y + 1, text95::kItems[static_cast<size_t>(i)], kBlack, i == current ? "sans7b" : "sans7");
+        const int y = a.y1 + 52 + i * kItemRow;
+        if (i == current) pointer_mark(g, a.x1 + 26, y + 1);
+        text(g, a.x1 + 40, y + 1, text95::kItems[static_cast<size_t>(i)], kBlack, i == current ? "sans7b" : "sans7");
     }
 }
 
 void paint_time_zone(Game& g) {
     paint_items(g, static_cast<int>(text95::kItems.size()) - 1);
-    const Area& a = kTimeZoneBox;
-    dialog(g, a.x, a.y, a.w, a.h, text95::kTimeZoneTitle);
+    const Rect& a = kTimeZoneBox;
+    dialog(g, a.x1, a.y1, a.w(), a.h(), text95::kTimeZoneTitle);
     // Two tabs over the panel, the time zone's in front.
-    J95CUAD(g, a.x + 8, a.y + 40, a.w - 16, 196);
-    J95TAB(g, a.x + 8, a.y + 25, 74, 15);
-    text(g, a.x + 15, a.y + 28, text95::kDateTimeTab);
-    J95TAB(g, a.x + 80, a.y + 23, 64, 18);
-    text(g, a.x + 88, a.y + 26, text95::kTimeZoneTab);
-    const int fx = a.x + 18, fy = a.y + 52, fw = a.w - 36;
+    J95CUAD(g, a.x1 + 8, a.y1 + 40, a.w() - 16, 196);
+    J95TAB(g, a.x1 + 8, a.y1 + 25, 74, 15);
+    text(g, a.x1 + 15, a.y1 + 28, text95::kDateTimeTab);
+    J95TAB(g, a.x1 + 80, a.y1 + 23, 64, 18);
+    text(g, a.x1 + 88, a.y1 + 26, text95::kTimeZoneTab);
+    const int fx = a.x1 + 18, fy = a.y1 + 52, fw = a.w() - 36;
     field(g, fx, fy, fw, 18, text95::kTimeZone);
     g.cv.sprite(kDropDown, 0, fx + fw - 15, fy + 3);
     g.cv.sprite(kWorldMap, 0, fx, fy + 26);
-    check(g, fx, a.y + 214, true, text95::kDaylightSaving);
+    check(g, fx, a.y1 + 214, true, text95::kDaylightSaving);
     fixed_default_button(g, kTimeZoneClose, text95::kClose);
 }
 
 void paint_done(Game& g) {
     paint_items(g, static_cast<int>(text95::kItems.size()));
-    const Area& a = kDone;
-    message_box(g, a.x, a.y, a.w, a.h, text95::kDoneTitle, Icon::Information, text95::kDoneText);
+    const Rect& a = kDone;
+    message_box(g, a.x1, a.y1, a.w(), a.h(), text95::kDoneTitle, Icon::Information, text95::kDoneText);
     fixed_default_button(g, kSetupDoneOk, "OK");
 }
 

@@ -27,13 +27,13 @@ constexpr int kComputerPicture = 0;
 
 // The wizard's frame and the area of its pages.
 // clang-format off
-constexpr Area kWizard      = drawn_area({.x =  48, .y =  40, .w = 386, .h = 266});
-constexpr Area kSide        = drawn_area({.x =  58, .y =  66, .w = 112, .h = 196});
-constexpr Area kPage        = drawn_area({.x = 182, .y =  68, .w = 240, .h = 196});
-constexpr Area kLicence     = drawn_area({.x =  40, .y =  50, .w = 400, .h = 240});
-constexpr Area kPreparing   = {.x = 110, .y = 130, .w = 260, .h = 100};
-constexpr Area kNameMessage = drawn_area({.x = 130, .y = 130, .w = 232, .h =  90});
-constexpr Area kExitBox     = drawn_area({.x =  90, .y = 112, .w = 300, .h = 118});
+constexpr Rect kWizard      = drawn_place(Rect::sized( 48,  40, 386, 266));
+constexpr Rect kSide        = drawn_place(Rect::sized( 58,  66, 112, 196));
+constexpr Rect kPage        = drawn_place(Rect::sized(182,  68, 240, 196));
+constexpr Rect kLicence     = drawn_place(Rect::sized( 40,  50, 400, 240));
+constexpr Rect kPreparing   = Rect::sized(110, 130, 260, 100);
+constexpr Rect kNameMessage = drawn_place(Rect::sized(130, 130, 232,  90));
+constexpr Rect kExitBox     = drawn_place(Rect::sized( 90, 112, 300, 118));
 // clang-format on
 
 constexpr int kScrollBarW = 12;
@@ -99,10 +99,10 @@ void paint_disk_check(Game& g, int clock) {
 
 void paint_preparing(Game& g, int clock) {
     backdrop(g);
-    const Area& a = kPreparing;
-    dialog(g, a.x, a.y, a.w, a.h, text95::kPreparingTitle);
-    text(g, a.x + 12, a.y + 30, text95::kPreparing);
-    progress(g, a.x + 12, a.y + 70, a.w - 24, 16,
+    const Rect& a = kPreparing;
+    dialog(g, a.x1, a.y1, a.w(), a.h(), text95::kPreparingTitle);
+    text(g, a.x1 + 12, a.y1 + 30, text95::kPreparing);
+    progress(g, a.x1 + 12, a.y1 + 70, a.w() - 24, 16,
              fraction(clock - kDiskCheckFrames, step_frames(kSetupLevel95, 1) - kDiskCheckFrames));
 }
 
@@ -110,10 +110,10 @@ void paint_preparing(Game& g, int clock) {
 
 void paint_licence(Game& g) {
     backdrop(g);
-    const Area& a = kLicence;
-    dialog(g, a.x, a.y, a.w, a.h, text95::kLicenceTitle);
-    text(g, a.x + 12, a.y + 26, text95::kLicenceIntro);
-    const int fx = a.x + 12, fy = a.y + 50, fw = a.w - 24, fh = 110;
+    const Rect& a = kLicence;
+    dialog(g, a.x1, a.y1, a.w(), a.h(), text95::kLicenceTitle);
+    text(g, a.x1 + 12, a.y1 + 26, text95::kLicenceIntro);
+    const int fx = a.x1 + 12, fy = a.y1 + 50, fw = a.w() - 24, fh = 110;
     field(g, fx, fy, fw, fh, "");
     // The scroll bar at the field's right edge: both arrows and the thumb at
     // the top; the text wraps where the bar begins.
@@ -123,7 +123,7 @@ void paint_licence(Game& g) {
     g.cv.sprite("J95ddbutton1", 1, bar_x, fy + 2);
     g.cv.sprite("J95ddbutton1", 0, bar_x, fy + fh - 14);
     J95BT(g, bar_x, fy + 14, 1, kScrollBarW, 16, "", 0, 0, kBlack);
-    text(g, a.x + 12, a.y + 168, text95::kLicenceQuestion);
+    text(g, a.x1 + 12, a.y1 + 168, text95::kLicenceQuestion);
     fixed_default_button(g, kLicenceYes, "Yes");
     fixed_button(g, kLicenceNo, "No");
 }
@@ -131,12 +131,12 @@ void paint_licence(Game& g) {
 // ---------------------------------------------------------------- wizard pages
 
 void page_options(Game& g, int y, std::string_view first, std::string_view second, int gap = 20) {
-    option(g, kPage.x + 10, y, true, first);
-    option(g, kPage.x + 10, y + gap, false, second);
+    option(g, kPage.x1 + 10, y, true, first);
+    option(g, kPage.x1 + 10, y + gap, false, second);
 }
 
 void page_controls(Game& g, double step, int clock) {
-    const int x = kPage.x, y = kPage.y;
+    const int x = kPage.x1, y = kPage.y1;
     if (step == 3) {
         for (size_t i = 0; i < text95::kSetupParts.size(); ++i) {
             const int row = y + 55 + static_cast<int>(i) * 12;
@@ -148,7 +148,7 @@ void page_controls(Game& g, double step, int clock) {
         option(g, x + 10, y + 82, false, text95::kDirectoryOther);
     } else if (step == 5 || step == 6) {
         text(g, x, y + 50, step == 5 ? text95::kCheckingComponents : text95::kCheckingSpace);
-        progress(g, x, y + 66, kPage.w - 6, 16, fraction(clock, step_frames(kSetupLevel95, step)));
+        progress(g, x, y + 66, kPage.w() - 6, 16, fraction(clock, step_frames(kSetupLevel95, step)));
     } else if (step == 7) {
         for (size_t i = 0; i < text95::kSetupOptions.size(); ++i) {
             const int row = y + 22 + static_cast<int>(i) * 40;
@@ -160,14 +160,14 @@ void page_controls(Game& g, double step, int clock) {
             check(g, x + 10, y + 42 + static_cast<int>(i) * 20, false, text95::kConnections[i]);
     } else if (step == kNameStep95 || step == kEmptyNameStep95) {
         text(g, x, y + 58, text95::kNameLabel);
-        field(g, x, y + 70, kPage.w - 12, 18, g.global._username, step == kNameStep95 && g.inp == "|");
+        field(g, x, y + 70, kPage.w() - 12, 18, g.global._username, step == kNameStep95 && g.inp == "|");
     } else if (step == 10) {
         page_options(g, y + 62, text95::kDetectYes, text95::kDetectNo);
     } else if (step == 11) {
         const double done = fraction(clock, step_frames(kSetupLevel95, step));
         const size_t shown = std::min(text95::kDetected.size() - 1, static_cast<size_t>(done * text95::kDetected.size()));
         text(g, x, y + 62, text95::kDetectionProgress);
-        progress(g, x, y + 76, kPage.w - 6, 16, done);
+        progress(g, x, y + 76, kPage.w() - 6, 16, done);
         text(g, x, y + 98, text95::kDetected[shown]);
     } else if (step == 12) {
         page_options(g, y + 32, text95::kComponentsCommon, text95::kComponentsList, 30);
@@ -186,12 +186,12 @@ void paint_wizard_page(Game& g, double step, int clock) {
         return;
     }
     backdrop(g);
-    const Area& a = kWizard;
-    dialog(g, a.x, a.y, a.w, a.h, p->title);
-    g.cv.sprite(kSidePicture, kComputerPicture, kSide.x, kSide.y);
-    text(g, kPage.x, kPage.y, p->body);
+    const Rect& a = kWizard;
+    dialog(g, a.x1, a.y1, a.w(), a.h(), p->title);
+    g.cv.sprite(kSidePicture, kComputerPicture, kSide.x1, kSide.y1);
+    text(g, kPage.x1, kPage.y1, p->body);
     page_controls(g, shown, clock);
-    etched_line(g, a.x + 8, a.x + a.w - 9, drawn_place(kWizardBack).y1 - 8);
+    etched_line(g, a.x1 + 8, a.x1 + a.w() - 9, drawn_place(kWizardBack).y1 - 8);
     const bool moves = !progress_page(shown);
     fixed_button(g, kWizardBack, "< Back", moves && shown != 3);
     // A greyed Next cannot be the button Enter presses.
@@ -201,8 +201,8 @@ void paint_wizard_page(Game& g, double step, int clock) {
 }
 
 void paint_name_message(Game& g) {
-    const Area& a = kNameMessage;
-    message_box(g, a.x, a.y, a.w, a.h, text95::kNameMessageTitle, Icon::Exclamation, text95::kNameMessage);
+    const Rect& a = kNameMessage;
+    message_box(g, a.x1, a.y1, a.w(), a.h(), text95::kNameMessageTitle, Icon::Exclamation, text95::kNameMessage);
     fixed_default_button(g, kNameMessageOk, "OK");
 }
 
@@ -222,8 +222,8 @@ void paint_exit_box(Game& g, double from) {
         return;
     }
     paint_page(g, from, 0);
-    const Area& a = kExitBox;
-    message_box(g, a.x, a.y, a.w, a.h, text95::kExitTitle, Icon::Exclamation, text95::kExitText);
+    const Rect& a = kExitBox;
+    message_box(g, a.x1, a.y1, a.w(), a.h(), text95::kExitTitle, Icon::Exclamation, text95::kExitText);
     fixed_button(g, kExitSetup, "Exit Setup");
     fixed_default_button(g, kResume, "Resume");
 }
