@@ -5,6 +5,7 @@
 #include "core/editions.h"
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "core/window_menu.h"
 #include "core/window_press.h"
 #include "xp/programs/calculator_clicks.h"
 #include "xp/programs/card_clicks.h"
@@ -25,7 +26,6 @@ namespace rd {
 namespace {
 
 constexpr int kInsideWindow = 1, kTaken = 2;
-constexpr int kWindowMenu = 1000;
 
 // The windows' own press handlers, in the two groups the dispatcher tries
 // one after the other; a row without a handler takes the press and does
