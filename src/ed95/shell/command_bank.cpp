@@ -5,6 +5,7 @@
 
 #include "core/default_geometry.h"
 #include "core/editions.h"
+#include "core/engines/card_window.h"
 #include "core/engines/engines.h"
 #include "core/game.h"
 #include "core/window_menu.h"
@@ -212,18 +213,11 @@ void open_wizard(Game& g, int w) {
     J95PROGOPENER(g, w);
 }
 
-void card_dialog(Game& g, int kind, int width, int height, const char* title) {
-    g.W31WC[kCardGame] = kind;
-    g.W31WCSX = width;
-    g.W31WCSY = height;
-    g.W31WCT = title;
-}
-
 // Command 2: a dialog opened afresh shows the back in use, not one chosen
 // earlier and cancelled.
 void card_backs(Game& g) {
     g.JXPSOLTMPBCK = 0;
-    card_dialog(g, kCardBacks, kCardBacksW, kCardBacksH, "Select Card Back");
+    open_card_dialog(g, kCardGame, kCardBacks, kCardBacksW, kCardBacksH, "Select Card Back");
 }
 
 // Command 3: likewise the options in force.
@@ -233,7 +227,7 @@ void card_options(Game& g) {
     g.JXPSOLTMPTIMEMO = -1;
     g.JXPSOLTMPSTATUSB = -1;
     g.JXPSOLTMPOUTDRAG = -1;
-    card_dialog(g, kCardOptions, kCardOptionsW, kCardOptionsH, "Options");
+    open_card_dialog(g, kCardGame, kCardOptions, kCardOptionsW, kCardOptionsH, "Options");
 }
 
 // Command 32: the defragmenter waits at 0 % while the drive is chosen.

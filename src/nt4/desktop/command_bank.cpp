@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/default_geometry.h"
+#include "core/engines/card_window.h"
 #include "core/engines/engines.h"
 #include "core/game.h"
 #include "core/menu_layout.h"
@@ -67,13 +68,6 @@ constexpr int kCardOptionsW = 207, kCardOptionsH = 192;
 bool opens_level_two(int n) { return n >= 900 && n <= 903; }
 bool opens_level_three(int n) { return n >= 904 && n <= 906; }
 
-void card_dialog(Game& g, int kind, int width, int height, const char* title) {
-    g.W31WC[kCardGame] = kind;
-    g.W31WCSX = width;
-    g.W31WCSY = height;
-    g.W31WCT = title;
-}
-
 void sound_device_notice(Game& g) {
     place_window(g, kMessageBox, kSoundDeviceBox);
     g.MULTIP[kMessageBox].set(static_cast<double>(kSoundDeviceBoxNt4));
@@ -83,8 +77,8 @@ void sound_device_notice(Game& g) {
 bool run_special(Game& g, int n) {
     switch (n) {
         case 1: JXPNGSOL(g); return true;
-        case 2: card_dialog(g, kCardBacks, kCardBacksW, kCardBacksH, "Select Card Back"); return true;
-        case 3: card_dialog(g, kCardOptions, kCardOptionsW, kCardOptionsH, "Options"); return true;
+        case 2: open_card_dialog(g, kCardGame, kCardBacks, kCardBacksW, kCardBacksH, "Select Card Back"); return true;
+        case 3: open_card_dialog(g, kCardGame, kCardOptions, kCardOptionsW, kCardOptionsH, "Options"); return true;
         case 4: JNT4PROGCLOSER(g, kCardGame, kClose); return true;
         case 6: g.J31clockm = 0; return true;
         case 7: g.J31clockss = g.J31clockss == 1 ? 0 : 1; return true;
