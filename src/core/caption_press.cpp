@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "core/window_lifecycle.h"
 
 namespace rd {
 
@@ -23,6 +24,11 @@ void press_caption_buttons(Game& g, const CaptionPresses& presses) {
         g.JXPIGNORE = kCaptionPressTaken;
         if (!presses.reread_active) return;
     }
+}
+
+void toggle_maximised_in_place(Game& g, const Rect& maximised, int w) {
+    if (g.W31MX[w] == 0) maximise_in_place(g, maximised, w);
+    else unmaximise_in_place(g, w);
 }
 
 }  // namespace rd

@@ -32,4 +32,8 @@ inline constexpr int kCaptionPressTaken = 2;
 // JXPIGNORE to kCaptionPressTaken.
 void press_caption_buttons(Game& g, const CaptionPresses& presses);
 
+// The maximise box of a window maximised in place: w fills `maximised`, or
+// goes back to the rectangle it had.
+void toggle_maximised_in_place(Game& g, const Rect& maximised, int w);
+
 }  // namespace rd

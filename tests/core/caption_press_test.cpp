@@ -1,7 +1,7 @@
-// The caption-button pass through the 95 and the NT 4.0 buttons. Window B
+// The caption-button pass through the 95, NT 4.0 and XP buttons. Window B
 // stands 32 px right of the active window A, so that B's minimise box lies
-// under A's close box: 95 tests each button on the window active at that
-// moment and so minimises B after closing A; NT 4.0 stops at the first hit.
+// under A's close box: 95 and XP test each button on the window active at
+// that moment and so minimise B after closing A; NT 4.0 stops at the first hit.
 #include "core/caption_press.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include "support/harness.h"
 #include "support/start95.h"
 #include "support/start_nt4.h"
+#include "xp/shell/desktop_xp.h"
+#include "xp/shell/lifecycle.h"
 
 namespace rd::test {
 namespace {
@@ -30,6 +32,8 @@ struct CaptionCase {
 const CaptionCase kCases[] = {
     {.edition = "95",  .reach = boot_95_desktop,  .open = J95PROGOPENER,  .a = 6,  .b = 2,  .b_hidden_after = 1, .active_after = -1},
     {.edition = "nt4", .reach = boot_nt4_desktop, .open = JNT4PROGOPENER, .a = 20, .b = 25, .b_hidden_after = 0, .active_after = 25},
+    {.edition = "xp",  .reach = [](Harness& h) { ASSERT_TRUE(reach_xp_desktop(h)); },
+                       .open = JXPPROGOPENER,  .a = 12, .b = 29, .b_hidden_after = 1, .active_after = -1},
 };
 // clang-format on
 

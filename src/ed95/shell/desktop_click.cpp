@@ -21,11 +21,6 @@ constexpr int kShutDownWindow = 22;
 constexpr int kConfigurationWindow = 34;
 constexpr int kInboxWizard = 27;
 
-void toggle_maximised(Game& g, int w) {
-    if (g.W31MX[w] == 0) maximise_in_place(g, kMaximised95, w);
-    else unmaximise_in_place(g, w);
-}
-
 // Step 1: the caption buttons' boxes, as drawn, from the frame's top right
 // corner. Each test looks at the window active at that moment, so a close or
 // minimise hands the later tests the window that took the focus.
@@ -33,7 +28,7 @@ void toggle_maximised(Game& g, int w) {
 constexpr CaptionPress kCaptionButtons[] = {
     {.shown = &WindowTable::W31BTC,  .box = {.x1 = -20, .y1 = 3, .x2 = -3,  .y2 = 20}, .act = [](Game& g, int w) { J95PROGCLOSER(g, w, kClose); }},
     {.shown = &WindowTable::W31BTMI, .box = {.x1 = -50, .y1 = 3, .x2 = -35, .y2 = 20}, .act = [](Game& g, int w) { J95PROGCLOSER(g, w, kMinimise); }},
-    {.shown = &WindowTable::W31BTMA, .box = {.x1 = -34, .y1 = 3, .x2 = -21, .y2 = 20}, .act = toggle_maximised},
+    {.shown = &WindowTable::W31BTMA, .box = {.x1 = -34, .y1 = 3, .x2 = -21, .y2 = 20}, .act = [](Game& g, int w) { toggle_maximised_in_place(g, kMaximised95, w); }},
 };
 // clang-format on
 
