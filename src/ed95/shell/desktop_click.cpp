@@ -3,6 +3,7 @@
 #include "core/caption_press.h"
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "core/taskbar_button.h"
 #include "core/window_menu.h"
 #include "core/window_press.h"
 #include "ed95/shell/command_bank.h"
@@ -63,7 +64,7 @@ void caption_buttons(Game& g) {
 void taskbar_band(Game& g) {
     const int px = g.global._posX, py = g.global._posY;
     if (py > kLeftBandTop && kLeftBandX1 < px && px < kLeftBandX2 && g.J31pmain[0] != -1) {
-        if (g.JXPClicktskb == 0) g.JXPClicktskb = 1;
+        if (g.JXPClicktskb == kNoTaskbarPress) g.JXPClicktskb = kLeftTaskbarPress;
         g.JXPIGNORE = 2;
     }
 }

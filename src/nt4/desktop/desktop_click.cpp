@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "core/menu_layout.h"
+#include "core/taskbar_button.h"
 #include "core/window_press.h"
 #include "nt4/desktop/command_bank.h"
 #include "nt4/desktop/descriptor.h"
@@ -78,7 +79,7 @@ bool on_window(const Game& g, int w) {
 // Step 2: the taskbar carries the press out in its next draw.
 void taskbar_band(Game& g) {
     if (g.J31pmain[0] >= 0 && hit_raw(g, kTaskbarBandNt4)) {
-        if (g.JXPClicktskb == 0) g.JXPClicktskb = 1;
+        if (g.JXPClicktskb == kNoTaskbarPress) g.JXPClicktskb = kLeftTaskbarPress;
         g.JXPIGNORE = kTaken;
     }
 }

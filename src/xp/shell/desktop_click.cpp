@@ -2,10 +2,11 @@
 
 #include <limits>
 
-#include "core/editions.h"
 #include "core/caption_press.h"
+#include "core/editions.h"
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "core/taskbar_button.h"
 #include "core/window_menu.h"
 #include "core/window_press.h"
 #include "xp/programs/calculator_clicks.h"
@@ -136,7 +137,7 @@ void shared_dialog_close(Game& g) {
 // Step 2: the taskbar buttons take the press in their next drawing.
 void taskbar_band(Game& g) {
     if (g.J31pmain[0] < 0 || !hit_raw(g, kTaskbarBand)) return;
-    if (g.JXPClicktskb == 0) g.JXPClicktskb = 1;
+    if (g.JXPClicktskb == kNoTaskbarPress) g.JXPClicktskb = kLeftTaskbarPress;
     g.JXPIGNORE = kTaken;
 }
 
