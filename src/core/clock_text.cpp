@@ -1,6 +1,8 @@
 #include "core/clock_text.h"
 #include <array>
+
 #include "core/game.h"
+#include "platform/services.h"
 
 namespace rd {
 
@@ -14,21 +16,37 @@ constexpr std::array<const char*, 12> kMonths = {
 
 std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+bool morning(int hour) { return hour < 12; }
+// 0 in the hour after midnight, 12 at noon.
+int twelve_hour(int hour) { return morning(hour) ? hour : hour > 12 ? hour - 12 : 12; }
+
 }  // namespace
 
 void gethora(Game& g) {
     const DateTime t = g.clock.now();
-    if (t.hour < 12) {
-        g.am = "AM";
-        g.hr = t.hour;
-    } else {
-        g.am = "PM";
-        g.hr = t.hour > 12 ? t.hour - 12 : 12;
-    }
+    g.am = morning(t.hour) ? "AM" : "PM";
+    g.hr = twelve_hour(t.hour);
     g.mi = two_digits(t.minute);
     g.sc = two_digits(t.second);
     g.jda = (t.weekday >= 0 && t.weekday < 7) ? kWeekdays[static_cast<size_t>(t.weekday)] : "";
     g.jmo = (t.month >= 1 && t.month <= 12) ? kMonths[static_cast<size_t>(t.month - 1)] : "";
+}
+
+int hour_hand_position(int hour, int minute) {
+    const int h = hour > 12 ? hour - 12 : hour;
+    const int position = h == 12 ? 0 : 5 * h;
+    const int share = minute <= 12 ? 0 : minute <= 24 ? 1 : minute <= 36 ? 2 : minute <= 48 ? 3 : 4;
+    return position + share;
+}
+
+std::string clock_time_text(const DateTime& t, bool seconds) {
+    std::string s = std::to_string(twelve_hour(t.hour)) + ":" + two_digits(t.minute);
+    if (seconds) s += ":" + two_digits(t.second);
+    return s + (morning(t.hour) ? " AM" : " PM");
+}
+
+std::string clock_date_text(const DateTime& t) {
+    return std::to_string(t.month) + "/" + std::to_string(t.day) + "/" + std::to_string(t.year - 2000);
 }
 
 }  // namespace rd

@@ -5,6 +5,7 @@
 #include "core/frame.h"
 #include "core/game.h"
 #include "core/reset.h"
+#include "core/taskbar_button.h"
 
 namespace rd {
 
@@ -71,8 +72,8 @@ bool start_edition_by_name(Game& g, std::string_view name, StartMode mode, std::
 int taskbar_button_width(const TaskbarLayout& layout, int count) {
     if (count <= 0) return 0;
     const int room = layout.room - (count - 1) * layout.gap;
-    for (int w : {121, 101, 84, 67})
-        if (count * w <= room) return w;
+    for (const CaptionCut& cut : kCaptionCuts)
+        if (count * cut.width <= room) return cut.width;
     return std::max(1, room / count);
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/window_menu.h"
 
 namespace rd {
 
 namespace {
 
 constexpr int kRestoreRow = 0, kMinimiseRow = 3, kMaximiseRow = 4;
-constexpr int kRestoreMinimised = 1000, kMinimise = 1001, kMaximise = 1002, kRestoreMaximised = 1004;
 
 void set_row(Game& g, int row, bool enabled, int command) {
     g.JXPMDACT[row] = enabled ? 1 : 0;
@@ -39,10 +39,10 @@ void window_menu_state(Game& g) {
     const bool known = w >= 0 && w < kWindows;
     const bool minimised = known && g.W31MZ[w] == 1;
     const bool maximised = known && g.W31MX[w] == 1;
-    if (minimised) set_row(g, kRestoreRow, true, kRestoreMinimised);
-    else set_row(g, kRestoreRow, maximised, kRestoreMaximised);
-    set_row(g, kMinimiseRow, !minimised, kMinimise);
-    set_row(g, kMaximiseRow, minimised || !maximised, kMaximise);
+    if (minimised) set_row(g, kRestoreRow, true, kCommandRestoreMinimised);
+    else set_row(g, kRestoreRow, maximised, kCommandRestoreMaximised);
+    set_row(g, kMinimiseRow, !minimised, kCommandMinimise);
+    set_row(g, kMaximiseRow, minimised || !maximised, kCommandMaximise);
 }
 
 }  // namespace rd

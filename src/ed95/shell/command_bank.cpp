@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/default_geometry.h"
 #include "core/editions.h"
+#include "core/engines/card_window.h"
 #include "core/engines/engines.h"
 #include "core/game.h"
+#include "core/window_menu.h"
 #include "ed95/shell/lifecycle.h"
 #include "ed95/shell/menus.h"
 #include "ed95/windows/content.h"
@@ -210,18 +213,11 @@ void open_wizard(Game& g, int w) {
     J95PROGOPENER(g, w);
 }
 
-void card_dialog(Game& g, int kind, int width, int height, const char* title) {
-    g.W31WC[kCardGame] = kind;
-    g.W31WCSX = width;
-    g.W31WCSY = height;
-    g.W31WCT = title;
-}
-
 // Command 2: a dialog opened afresh shows the back in use, not one chosen
 // earlier and cancelled.
 void card_backs(Game& g) {
     g.JXPSOLTMPBCK = 0;
-    card_dialog(g, kCardBacks, kCardBacksW, kCardBacksH, "Select Card Back");
+    open_card_dialog(g, kCardGame, kCardBacks, kCardBacksW, kCardBacksH, "Select Card Back");
 }
 
 // Command 3: likewise the options in force.
@@ -231,7 +227,7 @@ void card_options(Game& g) {
     g.JXPSOLTMPTIMEMO = -1;
     g.JXPSOLTMPSTATUSB = -1;
     g.JXPSOLTMPOUTDRAG = -1;
-    card_dialog(g, kCardOptions, kCardOptionsW, kCardOptionsH, "Options");
+    open_card_dialog(g, kCardGame, kCardOptions, kCardOptionsW, kCardOptionsH, "Options");
 }
 
 // Command 32: the defragmenter waits at 0 % while the drive is chosen.
@@ -271,17 +267,6 @@ void open_cascade(Game& g, int n) {
     }
 }
 
-// Commands 1000 to 1004 act through the closer of the edition whose desktop
-// passed them (the Vista desktop's windows are its own numbers). With no
-// edition started the 95 closer stands in. A window closed while its menu
-// was open is left closed: shown again it would have no list entry.
-void window_menu_action(Game& g, int mode) {
-    const int w = g.JXPMWin;
-    if (w < 0 || w >= kWindows || !is_listed(g, w)) return;
-    const WindowCloser closer = g.edition ? g.edition->window_closer : J95PROGCLOSER;
-    if (closer) closer(g, w, mode);
-}
-
 bool run_special(Game& g, int n) {
     switch (n) {
         case 1: JXPNGSOL(g); return true;
@@ -293,12 +278,9 @@ bool run_special(Game& g, int n) {
         case 42: start_copying(g); return true;
         case 49: open_connection_wizard(g); return true;
         case kCommandInstallNewModem: open_wizard(g, kInstallNewModem); return true;
-        case 1000: window_menu_action(g, kRestore); return true;
-        case 1001: window_menu_action(g, kMinimise); return true;
-        case 1002: window_menu_action(g, kMaximise); return true;
-        case 1003: window_menu_action(g, kClose); return true;
-        case 1004: window_menu_action(g, kUnmaximise); return true;
-        default: return false;
+        // The Vista desktop's windows act through its own closer, with its
+        // own numbers; with no edition started the 95 closer stands in.
+        default: return run_window_menu_command(g, n, J95PROGCLOSER);
     }
 }
 
@@ -318,22 +300,13 @@ void J95MCBANK(Game& g, int n) {
 }
 
 void set_window_rect(Game& g, int w, const Rect& r) {
-    g.W31PX[w] = r.x1;
-    g.W31PY[w] = r.y1;
-    g.W31SX[w] = r.w();
-    g.W31SY[w] = r.h();
+    place_window(g, w, r);
     g.W31MX[w] = 0;
 }
 
 void show_waiting_variant(Game& g) {
     if (is_listed(g, kDialogHost)) return;
     if (const StateCommand* c = find_command(kStateCommands, take_waiting_request(g))) open_in_state(g, *c);
-}
-
-bool is_listed(const Game& g, int w) {
-    for (int i = 0; i < g.JXProgactmax && i < kListCapacity; ++i)
-        if (g.PROGACTIVITY[i] == w) return true;
-    return false;
 }
 
 int variant_command(int variant) {

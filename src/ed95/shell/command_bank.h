@@ -2,6 +2,7 @@
 // icons, Start-menu rows, dialog buttons and timed flows hand on. The NT 4.0
 // desktop's icons and the Vista window menu pass their numbers here too.
 #pragma once
+#include "core/window_lists.h"  // is_listed, which the flows ask with the commands
 #include "platform/rect.h"
 
 namespace rd {
@@ -58,8 +59,5 @@ void show_waiting_variant(Game& g);
 // Gives w the rectangle a flow shows it in. A window maximised from its
 // taskbar menu leaves the maximised state: the new rectangle is what it shows.
 void set_window_rect(Game& g, int w, const Rect& r);
-
-// Whether w is in the open-window list.
-bool is_listed(const Game& g, int w);
 
 }  // namespace rd

@@ -1,10 +1,10 @@
 #include "ed95/shell/desktop.h"
 
 #include <string>
-#include <string_view>
 
 #include "core/clock_text.h"
 #include "core/game.h"
+#include "core/icon_label.h"
 #include "core/pointer.h"
 #include "family/classic/classic.h"
 #include "family/classic/widgets.h"
@@ -23,33 +23,12 @@ constexpr int kSelectedFrames = 6;
 constexpr const char* kStartSprite = "J95startflag1";
 constexpr int kIconSize = 32;
 constexpr int kLabelGap = 1;
-constexpr int kLabelLine = 10;
+constexpr IconLabelStyle kLabelStyle = {.font = "sans7", .line_height = 10, .text_colour = kWhite};
 
 // Start button and clock tray, left and right of the buttons' band.
 constexpr int kStartX = 2, kStartW = 54;
 constexpr int kTrayX = 420, kTrayW = 57;
 constexpr int kTrayY = kTaskbar95.y, kTrayH = kTaskbar95.height;
-
-// Each line of a label centred under the icon's middle.
-void label(Game& g, int centre_x, int top, std::string_view text, bool selected) {
-    g.cv.set_font("sans7");
-    int y = top;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find('#', start), text.size());
-        const std::string_view line = text.substr(start, end - start);
-        const int w = g.cv.text_width(line);
-        const int x = centre_x - w / 2;
-        if (selected) {
-            g.cv.set_colour(g.JXPColoricon);
-            g.cv.fill_box(x - 1, y, w + 2, kLabelLine);
-        }
-        g.cv.set_colour(kWhite);
-        g.cv.text(x, y, line);
-        y += kLabelLine;
-        start = end + 1;
-    }
-}
 
 void desktop_icon(Game& g, int i) {
     const DesktopIcon& icon = kDesktopIcons[static_cast<size_t>(i)];
@@ -57,7 +36,7 @@ void desktop_icon(Game& g, int i) {
     const int centre_x = (icon.x1 + icon.x2) / 2;
     const int top = desktop_icon_top(i);
     g.cv.sprite(kDesktopIconSprite, selected ? i + kSelectedFrames : i, centre_x - kIconSize / 2, top);
-    label(g, centre_x, top + kIconSize + kLabelGap, icon.label, selected);
+    draw_icon_label(g.cv, kLabelStyle, centre_x, top + kIconSize + kLabelGap, icon.label, selected, g.JXPColoricon);
 }
 
 void start_button(Game& g) {

@@ -1,7 +1,10 @@
 #include "ed95/shell/desktop_click.h"
 
+#include "core/caption_press.h"
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "core/taskbar_button.h"
+#include "core/window_menu.h"
 #include "core/window_press.h"
 #include "ed95/shell/command_bank.h"
 #include "ed95/shell/descriptor.h"
@@ -15,22 +18,20 @@ namespace rd {
 
 namespace {
 
-constexpr int kWindowMenu = 1000;
 constexpr int kShutDownWindow = 22;
 constexpr int kConfigurationWindow = 34;
 constexpr int kInboxWizard = 27;
 
-// The caption buttons' boxes, as drawn, from the frame's top right corner
-// (PX + SX, PY).
+// Step 1: the caption buttons' boxes, as drawn, from the frame's top right
+// corner. Each test looks at the window active at that moment, so a close or
+// minimise hands the later tests the window that took the focus.
 // clang-format off
-constexpr Rect kCloseBox    = {.x1 = -20, .y1 = 3, .x2 = -3,  .y2 = 20};
-constexpr Rect kMinimiseBox = {.x1 = -50, .y1 = 3, .x2 = -35, .y2 = 20};
-constexpr Rect kMaximiseBox = {.x1 = -34, .y1 = 3, .x2 = -21, .y2 = 20};
+constexpr CaptionPress kCaptionButtons[] = {
+    {.shown = &WindowTable::W31BTC,  .box = {.x1 = -20, .y1 = 3, .x2 = -3,  .y2 = 20}, .act = [](Game& g, int w) { J95PROGCLOSER(g, w, kClose); }},
+    {.shown = &WindowTable::W31BTMI, .box = {.x1 = -50, .y1 = 3, .x2 = -35, .y2 = 20}, .act = [](Game& g, int w) { J95PROGCLOSER(g, w, kMinimise); }},
+    {.shown = &WindowTable::W31BTMA, .box = {.x1 = -34, .y1 = 3, .x2 = -21, .y2 = 20}, .act = [](Game& g, int w) { toggle_maximised_in_place(g, kMaximised95, w); }},
+};
 // clang-format on
-
-bool on_caption_box(const Game& g, int w, const Rect& b) {
-    return hit_drawn(g, b.moved(g.W31PX[w] + g.W31SX[w], g.W31PY[w]));
-}
 
 bool on_title_icon(const Game& g, int w) {
     return hit_drawn(g, g.W31PX[w] + 5, g.W31PY[w] + 5, g.W31PX[w] + 20, g.W31PY[w] + 19);
@@ -51,26 +52,10 @@ void drop_dragged(Game& g) {
     g.pddown = 0;
 }
 
-// Step 1: each test looks at the window active at that moment, so a close
-// or minimise hands the later tests the window that took the focus.
+// Then the title icon of the window active after them.
 void caption_buttons(Game& g) {
-    int a = g.JXPWactive;
-    if (a >= 0 && g.W31BTC[a] == 1 && on_caption_box(g, a, kCloseBox)) {
-        J95PROGCLOSER(g, a, kClose);
-        g.JXPIGNORE = 2;
-    }
-    a = g.JXPWactive;
-    if (a >= 0 && g.W31BTMI[a] == 1 && on_caption_box(g, a, kMinimiseBox)) {
-        J95PROGCLOSER(g, a, kMinimise);
-        g.JXPIGNORE = 2;
-    }
-    a = g.JXPWactive;
-    if (a >= 0 && g.W31BTMA[a] == 1 && on_caption_box(g, a, kMaximiseBox)) {
-        g.JXPIGNORE = 2;
-        if (g.W31MX[a] == 0) maximise_in_place(g, kMaximised95, a);
-        else unmaximise_in_place(g, a);
-    }
-    a = g.JXPWactive;
+    press_caption_buttons(g, {.buttons = kCaptionButtons, .reread_active = true});
+    const int a = g.JXPWactive;
     if (a < 0) return;
     J95WEXT(g, a);
     if (g.XPICOP >= 0 && on_title_icon(g, a)) press_title_icon(g, a, kWindowMenu);
@@ -79,7 +64,7 @@ void caption_buttons(Game& g) {
 void taskbar_band(Game& g) {
     const int px = g.global._posX, py = g.global._posY;
     if (py > kLeftBandTop && kLeftBandX1 < px && px < kLeftBandX2 && g.J31pmain[0] != -1) {
-        if (g.JXPClicktskb == 0) g.JXPClicktskb = 1;
+        if (g.JXPClicktskb == kNoTaskbarPress) g.JXPClicktskb = kLeftTaskbarPress;
         g.JXPIGNORE = 2;
     }
 }

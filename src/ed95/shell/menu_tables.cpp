@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/menu_rows.h"
+#include "core/window_menu.h"
 #include "ed95/shell/command_bank.h"
 
 namespace rd {
@@ -96,38 +97,6 @@ constexpr MenuRow kCardHelpMenu[] = {  // selector 2, menu 8
     {.text = "About Solitaire"},
 };
 
-// Table 1000. The window menu's Restore, Minimize and Maximize rows are set
-// for the window's state when the rows are built (window_menu_state).
-constexpr MenuRow kWindowMenu[] = {  // selector 1, menu 1000
-    {.text = "Restore"},
-    {.text = "Move",     .enabled = kGreyed},
-    {.text = "Size",     .enabled = kGreyed},
-    {.text = "Minimize"},
-    {.text = "Maximize"},
-    {.text = "-"},
-    {.text = "Close",    .command = 1003, .shortcut = "Alt+F4"},
-};
-constexpr MenuRow kTaskbarMenu[] = {  // selector 2, menu 1001
-    {.text = "Cascade"},
-    {.text = "Tile Horizontally"},
-    {.text = "Tile Vertically"},
-    {.text = "-"},
-    {.text = "Minimize All Windows"},
-    {.text = "-"},
-    {.text = "Properties"},
-};
-constexpr MenuRow kSecondDesktopMenu[] = {  // selector 3, menu 999
-    {.text = "Arrange Icons By", .shortcut = kCascade},
-    {.text = "Refresh"},
-    {.text = "-"},
-    {.text = "Paste",            .enabled = kGreyed},
-    {.text = "Paste Shortcut",   .enabled = kGreyed},
-    {.text = "-"},
-    {.text = "New",              .shortcut = kCascade},
-    {.text = "-"},
-    {.text = "Properties"},
-};
-
 // Table 1001: the Start tree. The ActiveMovie rows, "Taskbar..." and "Files or
 // Folders..." open their windows (63, 60, 62 and 61), as they did on the real
 // system; FreeCell, Hearts, the online services and Readme have no window.
@@ -206,9 +175,9 @@ constexpr MenuTable kMenuTables[] = {
     {.table = 1,    .selector = 1,  .rows = kFileMenu},
     {.table = 11,   .selector = 1,  .rows = kGameMenu},
     {.table = 11,   .selector = 2,  .rows = kCardHelpMenu},
-    {.table = 1000, .selector = 1,  .rows = kWindowMenu},
-    {.table = 1000, .selector = 2,  .rows = kTaskbarMenu},
-    {.table = 1000, .selector = 3,  .rows = kSecondDesktopMenu},
+    {.table = kWindowMenuTable, .selector = kWindowMenuSelector,  .rows = kClassicWindowMenuRows},
+    {.table = kWindowMenuTable, .selector = kTaskbarMenuSelector, .rows = kClassicTaskbarMenuRows},
+    {.table = kWindowMenuTable, .selector = kDesktopMenuSelector, .rows = kClassicDesktopMenuRows},
     {.table = 1001, .selector = 1,  .rows = kProgramsMenu},
     {.table = 1001, .selector = 2,  .rows = kAccessoriesMenu},
     {.table = 1001, .selector = 12, .rows = kGamesMenu},
@@ -224,8 +193,6 @@ constexpr MenuTable kMenuTables[] = {
 
 // clang-format on
 static_assert(fits_the_row_table(kMenuTables));
-
-constexpr int kWindowMenuTable = 1000, kWindowMenuSelector = 1;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The rows of every 95 pop-up menu, by (table, selector): the desktop, window
-// and taskbar menus, the card game's menus and the Start tree. The Vista
-// desktop lays its window and taskbar menus out from the same rows.
+// and taskbar menus, the card game's menus and the Start tree. The window and
+// taskbar menus are the classic rows of core/window_menu.h, which NT 4.0 and
+// the Vista desktop show too.
 #pragma once
 
 namespace rd {

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "core/window_menu.h"
 #include "ed95/shell/menus.h"
 #include "ed95/shell/window_branches.h"
 
@@ -10,7 +11,6 @@ namespace rd {
 namespace {
 
 constexpr int kDesktopMenu = 1;
-constexpr int kTaskbarMenu = 1001;
 constexpr int kMultimediaCascade = 903;
 
 // The desktop menu is 95 px wide and 119 px high; near the right and bottom

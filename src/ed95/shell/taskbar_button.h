@@ -1,7 +1,5 @@
 // One button of the 95 taskbar.
 #pragma once
-#include <string>
-#include <string_view>
 
 namespace rd {
 
@@ -12,9 +10,5 @@ struct Game;
 // last button, one that hit no button), and arms the tooltip while the
 // pointer rests on it.
 void J95DRWBAR1(Game& g, int w, int x, int y, int width, int height, int slot);
-
-// The caption a title shows on a button of this width: cut to the width's
-// limit with "..." in place of the last character that fits.
-std::string taskbar_caption(std::string_view title, int width);
 
 }  // namespace rd

@@ -3,8 +3,10 @@
 // beside this header the family holds its widgets (widgets.h: bevels, push
 // buttons, panels, tabs, fields and title bars in the 95 Look), the caption
 // rules of the NT 4.0 and 2000 push buttons (buttons.h), the raised panel
-// whose face each edition passes (panel.h), and the frame painter every
-// classic edition runs on its own data (window_frame.h).
+// whose face each edition passes (panel.h), the frame painter every
+// classic edition runs on its own data (window_frame.h), and the taskbar
+// button's steps with each edition's faces, pictures and places
+// (taskbar_button.h).
 #pragma once
 #include "look/scheme95.h"
 

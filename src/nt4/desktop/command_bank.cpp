@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/default_geometry.h"
+#include "core/engines/card_window.h"
 #include "core/engines/engines.h"
 #include "core/game.h"
 #include "core/menu_layout.h"
+#include "core/window_menu.h"
 #include "nt4/desktop/lifecycle.h"
 #include "nt4/programs/notices.h"
 
@@ -65,49 +68,24 @@ constexpr int kCardOptionsW = 207, kCardOptionsH = 192;
 bool opens_level_two(int n) { return n >= 900 && n <= 903; }
 bool opens_level_three(int n) { return n >= 904 && n <= 906; }
 
-void card_dialog(Game& g, int kind, int width, int height, const char* title) {
-    g.W31WC[kCardGame] = kind;
-    g.W31WCSX = width;
-    g.W31WCSY = height;
-    g.W31WCT = title;
-}
-
 void sound_device_notice(Game& g) {
-    g.W31PX[kMessageBox] = kSoundDeviceBox.x1;
-    g.W31PY[kMessageBox] = kSoundDeviceBox.y1;
-    g.W31SX[kMessageBox] = kSoundDeviceBox.w();
-    g.W31SY[kMessageBox] = kSoundDeviceBox.h();
+    place_window(g, kMessageBox, kSoundDeviceBox);
     g.MULTIP[kMessageBox].set(static_cast<double>(kSoundDeviceBoxNt4));
     JNT4PROGOPENER(g, kMessageBox);
-}
-
-// Commands 1000 to 1004 act on the window the window menu was opened for;
-// a window closed meanwhile is left closed.
-void window_menu_action(Game& g, int mode) {
-    const int w = g.JXPMWin;
-    if (w < 0 || w >= kWindows) return;
-    bool listed = false;
-    for (int i = 0; i < std::clamp(g.JXProgactmax, 0, kListCapacity); ++i) listed = listed || g.PROGACTIVITY[i] == w;
-    if (listed) JNT4PROGCLOSER(g, w, mode);
 }
 
 bool run_special(Game& g, int n) {
     switch (n) {
         case 1: JXPNGSOL(g); return true;
-        case 2: card_dialog(g, kCardBacks, kCardBacksW, kCardBacksH, "Select Card Back"); return true;
-        case 3: card_dialog(g, kCardOptions, kCardOptionsW, kCardOptionsH, "Options"); return true;
+        case 2: open_card_dialog(g, kCardGame, kCardBacks, kCardBacksW, kCardBacksH, "Select Card Back"); return true;
+        case 3: open_card_dialog(g, kCardGame, kCardOptions, kCardOptionsW, kCardOptionsH, "Options"); return true;
         case 4: JNT4PROGCLOSER(g, kCardGame, kClose); return true;
         case 6: g.J31clockm = 0; return true;
         case 7: g.J31clockss = g.J31clockss == 1 ? 0 : 1; return true;
         case 8: g.J31clocksd = g.J31clocksd == 1 ? 0 : 1; return true;
         case 9: g.J31clockm = 1; return true;
         case 100: sound_device_notice(g); return true;
-        case 1000: window_menu_action(g, kRestore); return true;
-        case 1001: window_menu_action(g, kMinimise); return true;
-        case 1002: window_menu_action(g, kMaximise); return true;
-        case 1003: window_menu_action(g, kClose); return true;
-        case 1004: window_menu_action(g, kUnmaximise); return true;
-        default: return false;
+        default: return run_window_menu_command(g, n, JNT4PROGCLOSER);
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 
 #include "core/clock_text.h"
 #include "core/fixed_screen.h"
 #include "core/game.h"
+#include "core/icon_label.h"
 #include "family/classic/widgets.h"
 #include "look/bevels.h"
 #include "nt4/desktop/descriptor.h"
@@ -26,31 +26,8 @@ constexpr const char* kIconSprite = "JNT4desktopicon1";
 constexpr const char* kStartSprite = "J95startflag1";
 constexpr int kIconSize = 32;
 constexpr int kLabelGap = 2;
-constexpr int kLabelLine = 12;
+constexpr IconLabelStyle kLabelStyle = {.font = "msans7", .line_height = 12, .text_colour = kWhite};
 constexpr double kSelectedTint = 0.5;  // a selected icon is half the selection blue
-
-// Each line of a label centred under the icon's middle; a selected label
-// stands on the selection blue.
-void label(Game& g, int centre_x, int top, std::string_view text, bool selected) {
-    g.cv.set_font("msans7");
-    g.cv.set_halign(HAlign::Left);
-    int y = top;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find('#', start), text.size());
-        const std::string_view line = text.substr(start, end - start);
-        const int w = g.cv.text_width(line);
-        const int x = centre_x - w / 2;
-        if (selected) {
-            g.cv.set_colour(kDesktopLook.selection);
-            g.cv.fill_box(x - 1, y, w + 2, kLabelLine);
-        }
-        g.cv.set_colour(kWhite);
-        g.cv.text(x, y, line);
-        y += kLabelLine;
-        start = end + 1;
-    }
-}
 
 // The picture stands at the top of its box as drawn, under the pointer's tip
 // that hits it.
@@ -63,7 +40,7 @@ void desktop_icon(Game& g, int i) {
     g.cv.sprite(kIconSprite, i, centre_x - kIconSize / 2, top);
     if (selected) g.cv.sprite_ext(kIconSprite, i, centre_x - kIconSize / 2, top, 1.0, 1.0, 0.0, kDesktopLook.selection, kSelectedTint);
     g.cv.set_alpha(1.0);
-    label(g, centre_x, top + kIconSize + kLabelGap, icon.label, selected);
+    draw_icon_label(g.cv, kLabelStyle, centre_x, top + kIconSize + kLabelGap, icon.label, selected, kDesktopLook.selection);
 }
 
 void start_button(Game& g) {

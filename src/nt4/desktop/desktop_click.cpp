@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/caption_press.h"
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "core/menu_layout.h"
+#include "core/taskbar_button.h"
 #include "core/window_press.h"
 #include "nt4/desktop/command_bank.h"
 #include "nt4/desktop/descriptor.h"
@@ -29,7 +31,7 @@ namespace {
 
 constexpr int kShutDownDialog = 3;
 constexpr double kShutDownVariant = 15;
-constexpr int kInsideWindow = 1, kTaken = 2;
+constexpr int kInsideWindow = 1, kTaken = kCaptionPressTaken;
 
 // The active window's own press handlers.
 struct WindowPress {
@@ -49,17 +51,22 @@ constexpr WindowPress kWindowPresses[] = {
 };
 // clang-format on
 
-// The close box answers the raw pointer inside x R-20..R-3, y PY-4..PY+13.
-bool on_close_box(const Game& g, int w) {
-    const int r = g.W31PX[w] + g.W31SX[w];
-    return hit_raw(g, r - 20, g.W31PY[w] - 4, r - 3, g.W31PY[w] + 13);
-}
+void toggle_maximised(Game& g, int w) { JNT4PROGCLOSER(g, w, g.W31MX[w] == 1 ? kUnmaximise : kMaximise); }
 
-// The minimise and maximise boxes answer as drawn, under the pointer's tip.
-bool on_caption_box(const Game& g, int w, int from_right) {
-    const int r = g.W31PX[w] + g.W31SX[w];
-    return hit_drawn_box(g, r - from_right, g.W31PY[w] + kCaptionButtonTopNt4, kCaptionButtonWNt4, 14);
-}
+// Step 1. The close box answers the raw pointer; the minimise and maximise
+// boxes answer as drawn, under the pointer's tip, and act through the closer
+// as the window menu's rows do. The first box hit ends the pass.
+constexpr int kCaptionButtonH = 14;
+// clang-format off
+constexpr CaptionPress kCaptionButtons[] = {
+    {.shown = &WindowTable::W31BTC,  .box = {.x1 = -20, .y1 = -4, .x2 = -3, .y2 = 13}, .raw = true,
+     .act = [](Game& g, int w) { JNT4PROGCLOSER(g, w, kClose); }},
+    {.shown = &WindowTable::W31BTMI, .box = Rect::sized(-kMinimiseFromRightNt4, kCaptionButtonTopNt4, kCaptionButtonWNt4, kCaptionButtonH),
+     .act = [](Game& g, int w) { JNT4PROGCLOSER(g, w, kMinimise); }},
+    {.shown = &WindowTable::W31BTMA, .box = Rect::sized(-kMaximiseFromRightNt4, kCaptionButtonTopNt4, kCaptionButtonWNt4, kCaptionButtonH),
+     .act = toggle_maximised},
+};
+// clang-format on
 
 bool on_drag_strip(const Game& g, int w) {
     return hit_drawn(g, g.W31PX[w] + 20, g.W31PY[w], g.W31PX[w] + g.W31SX[w] - 51, g.W31PY[w] + 20);
@@ -69,27 +76,10 @@ bool on_window(const Game& g, int w) {
     return g.W31MZ[w] == 0 && hit_drawn(g, g.W31PX[w], g.W31PY[w], g.W31PX[w] + g.W31SX[w], g.W31PY[w] + g.W31SY[w]);
 }
 
-// Step 1. The close box, and the minimise and maximise boxes, which act
-// through the closer as the window menu's rows do.
-void caption_buttons(Game& g) {
-    const int a = g.JXPWactive;
-    if (a < 0 || a >= kWindows) return;
-    if (g.W31BTC[a] == 1 && on_close_box(g, a)) {
-        JNT4PROGCLOSER(g, a, kClose);
-        g.JXPIGNORE = kTaken;
-    } else if (g.W31BTMI[a] == 1 && on_caption_box(g, a, kMinimiseFromRightNt4)) {
-        JNT4PROGCLOSER(g, a, kMinimise);
-        g.JXPIGNORE = kTaken;
-    } else if (g.W31BTMA[a] == 1 && on_caption_box(g, a, kMaximiseFromRightNt4)) {
-        JNT4PROGCLOSER(g, a, g.W31MX[a] == 1 ? kUnmaximise : kMaximise);
-        g.JXPIGNORE = kTaken;
-    }
-}
-
 // Step 2: the taskbar carries the press out in its next draw.
 void taskbar_band(Game& g) {
     if (g.J31pmain[0] >= 0 && hit_raw(g, kTaskbarBandNt4)) {
-        if (g.JXPClicktskb == 0) g.JXPClicktskb = 1;
+        if (g.JXPClicktskb == kNoTaskbarPress) g.JXPClicktskb = kLeftTaskbarPress;
         g.JXPIGNORE = kTaken;
     }
 }
@@ -164,7 +154,7 @@ void JNT4GLOBALCLK(Game& g) {
         return;
     }
     g.JXPIGNORE = 0;
-    caption_buttons(g);
+    press_caption_buttons(g, {.buttons = kCaptionButtons, .reread_active = false});
     taskbar_band(g);
     const bool taken = g.JXPIGNORE == kTaken;
     const bool guard = modal(g);

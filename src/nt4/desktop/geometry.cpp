@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/default_geometry.h"
 #include "core/game.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/setup/components.h"
@@ -10,45 +11,41 @@ namespace rd {
 
 namespace {
 
-struct GeometryRow {
-    int x, y, w, h;
-};
-
 // One row per window, 0 to 31.
 // clang-format off
 constexpr GeometryRow kDefaultGeometry[] = {
-    {.x = 209, .y = 240, .w = 382, .h = 119},  //  0 setup wizard
-    {.x = 227, .y = 240, .w = 346, .h = 119},  //  1 message box
-    {.x = 250, .y = 46,  .w = 312, .h = 281},  //  2 setup help
-    {.x = 188, .y = 240, .w = 423, .h = 119},  //  3 dialog
-    {.x = 235, .y = 159, .w = 330, .h = 123},  //  4 logon
-    {.x = 156, .y = 127, .w = 488, .h = 345},  //  5 Welcome
-    {.x = 510, .y = 59,  .w = 281, .h = 277},  //  6 NT Help
-    {.x = 50,  .y = 1,   .w = 154, .h = 235},  //  7 mine game
-    {.x = 183, .y = 86,  .w = 434, .h = 428},  //  8 Help Topics
-    {.x = 183, .y = 158, .w = 434, .h = 284},  //  9 Books Online
-    {.x = 5,   .y = 390, .w = 348, .h = 179},  // 10 Run
-    {.x = 50,  .y = 1,   .w = 593, .h = 430},  // 11 card game
-    {.x = 70,  .y = 70,  .w = 144, .h = 162},  // 12 Clock
-    {.x = 97,  .y = 70,  .w = 606, .h = 460},  // 13 Pinball
-    {.x = 5,   .y = 5,   .w = 276, .h = 272},  // 14 Calculator
-    {.x = 22,  .y = 22,  .w = 600, .h = 411},  // 15 Chat
-    {.x = 14,  .y = 54,  .w = 545, .h = 285},  // 16 Character Map
-    {.x = 240, .y = 174, .w = 321, .h = 253},  // 17 Dial-Up Networking
-    {.x = 100, .y = 95,  .w = 600, .h = 411},  // 18 ClipBook Viewer
-    {.x = 0,   .y = 0,   .w = 620, .h = 400},  // 19 Imaging
-    {.x = 100, .y = 95,  .w = 600, .h = 411},  // 20 Notepad
-    {.x = 88,  .y = 88,  .w = 501, .h = 179},  // 21 Object Packager
-    {.x = 0,   .y = 0,   .w = 275, .h = 400},  // 22 Paint
-    {.x = 100, .y = 100, .w = 297, .h = 317},  // 23 Phone Dialer
-    {.x = 88,  .y = 88,  .w = 648, .h = 421},  // 24 Telnet
-    {.x = 100, .y = 95,  .w = 600, .h = 411},  // 25 WordPad
-    {.x = 80,  .y = 60,  .w = 640, .h = 480},  // 26 FreeCell
-    {.x = 0,   .y = 0,   .w = 304, .h = 203},  // 27 CD Player
-    {.x = 70,  .y = 70,  .w = 400, .h = 119},  // 28 Media Player
-    {.x = 0,   .y = 0,   .w = 276, .h = 151},  // 29 Sound Recorder
-    {.x = 150, .y = 230, .w = 500, .h = 139},  // 30 Volume Control
-    {.x = 150, .y = 240, .w = 500, .h = 119},  // 31 run-error box
+    {.first = 0,  .last = 0,  .box = Rect::sized(209, 240, 382, 119)},  // setup wizard
+    {.first = 1,  .last = 1,  .box = Rect::sized(227, 240, 346, 119)},  // message box
+    {.first = 2,  .last = 2,  .box = Rect::sized(250, 46,  312, 281)},  // setup help
+    {.first = 3,  .last = 3,  .box = Rect::sized(188, 240, 423, 119)},  // dialog
+    {.first = 4,  .last = 4,  .box = Rect::sized(235, 159, 330, 123)},  // logon
+    {.first = 5,  .last = 5,  .box = Rect::sized(156, 127, 488, 345)},  // Welcome
+    {.first = 6,  .last = 6,  .box = Rect::sized(510, 59,  281, 277)},  // NT Help
+    {.first = 7,  .last = 7,  .box = Rect::sized(50,  1,   154, 235)},  // mine game
+    {.first = 8,  .last = 8,  .box = Rect::sized(183, 86,  434, 428)},  // Help Topics
+    {.first = 9,  .last = 9,  .box = Rect::sized(183, 158, 434, 284)},  // Books Online
+    {.first = 10, .last = 10, .box = Rect::sized(5,   390, 348, 179)},  // Run
+    {.first = 11, .last = 11, .box = Rect::sized(50,  1,   593, 430)},  // card game
+    {.first = 12, .last = 12, .box = Rect::sized(70,  70,  144, 162)},  // Clock
+    {.first = 13, .last = 13, .box = Rect::sized(97,  70,  606, 460)},  // Pinball
+    {.first = 14, .last = 14, .box = Rect::sized(5,   5,   276, 272)},  // Calculator
+    {.first = 15, .last = 15, .box = Rect::sized(22,  22,  600, 411)},  // Chat
+    {.first = 16, .last = 16, .box = Rect::sized(14,  54,  545, 285)},  // Character Map
+    {.first = 17, .last = 17, .box = Rect::sized(240, 174, 321, 253)},  // Dial-Up Networking
+    {.first = 18, .last = 18, .box = Rect::sized(100, 95,  600, 411)},  // ClipBook Viewer
+    {.first = 19, .last = 19, .box = Rect::sized(0,   0,   620, 400)},  // Imaging
+    {.first = 20, .last = 20, .box = Rect::sized(100, 95,  600, 411)},  // Notepad
+    {.first = 21, .last = 21, .box = Rect::sized(88,  88,  501, 179)},  // Object Packager
+    {.first = 22, .last = 22, .box = Rect::sized(0,   0,   275, 400)},  // Paint
+    {.first = 23, .last = 23, .box = Rect::sized(100, 100, 297, 317)},  // Phone Dialer
+    {.first = 24, .last = 24, .box = Rect::sized(88,  88,  648, 421)},  // Telnet
+    {.first = 25, .last = 25, .box = Rect::sized(100, 95,  600, 411)},  // WordPad
+    {.first = 26, .last = 26, .box = Rect::sized(80,  60,  640, 480)},  // FreeCell
+    {.first = 27, .last = 27, .box = Rect::sized(0,   0,   304, 203)},  // CD Player
+    {.first = 28, .last = 28, .box = Rect::sized(70,  70,  400, 119)},  // Media Player
+    {.first = 29, .last = 29, .box = Rect::sized(0,   0,   276, 151)},  // Sound Recorder
+    {.first = 30, .last = 30, .box = Rect::sized(150, 230, 500, 139)},  // Volume Control
+    {.first = 31, .last = 31, .box = Rect::sized(150, 240, 500, 119)},  // run-error box
 };
 // clang-format on
 static_assert(std::size(kDefaultGeometry) == kLastWindowNt4 + 1);
@@ -58,20 +55,11 @@ constexpr int kFirstListedWindow = 5;
 
 }  // namespace
 
-void place_window_nt4(Game& g, int w, const Rect& r) {
-    g.W31PX[w] = r.x1, g.W31PY[w] = r.y1, g.W31SX[w] = r.w(), g.W31SY[w] = r.h();
-}
+void place_window_nt4(Game& g, int w, const Rect& r) { place_window(g, w, r); }
 
 void JNT4PROGRAMS(Game& g) {
     JNT4INAPP(g);
-    for (int w = 0; w <= kLastWindowNt4; ++w) {
-        const GeometryRow& r = kDefaultGeometry[w];
-        g.W31PX[w] = r.x;
-        g.W31PY[w] = r.y;
-        g.W31SX[w] = r.w;
-        g.W31SY[w] = r.h;
-        g.W31MZ[w] = 0;
-    }
+    apply_default_geometry(g, kDefaultGeometry, 0);
     for (int w = kFirstListedWindow; w < kWindows; ++w) g.W31MZ[w] = 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/menu_rows.h"
+#include "core/window_menu.h"
 
 namespace rd {
 
@@ -106,36 +107,6 @@ constexpr MenuRow kClockMenu[] = {  // 12, 1
     {.text = "-"},
     {.text = "About Clock..."},
 };
-// The window menu's first, fourth and fifth rows follow JXPMWin (window_menu_state).
-constexpr MenuRow kWindowMenu[] = {  // 1000, 1
-    {.text = "Restore"},
-    {.text = "Move",     .enabled = kGreyed},
-    {.text = "Size",     .enabled = kGreyed},
-    {.text = "Minimize"},
-    {.text = "Maximize"},
-    {.text = "-"},
-    {.text = "Close",    .command = 1003, .shortcut = "Alt+F4"},
-};
-constexpr MenuRow kTaskbarMenu[] = {  // 1000, 2
-    {.text = "Cascade"},
-    {.text = "Tile Horizontally"},
-    {.text = "Tile Vertically"},
-    {.text = "-"},
-    {.text = "Minimize All Windows"},
-    {.text = "-"},
-    {.text = "Properties"},
-};
-constexpr MenuRow kDesktopMenuRight[] = {  // 1000, 3
-    {.text = "Arrange Icons By", .shortcut = kCascade},
-    {.text = "Refresh"},
-    {.text = "-"},
-    {.text = "Paste",            .enabled = kGreyed},
-    {.text = "Paste Shortcut",   .enabled = kGreyed},
-    {.text = "-"},
-    {.text = "New",              .shortcut = kCascade},
-    {.text = "-"},
-    {.text = "Properties"},
-};
 constexpr MenuRow kProgramsMenu[] = {  // 1001, 1
     {.text = "Accessories",                   .command = 900, .shortcut = kCascade, .icon = 1},
     {.text = "Startup",                       .command = 901, .shortcut = kCascade, .icon = 1},
@@ -223,9 +194,9 @@ constexpr MenuTable kMenuTables[] = {
     {.table = 11,   .selector = 1,  .rows = kCardGameMenu},
     {.table = 11,   .selector = 2,  .rows = kCardHelpMenu},
     {.table = 12,   .selector = 1,  .rows = kClockMenu},
-    {.table = 1000, .selector = 1,  .rows = kWindowMenu},
-    {.table = 1000, .selector = 2,  .rows = kTaskbarMenu},
-    {.table = 1000, .selector = 3,  .rows = kDesktopMenuRight},
+    {.table = kWindowMenuTable, .selector = kWindowMenuSelector,  .rows = kClassicWindowMenuRows},
+    {.table = kWindowMenuTable, .selector = kTaskbarMenuSelector, .rows = kClassicTaskbarMenuRows},
+    {.table = kWindowMenuTable, .selector = kDesktopMenuSelector, .rows = kClassicDesktopMenuRows},
     {.table = 1001, .selector = 1,  .rows = kProgramsMenu},
     {.table = 1001, .selector = 2,  .rows = kAccessoriesMenu},
     {.table = 1001, .selector = 3,  .rows = kEmptyMenu},
@@ -239,7 +210,6 @@ constexpr MenuTable kMenuTables[] = {
 // clang-format on
 static_assert(fits_the_row_table(kMenuTables));
 
-constexpr int kWindowMenuTable = 1000, kWindowMenuSelector = 1;
 constexpr int kClockTable = 12;
 constexpr int kAnalogRow = 0, kDigitalRow = 1, kSecondsRow = 8, kDateRow = 9;
 

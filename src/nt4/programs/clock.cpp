@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "core/menu_layout.h"
+#include "core/clock_text.h"
 #include "core/game.h"
+#include "core/menu_layout.h"
 #include "core/hit_test.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/look/look_nt4.h"
@@ -43,8 +44,6 @@ constexpr TextPlace kBigTime = {.font = "sans25", .x = 87, .y = 139}, kBigDate =
 
 constexpr Rect kSettingsLabel = {.x1 = 4, .y1 = 22, .x2 = 59, .y2 = 38};
 
-std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 void hand(Game& g, int frame, int x, int y, double scale, double steps, int tint) {
     g.cv.sprite_ext("JNT4reloj", frame, x, y, scale, scale, kDegreesPerStep * steps, tint, 1.0);
 }
@@ -82,25 +81,6 @@ void digital(Game& g, const DateTime& t, int x, int y) {
 }
 
 }  // namespace
-
-int hour_hand_position(int hour, int minute) {
-    const int h = hour > 12 ? hour - 12 : hour;
-    const int position = h == 12 ? 0 : 5 * h;
-    const int share = minute <= 12 ? 0 : minute <= 24 ? 1 : minute <= 36 ? 2 : minute <= 48 ? 3 : 4;
-    return position + share;
-}
-
-std::string clock_time_text(const DateTime& t, bool seconds) {
-    const bool morning = t.hour < 12;
-    const int shown = morning ? t.hour : t.hour > 12 ? t.hour - 12 : 12;
-    std::string s = std::to_string(shown) + ":" + two_digits(t.minute);
-    if (seconds) s += ":" + two_digits(t.second);
-    return s + (morning ? " AM" : " PM");
-}
-
-std::string clock_date_text(const DateTime& t) {
-    return std::to_string(t.month) + "/" + std::to_string(t.day) + "/" + std::to_string(t.year - 2000);
-}
 
 void paint_clock_nt4(Game& g) {
     const int w = kClockWindowNt4;

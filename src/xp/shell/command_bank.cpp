@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/window_lifecycle.h"
+#include "core/window_menu.h"
 #include "xp/shell/descriptor.h"
 #include "xp/shell/lifecycle.h"
 
@@ -12,7 +13,7 @@ namespace rd {
 
 namespace {
 
-enum class Action { Open, Close, Deal, ToggleDriveContents, WindowMenu, Cascade };
+enum class Action { Open, Close, Deal, ToggleDriveContents, Cascade };
 
 constexpr int kNoVariant = -1;
 constexpr int kLocalDisk = 16;
@@ -25,7 +26,6 @@ struct Command {
     int window = -1;           // the window opened or closed
     int variant = kNoVariant;  // MULTIP[window] set before it opens
     int pane = -1;             // MULTIPSRCH[window] set before it opens, -1 as it was
-    int mode = kClose;         // the closer's mode of a window-menu command
     int level = 0;             // the menu level a cascade opens
 };
 
@@ -78,11 +78,6 @@ constexpr Command kCommands[] = {
     {.n = 904,  .action = Action::Cascade,    .level = 3},
     {.n = 905,  .action = Action::Cascade,    .level = 3},
     {.n = 906,  .action = Action::Cascade,    .level = 3},
-    {.n = 1000, .action = Action::WindowMenu, .mode = kRestore},
-    {.n = 1001, .action = Action::WindowMenu, .mode = kMinimise},
-    {.n = 1002, .action = Action::WindowMenu, .mode = kMaximise},
-    {.n = 1003, .action = Action::WindowMenu, .mode = kClose},
-    {.n = 1004, .action = Action::WindowMenu, .mode = kUnmaximise},
 };
 // clang-format on
 
@@ -110,9 +105,6 @@ void carry_out(Game& g, const Command& c) {
         case Action::ToggleDriveContents:
             g.MULTIP[kLocalDisk].set(g.MULTIP[kLocalDisk].equals(1) ? 0 : 1);
             break;
-        case Action::WindowMenu:
-            if (g.JXPMWin >= 0) JXPPROGCLOSER(g, g.JXPMWin, c.mode);
-            break;
         case Action::Cascade: break;
     }
 }
@@ -134,6 +126,7 @@ void JXPMCBANK(Game& g, int n) {
         return;
     }
     if (it != std::end(kCommands)) carry_out(g, *it);
+    else run_window_menu_command(g, n, [](Game& gm, int w, int mode) { JXPPROGCLOSER(gm, w, mode); });
     close_menus(g);
 }
 

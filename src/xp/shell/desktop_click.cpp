@@ -2,9 +2,12 @@
 
 #include <limits>
 
+#include "core/caption_press.h"
 #include "core/editions.h"
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "core/taskbar_button.h"
+#include "core/window_menu.h"
 #include "core/window_press.h"
 #include "xp/programs/calculator_clicks.h"
 #include "xp/programs/card_clicks.h"
@@ -24,8 +27,7 @@ namespace rd {
 
 namespace {
 
-constexpr int kInsideWindow = 1, kTaken = 2;
-constexpr int kWindowMenu = 1000;
+constexpr int kInsideWindow = 1, kTaken = kCaptionPressTaken;
 
 // The windows' own press handlers, in the two groups the dispatcher tries
 // one after the other; a row without a handler takes the press and does
@@ -77,8 +79,8 @@ constexpr DialogClose kDialogCloses[] = {
     {.from = 13, .to = 14, .code = 14.13},
 };
 
-// The boxes of the window w, in its own coordinates as drawn.
-constexpr int kCaptionTop = kCaptionDy, kCaptionBottom = kCaptionDy + kCaptionSize;
+// A caption button's box from the frame's top right corner.
+constexpr Rect caption_box(int from_right) { return Rect::sized(-from_right, kCaptionDy, kCaptionSize, kCaptionSize); }
 constexpr Rect kTitleIcon = {5, 5, 20, 19};
 constexpr int kPaneLeft = 4, kPaneRight = 153, kPaneTop = 87, kPaneBottom = 337;
 constexpr int kToolbarTop = 39, kToolbarRightOff = 8;
@@ -93,44 +95,28 @@ bool on(const Game& g, int w, int x1, int y1, int x2, int y2) {
 }
 
 bool on_caption_box(const Game& g, int w, int from_right) {
-    const int x = g.W31SX[w] - from_right;
-    return on(g, w, x, kCaptionTop, x + kCaptionSize, kCaptionBottom);
+    return hit_drawn(g, caption_box(from_right).moved(g.W31PX[w] + g.W31SX[w], g.W31PY[w]));
 }
 
 bool on_body(const Game& g, int w) { return g.W31MZ[w] == 0 && on(g, w, 0, 0, g.W31SX[w], g.W31SY[w]); }
 
 bool on_drag_strip(const Game& g, int w) { return on(g, w, kStripLeft, 0, g.W31SX[w] - kStripRightOff, kStripBottom); }
 
-void maximise_or_restore(Game& g, int a) {
-    if (g.W31MX[a] == 0) {
-        g.W31TPX[a] = g.W31PX[a], g.W31TPY[a] = g.W31PY[a], g.W31TSX[a] = g.W31SX[a], g.W31TSY[a] = g.W31SY[a];
-        g.W31PX[a] = kMaximisedXp.x1, g.W31PY[a] = kMaximisedXp.y1;
-        g.W31SX[a] = kMaximisedXp.x2 - kMaximisedXp.x1, g.W31SY[a] = kMaximisedXp.y2 - kMaximisedXp.y1;
-        g.W31MX[a] = 1;
-    } else {
-        g.W31PX[a] = g.W31TPX[a], g.W31PY[a] = g.W31TPY[a], g.W31SX[a] = g.W31TSX[a], g.W31SY[a] = g.W31TSY[a];
-        g.W31MX[a] = 0;
-    }
-}
-
 // Step 1a. Each test reads the active window afresh: after a close or a
 // minimise the closer's choice takes the later tests.
+// clang-format off
+constexpr CaptionPress kCaptionButtons[] = {
+    {.shown = &WindowTable::W31BTC,  .box = caption_box(kCaptionCloseDx), .act = [](Game& g, int w) { JXPPROGCLOSER(g, w, kClose); }},
+    {.shown = &WindowTable::W31BTMI, .box = caption_box(kCaptionMinDx),   .act = [](Game& g, int w) { JXPPROGCLOSER(g, w, kMinimise); }},
+    {.shown = &WindowTable::W31BTMA, .box = caption_box(kCaptionMaxDx),   .act = [](Game& g, int w) { toggle_maximised_in_place(g, kMaximisedXp, w); }},
+};
+// clang-format on
+
+// Then the title icon and the task pane of the window active after them.
 void caption_hot_spots(Game& g) {
-    int a = g.JXPWactive;
-    if (g.W31BTC[a] == 1 && on_caption_box(g, a, kCaptionCloseDx)) {
-        JXPPROGCLOSER(g, a, kClose);
-        g.JXPIGNORE = kTaken;
-    }
-    if (a = g.JXPWactive; !valid(a)) return;
-    if (g.W31BTMI[a] == 1 && on_caption_box(g, a, kCaptionMinDx)) {
-        JXPPROGCLOSER(g, a, kMinimise);
-        g.JXPIGNORE = kTaken;
-    }
-    if (a = g.JXPWactive; !valid(a)) return;
-    if (g.W31BTMA[a] == 1 && on_caption_box(g, a, kCaptionMaxDx)) {
-        g.JXPIGNORE = kTaken;
-        maximise_or_restore(g, a);
-    }
+    press_caption_buttons(g, {.buttons = kCaptionButtons, .reread_active = true});
+    const int a = g.JXPWactive;
+    if (!valid(a)) return;
     JXPWEXT(g, a);
     if (g.XPICOP >= 0 && on(g, a, kTitleIcon.x1, kTitleIcon.y1, kTitleIcon.x2, kTitleIcon.y2)) press_title_icon(g, a, kWindowMenu);
     if (explorer_window_xp(a) && pane_shown_xp(g, a)) {
@@ -151,7 +137,7 @@ void shared_dialog_close(Game& g) {
 // Step 2: the taskbar buttons take the press in their next drawing.
 void taskbar_band(Game& g) {
     if (g.J31pmain[0] < 0 || !hit_raw(g, kTaskbarBand)) return;
-    if (g.JXPClicktskb == 0) g.JXPClicktskb = 1;
+    if (g.JXPClicktskb == kNoTaskbarPress) g.JXPClicktskb = kLeftTaskbarPress;
     g.JXPIGNORE = kTaken;
 }
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/default_geometry.h"
 #include "core/game.h"
 #include "xp/shell/descriptor.h"
 
@@ -9,47 +10,43 @@ namespace rd {
 
 namespace {
 
-struct GeometryRow {
-    int x, y, w, h;
-};
-
 // One row per window, 0 to 33.
 // clang-format off
 constexpr GeometryRow kDefaultGeometry[] = {
-    {.x = 4,   .y = 2,   .w = 450, .h = 342},  //  0 My Computer
-    {.x = 4,   .y = 2,   .w = 300, .h = 325},  //  1 My Documents
-    {.x = 4,   .y = 2,   .w = 300, .h = 325},  //  2 My Music
-    {.x = 4,   .y = 2,   .w = 300, .h = 325},  //  3 My Pictures
-    {.x = 4,   .y = 2,   .w = 300, .h = 325},  //  4 My Sample Pictures
-    {.x = 4,   .y = 2,   .w = 300, .h = 325},  //  5 Recycle Bin
-    {.x = 4,   .y = 2,   .w = 450, .h = 342},  //  6 Control Panel
-    {.x = 50,  .y = 1,   .w = 169, .h = 249},  //  7 Minesweeper
-    {.x = 59,  .y = 71,  .w = 317, .h = 268},  //  8 About box
-    {.x = 33,  .y = 44,  .w = 199, .h = 194},  //  9 Calculator
-    {.x = 50,  .y = 1,   .w = 314, .h = 339},  // 10 System Properties
-    {.x = 20,  .y = 1,   .w = 443, .h = 325},  // 11 Solitaire
-    {.x = 4,   .y = 2,   .w = 360, .h = 238},  // 12 Notepad
-    {.x = 4,   .y = 2,   .w = 200, .h = 304},  // 13 Windows Messenger
-    {.x = 4,   .y = 2,   .w = 325, .h = 340},  // 14 shared dialog, every variant
-    {.x = 4,   .y = 2,   .w = 450, .h = 342},  // 15 Search Results
-    {.x = 4,   .y = 2,   .w = 450, .h = 342},  // 16 Local Disk (C:)
-    {.x = 4,   .y = 2,   .w = 338, .h = 309},  // 17 Paint
-    {.x = 4,   .y = 193, .w = 271, .h = 141},  // 18 Run
-    {.x = 65,  .y = 125, .w = 326, .h = 132},  // 19 DirectX Diagnostic Tool
-    {.x = 4,   .y = 10,  .w = 431, .h = 288},  // 20 System Configuration Utility
-    {.x = 15,  .y = 20,  .w = 361, .h = 235},  // 21 Registry Editor
-    {.x = 0,   .y = 44,  .w = 480, .h = 253},  // 22 command prompt
-    {.x = 205, .y = 0,   .w = 277, .h = 339},  // 23 Local Disk (C:) Properties
-    {.x = 8,   .y = 0,   .w = 457, .h = 336},  // 24 Windows Media Player
-    {.x = 4,   .y = 2,   .w = 300, .h = 325},  // 25 Printers and Faxes
-    {.x = 4,   .y = 2,   .w = 300, .h = 325},  // 26 Scanners and Cameras
-    {.x = 17,  .y = 24,  .w = 381, .h = 297},  // 27 Windows XP Tour
-    {.x = 4,   .y = 2,   .w = 300, .h = 325},  // 28 Network Connections
-    {.x = 4,   .y = 2,   .w = 473, .h = 240},  // 29 WordPad
-    {.x = 4,   .y = 2,   .w = 300, .h = 325},  // 30 My Network Places
-    {.x = 4,   .y = 2,   .w = 300, .h = 325},  // 31 Desktop
-    {.x = 98,  .y = 141, .w = 291, .h = 102},  // 32 run-error box
-    {.x = 4,   .y = 2,   .w = 300, .h = 325},  // 33 Shared Documents
+    {.first = 0,  .last = 0,  .box = Rect::sized(4,   2,   450, 342)},  // My Computer
+    {.first = 1,  .last = 1,  .box = Rect::sized(4,   2,   300, 325)},  // My Documents
+    {.first = 2,  .last = 2,  .box = Rect::sized(4,   2,   300, 325)},  // My Music
+    {.first = 3,  .last = 3,  .box = Rect::sized(4,   2,   300, 325)},  // My Pictures
+    {.first = 4,  .last = 4,  .box = Rect::sized(4,   2,   300, 325)},  // My Sample Pictures
+    {.first = 5,  .last = 5,  .box = Rect::sized(4,   2,   300, 325)},  // Recycle Bin
+    {.first = 6,  .last = 6,  .box = Rect::sized(4,   2,   450, 342)},  // Control Panel
+    {.first = 7,  .last = 7,  .box = Rect::sized(50,  1,   169, 249)},  // Minesweeper
+    {.first = 8,  .last = 8,  .box = Rect::sized(59,  71,  317, 268)},  // About box
+    {.first = 9,  .last = 9,  .box = Rect::sized(33,  44,  199, 194)},  // Calculator
+    {.first = 10, .last = 10, .box = Rect::sized(50,  1,   314, 339)},  // System Properties
+    {.first = 11, .last = 11, .box = Rect::sized(20,  1,   443, 325)},  // Solitaire
+    {.first = 12, .last = 12, .box = Rect::sized(4,   2,   360, 238)},  // Notepad
+    {.first = 13, .last = 13, .box = Rect::sized(4,   2,   200, 304)},  // Windows Messenger
+    {.first = 14, .last = 14, .box = Rect::sized(4,   2,   325, 340)},  // shared dialog, every variant
+    {.first = 15, .last = 15, .box = Rect::sized(4,   2,   450, 342)},  // Search Results
+    {.first = 16, .last = 16, .box = Rect::sized(4,   2,   450, 342)},  // Local Disk (C:)
+    {.first = 17, .last = 17, .box = Rect::sized(4,   2,   338, 309)},  // Paint
+    {.first = 18, .last = 18, .box = Rect::sized(4,   193, 271, 141)},  // Run
+    {.first = 19, .last = 19, .box = Rect::sized(65,  125, 326, 132)},  // DirectX Diagnostic Tool
+    {.first = 20, .last = 20, .box = Rect::sized(4,   10,  431, 288)},  // System Configuration Utility
+    {.first = 21, .last = 21, .box = Rect::sized(15,  20,  361, 235)},  // Registry Editor
+    {.first = 22, .last = 22, .box = Rect::sized(0,   44,  480, 253)},  // command prompt
+    {.first = 23, .last = 23, .box = Rect::sized(205, 0,   277, 339)},  // Local Disk (C:) Properties
+    {.first = 24, .last = 24, .box = Rect::sized(8,   0,   457, 336)},  // Windows Media Player
+    {.first = 25, .last = 25, .box = Rect::sized(4,   2,   300, 325)},  // Printers and Faxes
+    {.first = 26, .last = 26, .box = Rect::sized(4,   2,   300, 325)},  // Scanners and Cameras
+    {.first = 27, .last = 27, .box = Rect::sized(17,  24,  381, 297)},  // Windows XP Tour
+    {.first = 28, .last = 28, .box = Rect::sized(4,   2,   300, 325)},  // Network Connections
+    {.first = 29, .last = 29, .box = Rect::sized(4,   2,   473, 240)},  // WordPad
+    {.first = 30, .last = 30, .box = Rect::sized(4,   2,   300, 325)},  // My Network Places
+    {.first = 31, .last = 31, .box = Rect::sized(4,   2,   300, 325)},  // Desktop
+    {.first = 32, .last = 32, .box = Rect::sized(98,  141, 291, 102)},  // run-error box
+    {.first = 33, .last = 33, .box = Rect::sized(4,   2,   300, 325)},  // Shared Documents
 };
 // clang-format on
 static_assert(std::size(kDefaultGeometry) == kLastWindowXp + 1);
@@ -59,14 +56,7 @@ constexpr int kAboutNotepad = 2;
 }  // namespace
 
 void JXPROGRAMS(Game& g) {
-    for (int w = 0; w <= kLastWindowXp; ++w) {
-        const GeometryRow& r = kDefaultGeometry[w];
-        g.W31PX[w] = r.x;
-        g.W31PY[w] = r.y;
-        g.W31SX[w] = r.w;
-        g.W31SY[w] = r.h;
-        g.W31MZ[w] = 1;
-    }
+    apply_default_geometry(g, kDefaultGeometry, 1);
     g.MULTIP[kAboutBoxXp].set(kAboutNotepad);
     g.MULTIP[kMessengerXp].set(std::string());
     g.MULTIP2[kMessengerXp].set(std::string());

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/menu_rows.h"
+#include "core/window_menu.h"
 
 namespace rd {
 
@@ -104,7 +105,7 @@ constexpr MenuRow kWindowMenu[] = {  // 1000, 1
     {.text = "Minimize", .icon = 35},
     {.text = "Maximize", .icon = 38},
     {.text = "-"},
-    {.text = "Close",    .command = 1003, .shortcut = "Alt+F4", .icon = 40},
+    {.text = "Close",    .command = kCommandClose, .shortcut = "Alt+F4", .icon = 40},
 };
 constexpr MenuRow kTaskbarMenu[] = {  // 1000, 2
     {.text = "Toolbars",                  .shortcut = kCascade},
@@ -210,8 +211,6 @@ constexpr MenuRow kSystemTools[] = {  // 1001, 8
     {.text = "System Restore",                     .icon = 88},
 };
 
-constexpr int kWindowTable = 1000, kWindowSelector = 1;
-
 constexpr MenuTable kTables[] = {
     {.table = 0,    .selector = 1, .rows = kExplorerFile},
     {.table = 0,    .selector = 2, .rows = kExplorerEdit},
@@ -222,9 +221,9 @@ constexpr MenuTable kTables[] = {
     {.table = 1,    .selector = 1, .rows = kExplorerFileWithNew},
     {.table = 11,   .selector = 1, .rows = kCardGame},
     {.table = 11,   .selector = 2, .rows = kCardHelp},
-    {.table = 1000, .selector = 1, .rows = kWindowMenu},
-    {.table = 1000, .selector = 2, .rows = kTaskbarMenu},
-    {.table = 1000, .selector = 3, .rows = kDesktopMenu},
+    {.table = kWindowMenuTable, .selector = kWindowMenuSelector,  .rows = kWindowMenu},
+    {.table = kWindowMenuTable, .selector = kTaskbarMenuSelector, .rows = kTaskbarMenu},
+    {.table = kWindowMenuTable, .selector = kDesktopMenuSelector, .rows = kDesktopMenu},
     {.table = 1001, .selector = 1, .rows = kProgramsMenu},
     {.table = 1001, .selector = 2, .rows = kAccessories},
     {.table = 1001, .selector = 3, .rows = kGames},
@@ -248,7 +247,7 @@ void window_menu_glyphs(Game& g) {
 
 void JXPMD(Game& g, int table, int selector) {
     fill_menu_rows(g, kTables, table, selector);
-    if (table == kWindowTable && selector == kWindowSelector) {
+    if (table == kWindowMenuTable && selector == kWindowMenuSelector) {
         window_menu_state(g);
         window_menu_glyphs(g);
     }

@@ -7,13 +7,14 @@
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "core/menu_layout.h"
+#include "core/window_menu.h"
 #include "xp/shell/descriptor.h"
 
 namespace rd {
 
 namespace {
 
-constexpr int kTaskbarMenu = 1001, kDesktopMenu = 999;
+constexpr int kDesktopMenu = 999;
 constexpr int kTaskbarMenuDy = 117;
 constexpr int kRightPress = 2;
 constexpr int kMineGame = 7;

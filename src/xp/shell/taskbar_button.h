@@ -6,10 +6,6 @@ namespace rd {
 
 struct Game;
 
-// The menus a right press on the band opens.
-inline constexpr int kWindowMenuXp = 1000;
-inline constexpr int kTaskbarMenuXp = 1001;
-
 // Draws the button of window w in slot `slot` at x, y (its look by whether w
 // is active and the pointer is on it), carries out a pending taskbar press
 // that lies on it (or, as the last button, one that hit no button), and arms

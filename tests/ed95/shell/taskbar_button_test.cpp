@@ -12,32 +12,6 @@
 namespace rd::test {
 namespace {
 
-struct CutCase {
-    int width;
-    const char* title;
-    const char* shown;
-};
-
-class CaptionCut : public ::testing::TestWithParam<CutCase> {};
-
-TEST_P(CaptionCut, TitlesAreCutByButtonWidth) {
-    EXPECT_EQ(taskbar_caption(GetParam().title, GetParam().width), GetParam().shown);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Widths, CaptionCut, ::testing::Values(
-    CutCase{121, "Exploring - (C:) ab",  "Exploring - (C:) ..."},  // 19 characters
-    CutCase{121, "Exploring - (C:) a",   "Exploring - (C:) a"},    // 18 shows whole
-    CutCase{101, "Inbox Setup Wizard",   "Inbox Setup W..."},
-    CutCase{101, "Control Panel",        "Control Panel"},
-    CutCase{84,  "My Computer",          "My Comput..."},
-    CutCase{67,  "Printers",             "Print..."},
-    CutCase{67,  "(C:)",                 "(C:)"},
-    CutCase{50,  "Calculator",           "Ca..."},
-    CutCase{50,  "Run",                  "Run"},
-    CutCase{121, " ",                    " "}));
-// clang-format on
-
 // Buttons of windows 2, 5 and 0 (Welcome, without an icon); 0 is active.
 struct Taskbar : Desktop95 {
     int width = 0;

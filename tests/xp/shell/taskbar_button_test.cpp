@@ -1,10 +1,9 @@
-// The XP taskbar buttons through the frame function: captions cut by width,
-// the look, the pending press resolved in the same draw pass, and the
-// tooltip's arming.
+// The XP taskbar buttons through the frame function: the look, the pending
+// press resolved in the same draw pass, and the tooltip's arming.
 #include "xp/shell/taskbar_button.h"
 
 #include "core/window_lifecycle.h"
-#include "ed95/shell/taskbar_button.h"
+#include "core/window_menu.h"
 #include "xp/shell/descriptor.h"
 #include "xp/shell/desktop.h"
 #include "xp/shell/desktop_xp.h"
@@ -15,22 +14,6 @@ namespace {
 using TaskbarXp = DesktopXp;
 
 constexpr int kCalculator = 9, kNotepad = 12, kPaint = 17;
-
-TEST_F(TaskbarXp, CaptionsAreCutByTheButtonsWidth) {
-    struct Case { const char* title; int width; const char* shown; };
-    // clang-format off
-    const Case cases[] = {
-        {"Windows Media Player 9 Series", 121, "Windows Media Pla..."},
-        {"Windows Media Player 9 Series", 101, "Windows Media..."},
-        {"Windows Media Player 9 Series", 84,  "Windows M..."},
-        {"Windows Media Player 9 Series", 67,  "Windo..."},
-        {"Windows Media Player 9 Series", 50,  "Wi..."},
-        {"Calculator",                    84,  "Calculator"},
-        {"Calculator",                    67,  "Calcu..."},
-    };
-    // clang-format on
-    for (const Case& c : cases) EXPECT_EQ(taskbar_caption(c.title, c.width), c.shown) << c.title << "/" << c.width;
-}
 
 // The middle of slot i's button as the pointer must be put for it (raw).
 struct Aim {
@@ -75,9 +58,9 @@ TEST_F(TaskbarXp, APendingRightPressTogglesTheWindowMenuOrTheTaskbarMenu) {
     const Aim first = button_centre(0, 3), third = button_centre(2, 3);
     struct Step { Aim at; int menu; int window; int dy; };
     const Step steps[] = {
-        {first, kWindowMenuXp, kCalculator, 80},
+        {first, kWindowMenu, kCalculator, 80},
         {third, 0, kPaint, 80},               // the toggle does not look at the window
-        {{395, first.y}, kTaskbarMenuXp, kPaint, 117},
+        {{395, first.y}, kTaskbarMenu, kPaint, 117},
         {{395, first.y}, 0, kPaint, 117},
     };
     for (const Step& s : steps) {

@@ -1,0 +1,34 @@
+#include "family/xp/taskbar_button.h"
+
+#include <string>
+
+#include "core/game.h"
+#include "core/hit_test.h"
+
+namespace rd {
+
+namespace {
+
+constexpr int kInactiveFrames = 2;  // the inactive frames follow the active ones
+constexpr int kHoverFrame = 1;
+
+}  // namespace
+
+void paint_xp_taskbar_button(Game& g, const XpTaskbarButton& b, int w, int x, int y, int width, int height, int slot) {
+    b.describe(g, w);
+    const bool active = g.JXPWactive == w;
+    const bool on_button = hit_drawn_box(g, x, y, width, height);
+    g.cv.sprite_stretched(b.face, (active ? 0 : kInactiveFrames) + (on_button ? kHoverFrame : 0), x, y, width, height);
+    if (on_button && !active) arm_tooltip(g, g.XPWNAME, g.global._posX, g.global._posY - b.tooltip_rise);
+    const std::string title = g.XPWNAME;
+    const int icon = g.XPICOP;
+    resolve_taskbar_press(g, b.press, w, on_button, slot);
+    if (icon >= 0) g.cv.sprite(b.icon, icon, x + b.icon_dx, y + b.icon_dy);
+    if (title.empty()) return;
+    g.cv.set_font(b.font);
+    g.cv.set_colour(b.text_colour);
+    g.cv.set_halign(HAlign::Left);
+    g.cv.text(x + b.text_dx, y + b.text_dy, taskbar_caption(title, width));
+}
+
+}  // namespace rd
