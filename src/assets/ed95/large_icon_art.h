@@ -2,7 +2,7 @@
 // pictures (folder, page, program window, drive, monitor, printer, globe) and
 // small marks drawn over them, in the 95 icon colours (icons95_palette.h).
 #pragma once
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
 #include "assets/pixel_art.h"
 
 namespace rd::art::large {

@@ -1,5 +1,5 @@
 // The picture on the 95 Start button: the four-pane window flag.
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
 #include "assets/ed95/window_flag.h"
 #include "assets/families.h"
 
