@@ -11,8 +11,6 @@ using SoundSet = void (*)(Audio&);
 
 // Every family of sprites, one line each, in the order of families.h.
 constexpr SpriteFamily kSpriteFamilies[] = {
-    register_win95_caption_button_sprites,
-    register_win95_control_sprites,
     register_win95_small_icon_sprites,
     register_win95_large_icon_sprites,
     register_win95_folder_pictures,
@@ -23,7 +21,6 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_dialogs95_welcome_sprites,
     register_dialogs95_system_sprites,
     register_win95_desktop_icon_sprites,
-    register_win95_taskbar_sprites,
     register_win95_start_menu_sprites,
     register_setup95_backdrop_sprites,
     register_setup95_picture_sprites,
@@ -67,6 +64,9 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_xp_start_menu_sprites,
     register_xp_setup_sprites,
     register_xp_welcome_sprites,
+    register_classic_caption_button_sprites,
+    register_classic_control_sprites,
+    register_classic_start_flag_sprites,
     register_classic_gradient_title_bar_sprites,
     register_classic_progress_track_sprites,
     register_classic_drop_button_sprites,

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "assets/classic/icon_palette.h"
-#include "assets/ed95/window_flag.h"
+#include "assets/classic/window_flag.h"
 #include "assets/families.h"
 #include "look/bevels.h"
 
