@@ -17,11 +17,11 @@ void register_win95_folder_pictures(SpriteBank& bank);               // J95wexp1
 void register_win95_accessory_sprites(SpriteBank& bank);             // J95msbar1, J95paint*, JXPpaintcolor1
 void register_win95_wizard_pictures(SpriteBank& bank);               // J95printstck1, J95msn1, J95getconn1
 void register_win95_disk_tool_sprites(SpriteBank& bank);             // J95defrag1, mebarani1, J95cluster1
-void register_win95_notice_sprites(SpriteBank& bank);                // J95notice, J95hourglass
+void register_win95_hourglass_sprites(SpriteBank& bank);             // J95hourglass
 void register_dialogs95_welcome_sprites(SpriteBank& bank);           // J95welcome1, J95didu1, mebuttons1, meline1, J95tskbaropen
 void register_dialogs95_system_sprites(SpriteBank& bank);            // J95pcp, J95pcd1, J95pcf1, J95pcf2, J95tskprop1
 void register_win95_desktop_icon_sprites(SpriteBank& bank);          // J95desktopicon1
-void register_win95_start_menu_sprites(SpriteBank& bank);            // J95startbanner1, J95startmenuicons1
+void register_win95_start_banner_sprites(SpriteBank& bank);          // J95startbanner1
 void register_setup95_backdrop_sprites(SpriteBank& bank);            // J95setupbg, J95clouds, J95worldmap1
 void register_setup95_picture_sprites(SpriteBank& bank);             // J95setupside1, J95setupicon1
 void register_win95_program_wizard_pictures(SpriteBank& bank);       // J95imail1, J95inews1, J95nmeet1, J95mdmd1
@@ -70,11 +70,14 @@ void register_xp_setup_sprites(SpriteBank& bank);                    // JXPlogo1
 void register_xp_welcome_sprites(SpriteBank& bank);                  // JXPoobebg1, JXPlogonbg1, JXParrows1, JXPpowerbtn1, JXPoobeart1, JXPuserpic1
 
 // What the classic editions (95, NT 4.0, 2000) share (classic/): the caption
-// buttons, small controls and Start flag, the 2000-style title bar, progress
-// track, drop-down button and stop sign.
+// buttons, small controls, Start flag and Start-menu icons, the message-box
+// icons, the 2000-style title bar, progress track, drop-down button and stop
+// sign.
 void register_classic_caption_button_sprites(SpriteBank& bank);      // J95bbar1
 void register_classic_control_sprites(SpriteBank& bank);             // J95chkbox*, J95ddbutton*, J95statusend1
 void register_classic_start_flag_sprites(SpriteBank& bank);          // J95startflag1
+void register_classic_start_menu_icon_sprites(SpriteBank& bank);     // J95startmenuicons1
+void register_classic_notice_sprites(SpriteBank& bank);              // J95notice
 void register_classic_gradient_title_bar_sprites(SpriteBank& bank);  // J2000titlebar1
 void register_classic_progress_track_sprites(SpriteBank& bank);      // J2000bar1
 void register_classic_drop_button_sprites(SpriteBank& bank);         // J2000ddbutton1

@@ -1,10 +1,8 @@
-// The icons of the 95 desktop's message boxes that the setup's set
+// The icons of the classic message boxes that the 95 setup's set
 // (J95setupicon1: information, exclamation) does not hold: J95notice with the
 // question balloon (0), the disk to insert (1) and the critical stop (2), and
 // for the NT 4.0 boxes the information sign (3 and 7), the exclamation (4 and
-// 5), the question (6) and the disk again for the copy's "Insert Disk" (8);
-// and the hourglass a box shows while the system is busy (J95hourglass). The
-// critical stop is the classic sign (classic/stop_sign.h).
+// 5), the question (6) and the disk again for the copy's "Insert Disk" (8).
 #include <string_view>
 
 #include "assets/classic/icon_palette.h"
@@ -18,7 +16,6 @@ namespace {
 using namespace art;
 
 constexpr int kIconSize = 32;
-constexpr int kHourglassW = 16, kHourglassH = 24;
 // The NT 4.0 boxes' signs, after the three the 95 boxes use.
 constexpr int kInformation3 = 3, kExclamation4 = 4, kExclamation = 5, kQuestion = 6, kInformation = 7, kInsertDisk = 8;
 constexpr const char* kSetupIcons = "J95setupicon1";
@@ -37,33 +34,6 @@ constexpr std::string_view kQuestionMark[] = {
     ".........",
     "...BBB...",
     "...BBB...",
-};
-
-constexpr std::string_view kHourglass[] = {
-    "KKKKKKKKKKKKKKKK",
-    ".KWWWWWWWWWWWWK.",
-    ".KKKKKKKKKKKKKK.",
-    "..KYYYYYYYYYYK..",
-    "..KYYYYYYYYYYK..",
-    "..KWYYYYYYYYWK..",
-    "...KWYYYYYYWK...",
-    "....KWYYYYWK....",
-    ".....KWYYWK.....",
-    "......KYYK......",
-    "......KWWK......",
-    "......KWWK......",
-    ".....KWWYWK.....",
-    "....KWWWYWWK....",
-    "...KWWWWYWWWK...",
-    "..KWWWWYYYWWWK..",
-    "..KWWWYYYYYWWK..",
-    "..KWWYYYYYYYWK..",
-    "..KYYYYYYYYYYK..",
-    "..KYYYYYYYYYYK..",
-    ".KKKKKKKKKKKKKK.",
-    ".KWWWWWWWWWWWWK.",
-    "KKKKKKKKKKKKKKKK",
-    "................",
 };
 // clang-format on
 
@@ -100,15 +70,10 @@ void paint_notice(Canvas& c, int frame) {
     }
 }
 
-void paint_hourglass(Canvas& c, int) { picture(c, 0, 0, kHourglass, kIcon95Inks); }
-
 }  // namespace
 
-void register_win95_notice_sprites(SpriteBank& bank) {
-    // clang-format off
-    bank.add({.name = "J95notice",     .frames = kInsertDisk + 1, .w = kIconSize,   .h = kIconSize,   .paint = paint_notice});
-    bank.add({.name = "J95hourglass",                             .w = kHourglassW, .h = kHourglassH, .paint = paint_hourglass});
-    // clang-format on
+void register_classic_notice_sprites(SpriteBank& bank) {
+    bank.add({.name = "J95notice", .frames = kInsertDisk + 1, .w = kIconSize, .h = kIconSize, .paint = paint_notice});
 }
 
 }  // namespace rd
