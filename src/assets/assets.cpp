@@ -11,8 +11,7 @@ using SoundSet = void (*)(Audio&);
 
 // Every family of sprites, one line each, in the order of families.h.
 constexpr SpriteFamily kSpriteFamilies[] = {
-    register_win95_small_icon_sprites,
-    register_win95_large_icon_sprites,
+    register_win95_shortcut_sprites,
     register_win95_folder_pictures,
     register_win95_accessory_sprites,
     register_win95_wizard_pictures,
@@ -64,6 +63,8 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_xp_start_menu_sprites,
     register_xp_setup_sprites,
     register_xp_welcome_sprites,
+    register_classic_small_icon_sprites,
+    register_classic_large_icon_sprites,
     register_classic_caption_button_sprites,
     register_classic_control_sprites,
     register_classic_start_flag_sprites,

@@ -11,8 +11,7 @@ namespace rd {
 // editions draw lies in a folder named for what it is, which no edition owns.
 
 // The 95 edition (ed95/).
-void register_win95_small_icon_sprites(SpriteBank& bank);            // J95window_baricon1
-void register_win95_large_icon_sprites(SpriteBank& bank);            // J95newicon1, J95shortcut
+void register_win95_shortcut_sprites(SpriteBank& bank);              // J95shortcut
 void register_win95_folder_pictures(SpriteBank& bank);               // J95wexp1, J95wexp2, J95activemp1
 void register_win95_accessory_sprites(SpriteBank& bank);             // J95msbar1, J95paint*, JXPpaintcolor1
 void register_win95_wizard_pictures(SpriteBank& bank);               // J95printstck1, J95msn1, J95getconn1
@@ -69,10 +68,12 @@ void register_xp_start_menu_sprites(SpriteBank& bank);               // JXPuserp
 void register_xp_setup_sprites(SpriteBank& bank);                    // JXPlogo1, JXPsetupbg1, JXPstagemark1, JXPwizicon1, JXPwarning1, JXPoption1
 void register_xp_welcome_sprites(SpriteBank& bank);                  // JXPoobebg1, JXPlogonbg1, JXParrows1, JXPpowerbtn1, JXPoobeart1, JXPuserpic1
 
-// What the classic editions (95, NT 4.0, 2000) share (classic/): the caption
-// buttons, small controls, Start flag and Start-menu icons, the message-box
-// icons, the 2000-style title bar, progress track, drop-down button and stop
-// sign.
+// What the classic editions (95, NT 4.0, 2000) share (classic/): the small and
+// large icons, the caption buttons, small controls, Start flag and Start-menu
+// icons, the message-box icons, the 2000-style title bar, progress track,
+// drop-down button and stop sign.
+void register_classic_small_icon_sprites(SpriteBank& bank);          // J95window_baricon1
+void register_classic_large_icon_sprites(SpriteBank& bank);          // J95newicon1
 void register_classic_caption_button_sprites(SpriteBank& bank);      // J95bbar1
 void register_classic_control_sprites(SpriteBank& bank);             // J95chkbox*, J95ddbutton*, J95statusend1
 void register_classic_start_flag_sprites(SpriteBank& bank);          // J95startflag1

@@ -3,7 +3,7 @@
 // 6-11 the same icons selected: half their pixels in the selection blue.
 #include <array>
 
-#include "assets/ed95/large_icon_art.h"
+#include "assets/classic/large_icon_art.h"
 #include "assets/families.h"
 
 namespace rd {

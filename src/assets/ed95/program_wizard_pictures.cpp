@@ -4,7 +4,7 @@
 // people meeting over it (J95nmeet1), and a computer with its modem and the
 // telephone line (J95mdmd1).
 #include "assets/classic/icon_palette.h"
-#include "assets/ed95/large_icon_art.h"
+#include "assets/classic/large_icon_art.h"
 #include "assets/families.h"
 
 namespace rd {
