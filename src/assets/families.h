@@ -19,7 +19,6 @@ void register_win95_disk_tool_sprites(SpriteBank& bank);             // J95defra
 void register_win95_hourglass_sprites(SpriteBank& bank);             // J95hourglass
 void register_dialogs95_welcome_sprites(SpriteBank& bank);           // J95welcome1, J95didu1, mebuttons1, meline1, J95tskbaropen
 void register_dialogs95_system_sprites(SpriteBank& bank);            // J95pcp, J95pcd1, J95pcf1, J95pcf2, J95tskprop1
-void register_win95_desktop_icon_sprites(SpriteBank& bank);          // J95desktopicon1
 void register_win95_start_banner_sprites(SpriteBank& bank);          // J95startbanner1
 void register_setup95_backdrop_sprites(SpriteBank& bank);            // J95setupbg, J95clouds, J95worldmap1
 void register_setup95_picture_sprites(SpriteBank& bank);             // J95setupside1, J95setupicon1
@@ -68,12 +67,13 @@ void register_xp_start_menu_sprites(SpriteBank& bank);               // JXPuserp
 void register_xp_setup_sprites(SpriteBank& bank);                    // JXPlogo1, JXPsetupbg1, JXPstagemark1, JXPwizicon1, JXPwarning1, JXPoption1
 void register_xp_welcome_sprites(SpriteBank& bank);                  // JXPoobebg1, JXPlogonbg1, JXParrows1, JXPpowerbtn1, JXPoobeart1, JXPuserpic1
 
-// What the classic editions (95, NT 4.0, 2000) share (classic/): the small and
-// large icons, the caption buttons, small controls, Start flag and Start-menu
-// icons, the message-box icons, the 2000-style title bar, progress track,
-// drop-down button and stop sign.
+// What the classic editions (95, NT 4.0, 2000) share (classic/): the small,
+// large and desktop icons, the caption buttons, small controls, Start flag,
+// Start-menu icons and message-box icons, the 2000-style title bar, progress
+// track, drop-down button and stop sign.
 void register_classic_small_icon_sprites(SpriteBank& bank);          // J95window_baricon1
 void register_classic_large_icon_sprites(SpriteBank& bank);          // J95newicon1
+void register_classic_desktop_icon_sprites(SpriteBank& bank);        // J95desktopicon1
 void register_classic_caption_button_sprites(SpriteBank& bank);      // J95bbar1
 void register_classic_control_sprites(SpriteBank& bank);             // J95chkbox*, J95ddbutton*, J95statusend1
 void register_classic_start_flag_sprites(SpriteBank& bank);          // J95startflag1
