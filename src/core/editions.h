@@ -14,6 +14,7 @@
 
 #include "core/engines/engines.h"
 #include "core/ops.h"
+#include "core/progress_names.h"
 #include "core/sounds.h"
 #include "core/typed_fields.h"
 
@@ -93,6 +94,7 @@ struct EditionRoles {
     SoundSet sounds{};                               // what JPCsnd plays for each code
     MineFieldLayout mines{};                         // the mine game's field in the edition's window
     CardPictures cards{};                            // the pictures its card game draws
+    SetupDrivers setup_drivers = SetupDrivers::None; // the driver names its text-mode setup shows (xploading1)
 };
 
 enum class StartMode { Install, Boot };

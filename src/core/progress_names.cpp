@@ -2,8 +2,8 @@
 
 #include <iterator>
 
+#include "core/editions.h"
 #include "core/game.h"
-#include "core/ops.h"
 
 namespace rd {
 
@@ -584,9 +584,12 @@ std::string look_up(Game& g, std::span<const ProgressName> names, double counter
 
 }  // namespace
 
-std::span<const ProgressName> driver_names(int ops) {
-    if (ops == kOpsNt4) return kDriversNt4;
-    if (ops == kOps31) return kDriversLater;  // the code the later setups pass
+std::span<const ProgressName> driver_names(SetupDrivers list) {
+    switch (list) {
+        case SetupDrivers::Nt4: return kDriversNt4;
+        case SetupDrivers::LaterGeneration: return kDriversLater;
+        case SetupDrivers::None: break;
+    }
     return {};
 }
 
@@ -600,7 +603,9 @@ std::span<const ProgressName> file_names(int kind) {
     }
 }
 
-std::string xploading1(Game& g, double counter) { return look_up(g, driver_names(g.ops), counter); }
+std::string xploading1(Game& g, double counter) {
+    return look_up(g, driver_names(g.edition ? g.edition->setup_drivers : SetupDrivers::None), counter);
+}
 
 std::string xploading2(Game& g, double counter, int kind) { return look_up(g, file_names(kind), counter); }
 

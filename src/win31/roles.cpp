@@ -20,6 +20,7 @@ constexpr TypedFieldRow kWin31TypedFields[] = {
 const EditionRoles kWin31Roles = {
     .typed_fields = kWin31TypedFields,
     .mines        = {.press_dy = -8, .paint_dy = -8},  // the client area starts 8 px higher
+    .setup_drivers = SetupDrivers::LaterGeneration,    // the later setups' drivers, long kept under 3.1's code
 };
 // clang-format on
 

@@ -2,44 +2,74 @@
 
 #include <gtest/gtest.h>
 
+#include "core/editions.h"
 #include "core/game.h"
-#include "core/ops.h"
+#include "support/harness.h"
+#include "win31/roles.h"
 
 namespace rd {
 namespace {
 
 struct DriverCase {
-    int ops;
+    SetupDrivers list;
     double counter;
     std::string_view want;
 };
 
 TEST(ProgressNames, DriverNamesByEditionAndCounter) {
+    using enum SetupDrivers;
     // clang-format off
     const DriverCase cases[] = {
-        {.ops = kOpsNt4, .counter = 39,    .want = ""},
-        {.ops = kOpsNt4, .counter = 40,    .want = "Windows NT Executive"},
-        {.ops = kOpsNt4, .counter = 46.5,  .want = "Windows NT Executive"},
-        {.ops = kOpsNt4, .counter = 47,    .want = "Hardware Abstraction Layer"},
-        {.ops = kOpsNt4, .counter = 197,   .want = "CD-ROM File System"},
-        {.ops = kOpsNt4, .counter = 198,   .want = ""},
-        {.ops = kOpsNt4, .counter = 200,   .want = ""},
-        {.ops = kOps31,  .counter = 40,    .want = "Windows Executive"},
-        {.ops = kOps31,  .counter = 200,   .want = "USB Universal Host Controller"},
-        {.ops = kOps31,  .counter = 287,   .want = "Windows NT File System"},
-        {.ops = kOps31,  .counter = 288,   .want = ""},
-        {.ops = kOpsXp,  .counter = 40,    .want = ""},
-        {.ops = kOpsXp,  .counter = 200,   .want = ""},
+        {.list = Nt4,             .counter = 39,    .want = ""},
+        {.list = Nt4,             .counter = 40,    .want = "Windows NT Executive"},
+        {.list = Nt4,             .counter = 46.5,  .want = "Windows NT Executive"},
+        {.list = Nt4,             .counter = 47,    .want = "Hardware Abstraction Layer"},
+        {.list = Nt4,             .counter = 197,   .want = "CD-ROM File System"},
+        {.list = Nt4,             .counter = 198,   .want = ""},
+        {.list = Nt4,             .counter = 200,   .want = ""},
+        {.list = LaterGeneration, .counter = 40,    .want = "Windows Executive"},
+        {.list = LaterGeneration, .counter = 200,   .want = "USB Universal Host Controller"},
+        {.list = LaterGeneration, .counter = 287,   .want = "Windows NT File System"},
+        {.list = LaterGeneration, .counter = 288,   .want = ""},
+        {.list = None,            .counter = 40,    .want = ""},
+        {.list = None,            .counter = 200,   .want = ""},
     };
     // clang-format on
     for (const DriverCase& c : cases) {
         Game g(1);
-        g.ops = c.ops;
+        const EditionRoles roles{.setup_drivers = c.list};
+        g.edition = &roles;
         g.loaddriver = "earlier";
-        EXPECT_EQ(xploading1(g, c.counter), c.want) << c.ops << " " << c.counter;
+        EXPECT_EQ(xploading1(g, c.counter), c.want) << static_cast<int>(c.list) << " " << c.counter;
         EXPECT_EQ(g.loaddriver, c.want);
     }
-    EXPECT_EQ(driver_names(kOps31)[19].name, "USB Universal Host Controller");
+    EXPECT_EQ(driver_names(LaterGeneration)[19].name, "USB Universal Host Controller");
+}
+
+// Which list a setup shows is its edition's: NT 4.0's own drivers, the later
+// generation's under 3.1's code (not in the catalogue yet, so read from its
+// roles), none for the others; and none before any edition has started.
+TEST(ProgressNames, EachEditionNamesItsDriverList) {
+    struct EditionCase {
+        std::string_view edition;
+        std::string_view at_40;
+    };
+    // clang-format off
+    const EditionCase cases[] = {
+        {.edition = "nt4", .at_40 = "Windows NT Executive"},
+        {.edition = "95",  .at_40 = ""},
+        {.edition = "xp",  .at_40 = ""},
+    };
+    // clang-format on
+    for (const EditionCase& c : cases) {
+        test::Harness h;
+        std::string error;
+        ASSERT_TRUE(start_edition_by_name(h.g, c.edition, StartMode::Install, error)) << error;
+        EXPECT_EQ(xploading1(h.g, 40), c.at_40) << c.edition;
+    }
+    EXPECT_EQ(kWin31Roles.setup_drivers, SetupDrivers::LaterGeneration);
+    Game g(1);
+    EXPECT_EQ(xploading1(g, 40), "");
 }
 
 struct FileCase {
@@ -85,7 +115,7 @@ TEST(ProgressNames, FileNamesByKindAndCounter) {
 
 // Every list starts at 40 and runs on without gaps or overlaps.
 TEST(ProgressNames, RangesFollowOneAnotherFrom40) {
-    for (const auto list : {driver_names(kOpsNt4), driver_names(kOps31), file_names(0), file_names(2), file_names(8)}) {
+    for (const auto list : {driver_names(SetupDrivers::Nt4), driver_names(SetupDrivers::LaterGeneration), file_names(0), file_names(2), file_names(8)}) {
         int next = 40;
         for (const ProgressName& row : list) {
             EXPECT_EQ(row.from, next) << row.name;

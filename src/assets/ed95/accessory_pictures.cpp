@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "assets/ed95/icon_palette.h"
-#include "assets/ed95/paint_layout.h"
+#include "assets/classic/icon_palette.h"
 #include "assets/families.h"
+#include "assets/paint/paint_layout.h"
 
 namespace rd {
 

@@ -4,7 +4,7 @@
 // the cells of its cluster map and legend (J95cluster1, one kind a frame).
 #include <array>
 
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
 #include "assets/families.h"
 
 namespace rd {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
 #include "assets/families.h"
 #include "look/pieces.h"
 

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
 #include "assets/families.h"
 
 namespace rd {

@@ -3,8 +3,8 @@
 // flying to the globe (J95imail1), a newspaper before it (J95inews1), two
 // people meeting over it (J95nmeet1), and a computer with its modem and the
 // telephone line (J95mdmd1).
-#include "assets/ed95/icon_palette.h"
-#include "assets/ed95/large_icon_art.h"
+#include "assets/classic/icon_palette.h"
+#include "assets/classic/large_icon_art.h"
 #include "assets/families.h"
 
 namespace rd {

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "assets/ed95/icon_palette.h"
-#include "assets/ed95/window_flag.h"
+#include "assets/classic/icon_palette.h"
+#include "assets/classic/window_flag.h"
 #include "assets/families.h"
 #include "look/bevels.h"
 

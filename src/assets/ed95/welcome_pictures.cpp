@@ -4,7 +4,7 @@
 // taskbar button it shows for itself (J95tskbaropen).
 #include <string_view>
 
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
 #include "assets/families.h"
 #include "look/pieces.h"
 

@@ -4,7 +4,7 @@
 // reaching the world down a telephone line (J95getconn1).
 #include <cmath>
 
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
 #include "assets/families.h"
 
 namespace rd {

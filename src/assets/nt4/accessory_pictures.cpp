@@ -5,15 +5,16 @@
 // and as minimised bars (JNT4clipboardbar1: 0 Clipboard, 2 Local ClipBook,
 // odd frames their active look); the character grid of the Unicode Character
 // Map (JNT4charmap1); Paint with its tools, blank sheet and palette
-// (JNT4paint1); and the combo box's drop-down button (J2000ddbutton1).
+// (JNT4paint1). Their combo boxes wear the classic drop-down button
+// (J2000ddbutton1, classic/drop_button.cpp).
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "assets/ed95/icon_palette.h"
-#include "assets/ed95/paint_layout.h"
-#include "assets/ed95/program_art.h"
+#include "assets/classic/icon_palette.h"
+#include "assets/classic/program_art.h"
 #include "assets/families.h"
+#include "assets/paint/paint_layout.h"
 
 namespace rd {
 
@@ -99,7 +100,6 @@ constexpr int kChildW = 420, kChildH = 230;
 constexpr int kBarW = 160, kBarH = 24;
 constexpr int kCharMapW = 541, kCharMapH = 262;
 constexpr int kPaintW = 271, kPaintH = 356;
-constexpr int kDropW = 16, kDropH = 17;
 // clang-format on
 
 void paint_chat_toolbar(Canvas& c, int) {
@@ -279,11 +279,6 @@ void paint_paint(Canvas& c, int) {
     sunken_box(c, kPaintW - 58, kPaintH - 22, 56, 20, kFace);
 }
 
-void paint_drop_button(Canvas& c, int) {
-    raised_box(c, 0, 0, kDropW, kDropH);
-    glyph(c, 4, 6, kDownArrow, kBlack);
-}
-
 }  // namespace
 
 void register_nt4_accessory_sprites(SpriteBank& bank) {
@@ -298,7 +293,6 @@ void register_nt4_accessory_sprites(SpriteBank& bank) {
     bank.add({.name = "JNT4wordpadr1",     .frames = 1, .w = kRulerW,           .h = kRulerH,       .paint = paint_ruler});
     bank.add({.name = "JNT4charmap1",      .frames = 1, .w = kCharMapW,         .h = kCharMapH,     .paint = paint_character_map});
     bank.add({.name = "JNT4paint1",        .frames = 1, .w = kPaintW,           .h = kPaintH,       .paint = paint_paint});
-    bank.add({.name = "J2000ddbutton1",    .frames = 1, .w = kDropW,            .h = kDropH,        .paint = paint_drop_button});
     // clang-format on
 }
 

@@ -3,7 +3,7 @@
 // of a card, the size of an NT 4.0 card, sunk into the felt (JNT4cardplace1).
 #include <string_view>
 
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
 #include "assets/families.h"
 
 namespace rd {

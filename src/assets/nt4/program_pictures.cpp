@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "assets/ed95/icon_palette.h"
-#include "assets/ed95/program_art.h"
+#include "assets/classic/icon_palette.h"
+#include "assets/classic/program_art.h"
 #include "assets/families.h"
 
 namespace rd {

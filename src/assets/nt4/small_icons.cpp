@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
 #include "assets/families.h"
 
 namespace rd {

@@ -1,6 +1,6 @@
 #include "ed95/windows/paint.h"
 
-#include "assets/ed95/paint_layout.h"
+#include "assets/paint/paint_layout.h"
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "family/classic/classic.h"

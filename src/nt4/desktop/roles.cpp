@@ -93,6 +93,7 @@ const EditionRoles kNt4Roles = {
     .sounds           = {{nullptr, nullptr, "snd_JXPclick", "snd_JXPcritical", "snd_JXPerror"}},
     .mines            = {.bound = 9},  // the 8 x 8 field
     .cards            = {.faces = {"JNT4solcardb1", "JNT4solcardb2", "JNT4solcardr1", "JNT4solcardr2"}},
+    .setup_drivers    = SetupDrivers::Nt4,
 };
 // clang-format on
 

@@ -4,7 +4,7 @@
 // window is maximised.
 #include "xp/programs/paint_clicks.h"
 
-#include "assets/ed95/paint_layout.h"
+#include "assets/paint/paint_layout.h"
 #include "core/game.h"
 #include "xp/programs/paint_canvas.h"
 #include "xp/programs/window_hit.h"

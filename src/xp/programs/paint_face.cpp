@@ -2,7 +2,7 @@
 // into; until a tool first touches it the sheet is blank white.
 #include "xp/programs/paint_face.h"
 
-#include "assets/ed95/paint_layout.h"
+#include "assets/paint/paint_layout.h"
 #include "core/game.h"
 #include "look/bevels.h"
 #include "platform/bevel.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "assets/ed95/paint_layout.h"
+#include "assets/paint/paint_layout.h"
 #include "core/engines/engines.h"
 #include "core/game.h"
 #include "core/hit_test.h"

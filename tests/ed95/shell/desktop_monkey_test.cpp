@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/ed95/paint_layout.h"
+#include "assets/paint/paint_layout.h"
 #include "core/pointer.h"
 #include "core/typed_fields.h"
 #include "desktop95.h"

@@ -3,7 +3,7 @@
 // range, whatever lies under the pointer.
 #include <set>
 
-#include "assets/ed95/paint_layout.h"
+#include "assets/paint/paint_layout.h"
 #include "core/engines/engines.h"
 #include "program_window.h"
 #include "xp/programs/calculator_clicks.h"

@@ -1,11 +1,11 @@
-// The 95 large icons (32 x 32) of folder windows, the Control Panel and the
-// dialogs: J95newicon1, one frame per thing shown, and J95shortcut, the arrow
-// that marks a shortcut. Pictures are built from the base pieces of
-// icons95_large_art with a mark over them that tells them apart.
+// The classic large icons (32 x 32) of folder windows, the Control Panel and
+// the dialogs: J95newicon1, one frame per thing shown, which 95 draws and NT
+// 4.0's Run box and desktop pictures borrow. Pictures are built from the base
+// pieces of large_icon_art.h with a mark over them that tells them apart.
 #include <array>
 #include <string_view>
 
-#include "assets/ed95/large_icon_art.h"
+#include "assets/classic/large_icon_art.h"
 #include "assets/families.h"
 
 namespace rd {
@@ -842,41 +842,14 @@ constexpr std::array<IconPainter, 73> kLargeIcons = {
 
 void paint_large_icon(Canvas& c, int frame) { kLargeIcons[static_cast<size_t>(frame)](c); }
 
-// The shortcut arrow: a white square with a black edge and a curved arrow.
-// clang-format off
-constexpr std::string_view kShortcutArrow[] = {
-    "KKKKKKKKK",
-    "KWWWWWWWK",
-    "KWWWKKKWK",
-    "KWWWWKKWK",
-    "KWWWKWKWK",
-    "KWWKWWWWK",
-    "KWKWWWWWK",
-    "KWWWWWWWK",
-    "KKKKKKKKK",
-};
-// clang-format on
-constexpr int kShortcutSize = 9;
-// Drawn 6 px right of and 25 px below an icon's corner; its origin puts the
-// arrow on the icon's bottom left corner.
-constexpr int kShortcutXorig = 6, kShortcutYorig = 2;
-
-void paint_shortcut(Canvas& c, int) { mark(c, 0, 0, kShortcutArrow); }
-
 }  // namespace
 
-void register_win95_large_icon_sprites(SpriteBank& bank) {
+void register_classic_large_icon_sprites(SpriteBank& bank) {
     bank.add({.name = "J95newicon1",
               .frames = static_cast<int>(kLargeIcons.size()),
               .w = kSize,
               .h = kSize,
               .paint = paint_large_icon});
-    bank.add({.name = "J95shortcut",
-              .w = kShortcutSize,
-              .h = kShortcutSize,
-              .xorig = kShortcutXorig,
-              .yorig = kShortcutYorig,
-              .paint = paint_shortcut});
 }
 
 }  // namespace rd

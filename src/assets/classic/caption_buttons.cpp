@@ -109,7 +109,7 @@ void paint_caption_button(Canvas& c, int frame) {
 
 }  // namespace
 
-void register_win95_caption_button_sprites(SpriteBank& bank) {
+void register_classic_caption_button_sprites(SpriteBank& bank) {
     bank.add({.name = "J95bbar1",
               .frames = static_cast<int>(kCaptionButtons.size()),
               .w = kButtonW,

@@ -1,6 +1,7 @@
-// The title bar of the NT 4.0 setup's windows, in the 2000 style: a gradient
-// from a deep blue to a light one for the active window, from dark grey to
-// light grey for an inactive one, stretched over the bar.
+// The 2000-style title bar (J2000titlebar1), which NT 4.0's setup windows
+// wear as well as 2000's own: a gradient from a deep blue to a light one for
+// the active window, from dark grey to light grey for an inactive one,
+// stretched over the bar.
 #include <array>
 
 #include "assets/families.h"
@@ -27,7 +28,7 @@ constexpr std::array<Gradient, 2> kBars = {{
 
 int blend(int from, int to, int x) { return from + (to - from) * x / (kBarW - 1); }
 
-void paint_setup_title_bar(Canvas& c, int frame) {
+void paint_title_bar(Canvas& c, int frame) {
     const Gradient& g = kBars[static_cast<size_t>(frame)];
     for (int x = 0; x < kBarW; ++x)
         box(c, x, 0, 1, kBarH, make_colour(blend(g.r1, g.r2, x), blend(g.g1, g.g2, x), blend(g.b1, g.b2, x)));
@@ -35,9 +36,9 @@ void paint_setup_title_bar(Canvas& c, int frame) {
 
 }  // namespace
 
-void register_nt4_setup_title_bar_sprites(SpriteBank& bank) {
+void register_classic_gradient_title_bar_sprites(SpriteBank& bank) {
     bank.add({.name = "J2000titlebar1", .frames = static_cast<int>(kBars.size()), .w = kBarW, .h = kBarH,
-              .paint = paint_setup_title_bar});
+              .paint = paint_title_bar});
 }
 
 }  // namespace rd

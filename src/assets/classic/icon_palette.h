@@ -1,6 +1,6 @@
-// The colours the 95 icon pictures are drawn in: the sixteen colours of the 95
-// icons plus the warm yellows of its folders, named, and the letters the
-// pictures are written in.
+// The colours the classic editions' icon pictures are drawn in (95's and NT
+// 4.0's alike): the sixteen colours of the 95 icons plus the warm yellows of
+// its folders, named, and the letters the pictures are written in.
 #pragma once
 #include "assets/pixel_art.h"
 

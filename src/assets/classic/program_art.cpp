@@ -1,6 +1,6 @@
-#include "assets/ed95/program_art.h"
+#include "assets/classic/program_art.h"
 
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
 
 namespace rd::art {
 

@@ -1,14 +1,12 @@
-// The icons of the 95 desktop's message boxes that the setup's set
+// The icons of the classic message boxes that the 95 setup's set
 // (J95setupicon1: information, exclamation) does not hold: J95notice with the
 // question balloon (0), the disk to insert (1) and the critical stop (2), and
 // for the NT 4.0 boxes the information sign (3 and 7), the exclamation (4 and
-// 5), the question (6) and the disk again for the copy's "Insert Disk" (8);
-// the hourglass a box shows while the system is busy (J95hourglass); and the
-// stop sign NT 4.0's setup shows in its refusals (J2000devices1 frame 6,
-// every frame the same sign).
+// 5), the question (6) and the disk again for the copy's "Insert Disk" (8).
 #include <string_view>
 
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
+#include "assets/classic/stop_sign.h"
 #include "assets/families.h"
 
 namespace rd {
@@ -18,7 +16,6 @@ namespace {
 using namespace art;
 
 constexpr int kIconSize = 32;
-constexpr int kHourglassW = 16, kHourglassH = 24;
 // The NT 4.0 boxes' signs, after the three the 95 boxes use.
 constexpr int kInformation3 = 3, kExclamation4 = 4, kExclamation = 5, kQuestion = 6, kInformation = 7, kInsertDisk = 8;
 constexpr const char* kSetupIcons = "J95setupicon1";
@@ -37,33 +34,6 @@ constexpr std::string_view kQuestionMark[] = {
     ".........",
     "...BBB...",
     "...BBB...",
-};
-
-constexpr std::string_view kHourglass[] = {
-    "KKKKKKKKKKKKKKKK",
-    ".KWWWWWWWWWWWWK.",
-    ".KKKKKKKKKKKKKK.",
-    "..KYYYYYYYYYYK..",
-    "..KYYYYYYYYYYK..",
-    "..KWYYYYYYYYWK..",
-    "...KWYYYYYYWK...",
-    "....KWYYYYWK....",
-    ".....KWYYWK.....",
-    "......KYYK......",
-    "......KWWK......",
-    "......KWWK......",
-    ".....KWWYWK.....",
-    "....KWWWYWWK....",
-    "...KWWWWYWWWK...",
-    "..KWWWWYYYWWWK..",
-    "..KWWWYYYYYWWK..",
-    "..KWWYYYYYYYWK..",
-    "..KYYYYYYYYYYK..",
-    "..KYYYYYYYYYYK..",
-    ".KKKKKKKKKKKKKK.",
-    ".KWWWWWWWWWWWWK.",
-    "KKKKKKKKKKKKKKKK",
-    "................",
 };
 // clang-format on
 
@@ -85,17 +55,6 @@ void disk(Canvas& c) {
     for (int line = 0; line < 3; ++line) box(c, 10, 19 + line * 3, 12, 1, kBlue);
 }
 
-// A red disc with a white cross, edged in dark red.
-void critical_stop(Canvas& c) {
-    disc(c, 16, 16, 14, kMaroon);
-    disc(c, 16, 16, 13, kRed);
-    c.set_colour(kWhite);
-    for (int d = -1; d <= 1; ++d) {
-        c.line(10 + d, 10, 22 + d, 22);
-        c.line(22 + d, 10, 10 + d, 22);
-    }
-}
-
 // The exclamation and the information sign are the setup's own pictures.
 void paint_notice(Canvas& c, int frame) {
     switch (frame) {
@@ -111,18 +70,10 @@ void paint_notice(Canvas& c, int frame) {
     }
 }
 
-void paint_hourglass(Canvas& c, int) { picture(c, 0, 0, kHourglass, kIcon95Inks); }
-
-void paint_stop(Canvas& c, int) { critical_stop(c); }
-
 }  // namespace
 
-void register_win95_notice_sprites(SpriteBank& bank) {
-    // clang-format off
-    bank.add({.name = "J95notice",     .frames = kInsertDisk + 1, .w = kIconSize,   .h = kIconSize,   .paint = paint_notice});
-    bank.add({.name = "J2000devices1", .frames = 7,               .w = kIconSize,   .h = kIconSize,   .paint = paint_stop});
-    bank.add({.name = "J95hourglass",                             .w = kHourglassW, .h = kHourglassH, .paint = paint_hourglass});
-    // clang-format on
+void register_classic_notice_sprites(SpriteBank& bank) {
+    bank.add({.name = "J95notice", .frames = kInsertDisk + 1, .w = kIconSize, .h = kIconSize, .paint = paint_notice});
 }
 
 }  // namespace rd

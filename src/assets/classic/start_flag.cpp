@@ -1,6 +1,7 @@
-// The picture on the 95 Start button: the four-pane window flag.
-#include "assets/ed95/icon_palette.h"
-#include "assets/ed95/window_flag.h"
+// The picture on the classic Start button, 95's and NT 4.0's: the four-pane
+// window flag.
+#include "assets/classic/icon_palette.h"
+#include "assets/classic/window_flag.h"
 #include "assets/families.h"
 
 namespace rd {
@@ -16,7 +17,7 @@ void paint_start_flag(Canvas& c, int) { picture(c, 0, kFlagTop, kWindowFlag, kIc
 
 }  // namespace
 
-void register_win95_taskbar_sprites(SpriteBank& bank) {
+void register_classic_start_flag_sprites(SpriteBank& bank) {
     bank.add({.name = "J95startflag1", .frames = 1, .w = 16, .h = 16, .paint = paint_start_flag});
 }
 

@@ -1,9 +1,9 @@
-// The 95 Start menu's own pictures: the edition banner down its left side
-// (drawn turned a quarter, so it reads upwards) and the large icons of its rows.
+// The large icons of the classic Start menu's rows (J95startmenuicons1), which
+// 95's and NT 4.0's Start menus both show.
 #include <array>
 #include <string_view>
 
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
 #include "assets/families.h"
 
 namespace rd {
@@ -11,24 +11,6 @@ namespace rd {
 namespace {
 
 using namespace art;
-
-// The banner as painted before it is turned: as long as the menu's rows and
-// as wide as the strip beside them.
-constexpr int kBannerLength = 268;
-constexpr int kBannerWidth = 21;
-constexpr int kBannerGrey = kGrey;
-constexpr int kBannerSilver = kLight;
-
-void paint_banner(Canvas& c, int) {
-    box(c, 0, 0, kBannerLength, kBannerWidth, kBannerGrey);
-    c.set_halign(HAlign::Left);
-    c.set_font("msans10b");
-    c.set_colour(kBannerSilver);
-    c.text(6, 2, "Windows");
-    const int x95 = 6 + c.text_width("Windows") + 1;
-    c.set_colour(kWhite);
-    c.text(x95, 2, "95");
-}
 
 constexpr int kIconSize = 24;
 
@@ -225,8 +207,7 @@ void paint_start_icon(Canvas& c, int frame) { kStartIcons[static_cast<size_t>(fr
 
 }  // namespace
 
-void register_win95_start_menu_sprites(SpriteBank& bank) {
-    bank.add({.name = "J95startbanner1", .frames = 1, .w = kBannerLength, .h = kBannerWidth, .paint = paint_banner});
+void register_classic_start_menu_icon_sprites(SpriteBank& bank) {
     bank.add({.name = "J95startmenuicons1",
               .frames = static_cast<int>(kStartIcons.size()),
               .w = kIconSize,

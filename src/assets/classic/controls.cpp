@@ -1,5 +1,6 @@
-// The small 95 controls drawn as pictures: option buttons, check boxes, the
-// drop-down, spin and scroll-bar arrow buttons, and the status bar's size grip.
+// The small classic controls drawn as pictures, 95's and NT 4.0's alike:
+// option buttons, check boxes, the drop-down, spin and scroll-bar arrow
+// buttons, and the status bar's size grip.
 #include <array>
 #include <iterator>
 #include <string_view>
@@ -182,7 +183,7 @@ void paint_size_grip(Canvas& c, int) {
 
 }  // namespace
 
-void register_win95_control_sprites(SpriteBank& bank) {
+void register_classic_control_sprites(SpriteBank& bank) {
     constexpr auto count = [](const auto& table) { return static_cast<int>(std::size(table)); };
     // clang-format off
     bank.add({.name = "J95chkbox1",    .frames = count(kOptionButtons),    .w = kMarkSize,  .h = kMarkSize,  .paint = paint_option_button});

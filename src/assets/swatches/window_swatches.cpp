@@ -1,5 +1,7 @@
 // Plain colour swatches that the window looks stretch into boxes and one-pixel
-// lines, and the 95 title bar (solid: the 95 look has no gradient).
+// lines (J31windows_1: 3.1, 95, NT 4.0 and 2000 all draw with it), and the 95
+// title bar (J95dialogtitle1, solid: the 95 look has no gradient) that the
+// shared 95 scheme names.
 #include <array>
 
 #include "assets/families.h"
@@ -46,7 +48,7 @@ void paint_title_bar(Canvas& c, int frame) {
 
 }  // namespace
 
-void register_win95_swatch_sprites(SpriteBank& bank) {
+void register_window_swatch_sprites(SpriteBank& bank) {
     // clang-format off
     bank.add({.name = "J31windows_1",    .frames = static_cast<int>(kWindowSwatches.size()),
               .w = kSwatchSize, .h = kSwatchSize, .paint = paint_window_swatch});

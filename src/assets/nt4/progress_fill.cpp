@@ -1,6 +1,7 @@
-// The NT 4.0 setup's progress bars: the sunken track (J2000bar1) and the fill
-// (JNT4barani1), whose 29 frames show the bar's blocks of the selection blue
-// from none to the whole width, one step of progress each.
+// The fill of the NT 4.0 setup's progress bars (JNT4barani1), whose 29 frames
+// show the bar's blocks of the selection blue from none to the whole width,
+// one step of progress each; the sunken track under it is a classic picture
+// (classic/progress_track.cpp).
 #include "assets/families.h"
 #include "assets/pixel_art.h"
 
@@ -9,15 +10,12 @@ namespace rd {
 namespace {
 
 // clang-format off
-constexpr int kTrackW     = 100, kTrackH = 20;
 constexpr int kFillW      = 283, kFillH  = 20;
 constexpr int kFillFrames = 29;
 constexpr int kBlockW     = 9,   kBlockGap = 2;
 constexpr int kFace       = 12632256;
 constexpr int kBlue       = 8388608;   // the blocks: the title bars' blue
 // clang-format on
-
-void paint_track(Canvas& c, int) { art::sunken_box(c, 0, 0, kTrackW, kTrackH, kFace); }
 
 // Each frame is the bar's whole inside: the face, then the blocks so far.
 void paint_fill(Canvas& c, int frame) {
@@ -28,8 +26,7 @@ void paint_fill(Canvas& c, int frame) {
 
 }  // namespace
 
-void register_nt4_progress_bar_sprites(SpriteBank& bank) {
-    bank.add({.name = "J2000bar1", .frames = 1, .w = kTrackW, .h = kTrackH, .paint = paint_track});
+void register_nt4_progress_fill_sprites(SpriteBank& bank) {
     bank.add({.name = "JNT4barani1", .frames = kFillFrames, .w = kFillW, .h = kFillH, .paint = paint_fill});
 }
 

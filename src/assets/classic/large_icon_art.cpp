@@ -1,4 +1,4 @@
-#include "assets/ed95/large_icon_art.h"
+#include "assets/classic/large_icon_art.h"
 
 #include <string_view>
 

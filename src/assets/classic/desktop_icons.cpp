@@ -1,9 +1,10 @@
-// The six 95 desktop icons (32 x 32): My Computer, Inbox, Recycle Bin, The
-// Internet, Online Services and The Microsoft Network. Frames 0-5 as shown,
+// The six 95 desktop icons (32 x 32), some of which NT 4.0's desktop pictures
+// borrow: My Computer, Inbox, Recycle Bin, The Internet, Online Services and
+// The Microsoft Network. Frames 0-5 as shown,
 // 6-11 the same icons selected: half their pixels in the selection blue.
 #include <array>
 
-#include "assets/ed95/large_icon_art.h"
+#include "assets/classic/large_icon_art.h"
 #include "assets/families.h"
 
 namespace rd {
@@ -146,7 +147,7 @@ void paint_desktop_icon(Canvas& c, int frame) {
 
 }  // namespace
 
-void register_win95_desktop_icon_sprites(SpriteBank& bank) {
+void register_classic_desktop_icon_sprites(SpriteBank& bank) {
     bank.add({.name = "J95desktopicon1", .frames = 2 * kIcons, .w = kSize, .h = kSize, .paint = paint_desktop_icon});
 }
 

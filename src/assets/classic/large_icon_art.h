@@ -1,8 +1,9 @@
-// The pieces the 95 large icons (32 x 32) are put together from: a few base
-// pictures (folder, page, program window, drive, monitor, printer, globe) and
-// small marks drawn over them, in the 95 icon colours (icons95_palette.h).
+// The pieces the classic large icons (32 x 32) are put together from: a few
+// base pictures (folder, page, program window, drive, monitor, printer, globe)
+// and small marks drawn over them, in the classic icon colours
+// (icon_palette.h).
 #pragma once
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
 #include "assets/pixel_art.h"
 
 namespace rd::art::large {

@@ -1,11 +1,12 @@
-// The 95 small icons (16 x 16): title bars, taskbar buttons, menu rows and
-// list views all name a frame of J95window_baricon1. Most frames are one of a
+// The classic small icons (16 x 16): 95's title bars, taskbar buttons, menu
+// rows and list views all name a frame of J95window_baricon1, and NT 4.0's
+// pictures borrow frames of it. Most frames are one of a
 // few base pictures (folder, page, program window, drive ...) with a small
 // mark over it that says which folder, document or program it is.
 #include <array>
 #include <string_view>
 
-#include "assets/ed95/icon_palette.h"
+#include "assets/classic/icon_palette.h"
 #include "assets/families.h"
 
 namespace rd {
@@ -987,7 +988,7 @@ void paint_small_icon(Canvas& c, int frame) {
 
 }  // namespace
 
-void register_win95_small_icon_sprites(SpriteBank& bank) {
+void register_classic_small_icon_sprites(SpriteBank& bank) {
     bank.add({.name = "J95window_baricon1",
               .frames = static_cast<int>(kSmallIcons.size()),
               .w = kIconSize,
