@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "ed95/windows/flows/host_variants.h"
 #include "flows95.h"
 
 namespace rd::test {
@@ -32,6 +33,16 @@ constexpr Box kRemoveIconYes = {.x = 114, .y = 64,  .w = 55};
 // The Inbox's check boxes, by the component's row.
 constexpr int kNetworkTick = 132, kMailTick = 183, kFaxTick = 234;
 // clang-format on
+
+// The text pieces of a message of the dialog host, joined.
+std::string host_message(int variant) {
+    std::string text;
+    for (const HostBody& b : flow_message_bodies())
+        if (b.variant == variant)
+            for (const DialogPiece& p : b.pieces)
+                if (p.kind == Piece::Text) text += p.text;
+    return text;
+}
 
 struct CopyFlows : Flows95 {
     void press(int w, const Box& b) { press_button(w, b.x, b.y, b.w); }
@@ -77,6 +88,9 @@ const PurposeCase kPurposes[] = {
      },
      .check_end = [](CopyFlows& t) {
          ASSERT_TRUE(t.host_shows(kPrinterNamed));
+         // The copy was skipped, so the message may not claim a printer the folder does not show.
+         EXPECT_EQ(host_message(kPrinterNamed).find("listed"), std::string::npos);
+         EXPECT_NE(host_message(kPrinterNamed).find("not#installed"), std::string::npos);
          t.press(kDialogHost, kPrinterOk);
          EXPECT_FALSE(t.is_open(kDialogHost));
          EXPECT_FALSE(t.is_open(kCopyingFiles));
