@@ -116,6 +116,20 @@ TEST_F(XpFirstStart, TheAccountsMadeAtSetupOutlastTurnOffAndANewSetupMakesThemAn
     EXPECT_EQ(h.g.userxp[1], "");
 }
 
+// A name typed in any script shows whole, and the computer name made from
+// it is in capitals letter by letter, cut at whole characters.
+TEST_F(XpFirstStart, ANameWithLettersBeyondLatin1IsKeptAndItsComputerNameIsInCapitals) {
+    choose_xp_setup(h);
+    through_xp_text_mode(h);
+    press_raw_box(h, kSetupNextBox);
+    ASSERT_TRUE(at(kSetupLevelXp, kSetupNameXp));
+    h.type("Zo\xc3\xab \xc5\x81ukasz");  // Zoë Łukasz
+    EXPECT_EQ(h.g.global._username, "Zo\xc3\xab \xc5\x81ukasz");
+    EXPECT_EQ(xp_computer_name(h.g), "ZO\xc3\x8b-\xc5\x81UKA-PC");
+    h.g.global._username = "\xc5\x82\xc5\x82\xc5\x82\xc5\x82\xc5\x82\xc5\x82\xc5\x82\xc5\x82\xc5\x82";  // nine ł
+    EXPECT_EQ(xp_computer_name(h.g), "\xc5\x81\xc5\x81\xc5\x81\xc5\x81\xc5\x81\xc5\x81\xc5\x81\xc5\x81-PC");
+}
+
 TEST_F(XpFirstStart, TheNameBoxShowsForAnEmptyNameAndClosesByItsOkAndItsCloseBox) {
     choose_xp_setup(h);
     through_xp_text_mode(h);
