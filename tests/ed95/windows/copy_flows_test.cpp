@@ -10,6 +10,7 @@
 
 #include "ed95/windows/flows/host_variants.h"
 #include "flows95.h"
+#include "support/pixels.h"
 
 namespace rd::test {
 namespace {
@@ -59,6 +60,12 @@ struct CopyFlows : Flows95 {
     void copy_retry_and_skip() {
         ASSERT_GT(frames_until_copied(), 0);
         ASSERT_TRUE(host_shows(kInsertDisk));
+        // Its message keeps clear of the box's right border: the last columns
+        // inside it hold the face only.
+        h.frame();
+        const int x = g.W31PX[kDialogHost] + g.W31SX[kDialogHost], y = g.W31PY[kDialogHost];
+        const int face = colour_at(g.cv.screen(), x - 6, y + 28);
+        EXPECT_EQ(count_colour_in(g.cv.screen(), face, x - 8, y + 28, x - 4, y + 78), 5 * 51);
         press(kDialogHost, kInsertDiskOk);
         ASSERT_TRUE(host_shows(kCopyError));
         press(kDialogHost, kCopyOk);  // copy again: a new count

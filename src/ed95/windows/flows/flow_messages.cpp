@@ -26,7 +26,7 @@ constexpr DialogPiece kCdMessage[] = {
 
 constexpr DialogPiece kInsertDisk[] = {
     {.kind = Piece::Picture, .x = 12, .y = 30, .text = "J95notice", .frame = 1},
-    {.kind = Piece::Text,    .x = 54, .y = 34, .text = "Please insert the disk labeled 'Windows 95#Disk 2', and then click OK."},
+    {.kind = Piece::Text,    .x = 54, .y = 34, .text = "Please insert the disk labeled#'Windows 95 Disk 2', and then#click OK."},
 };
 
 constexpr DialogPiece kCopyError[] = {
