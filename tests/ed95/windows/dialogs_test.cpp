@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pointer.h"
 #include "core/screens/machine_table.h"
 #include "ed95/look/look95.h"
 #include "ed95/setup/timing.h"
@@ -296,6 +297,20 @@ TEST_F(Dialogs, TheRunBoxTakesNoTyping) {
     h.key(Key::Enter);
     EXPECT_TRUE(g.MULTIP[kRunBox].equals(0));
     EXPECT_EQ(listed(), std::vector<int>{kRunBox});
+}
+
+// A press that activates the MS-DOS Prompt and the command typed in the same
+// frame: the press comes first, so the prompt takes the command.
+TEST_F(Dialogs, TextTypedInThePressesFrameGoesToTheWindowPressed) {
+    constexpr int kPrompt = 15;
+    open_at(kPrompt, 20, 20, 300, 200);
+    open_at(kSystemProperties, 340, 20, 130, 200);
+    ASSERT_EQ(g.JXPWactive, kSystemProperties);
+    h.queue(pointer_event(InputKind::Press, 150, 120 - kWindowDrop));
+    h.queue(text_event("ver"));
+    h.frames(2);
+    EXPECT_EQ(g.JXPWactive, kPrompt);
+    EXPECT_EQ(g.dost, "ver");
 }
 
 TEST_F(Dialogs, TaskbarPropertiesDrawsThePageOfItsTab) {

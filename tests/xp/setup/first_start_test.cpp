@@ -130,6 +130,26 @@ TEST_F(XpFirstStart, ANameWithLettersBeyondLatin1IsKeptAndItsComputerNameIsInCap
     EXPECT_EQ(xp_computer_name(h.g), "\xc5\x81\xc5\x81\xc5\x81\xc5\x81\xc5\x81\xc5\x81\xc5\x81\xc5\x81-PC");
 }
 
+// A press on an account field and the name typed in the same frame: the
+// press moves the focus first, so the name lands in the field pressed.
+TEST_F(XpFirstStart, ANameTypedInThePressesFrameGoesToTheAccountFieldPressed) {
+    choose_xp_setup(h);
+    through_xp_text_mode(h);
+    through_xp_setup_pages(h, "Ann Smith");
+    press_raw_box(h, kWelcomeNextBox);
+    for (int page = 3; page <= 5; ++page) {
+        press_raw_box(h, welcome_choices(page)->first);
+        press_raw_box(h, kWelcomeNextBox);
+    }
+    ASSERT_EQ(h.g.global._fileloader, kWelcomeAccountsXp);
+    const Rect second = account_field_box(1);
+    h.queue(pointer_event(InputKind::Press, (second.x1 + second.x2) / 2, (second.y1 + second.y2) / 2));
+    h.queue(text_event("Bob"));
+    h.frames(2);
+    EXPECT_EQ(h.g.userxp[0], "");
+    EXPECT_EQ(h.g.userxp[1], "Bob");
+}
+
 TEST_F(XpFirstStart, TheNameBoxShowsForAnEmptyNameAndClosesByItsOkAndItsCloseBox) {
     choose_xp_setup(h);
     through_xp_text_mode(h);
