@@ -47,7 +47,16 @@ InputFrame InputQueue::next_frame() {
             const bool left = e.button == Button::Left;
             bool& changed = left ? left_changed : right_changed;
             bool& held = left ? f.left_held : f.right_held;
-            if (changed || !fits_position(e)) break;
+            if (changed || !fits_position(e)) {
+                // The keys and text typed right behind a release that must wait
+                // belong to the press before it: a click on a field and the
+                // typing after it share the press's frame, in their order.
+                if (e.kind == InputKind::Release)
+                    for (auto it = events_.begin() + 1;
+                         it != events_.end() && (it->kind == InputKind::Key || it->kind == InputKind::Text);)
+                        f.events.push_back(std::move(*it)), it = events_.erase(it);
+                break;
+            }
             const bool down = e.kind == InputKind::Press;
             f.x = e.x;
             f.y = e.y;

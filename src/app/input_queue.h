@@ -6,8 +6,10 @@
 // A frame takes queued events in order and stops before an event that would be
 // a second change of the same button in that frame, a second tap, or a pointer
 // move away from where a button changed or a tap landed in that frame. The
-// rest waits for the following frames. So a press and its release never share a
-// frame, and every press is seen at the place it happened.
+// rest waits for the following frames; only keys and typed text right behind a
+// release that waits go on with the frame, after the press they follow. So a
+// press and its release never share a frame, and every press is seen at the
+// place it happened.
 #pragma once
 #include <deque>
 #include <string>

@@ -63,7 +63,7 @@ void register_xp_toolbar_sprites(SpriteBank& bank);                  // JXPwindo
 void register_xp_task_pane_sprites(SpriteBank& bank);                // JXPwindow_navy1, JXPwindow_navybutton1, JXPwindow_navicon1, JXPwindow_plusicon1
 void register_xp_search_companion_sprites(SpriteBank& bank);         // JXPsearchb1, JXPsearchb2, JXPsearchbt1, JXPsearchbth1, JXPsearchdog1
 void register_xp_large_icon_sprites(SpriteBank& bank);               // JXPfoldericon1
-void register_xp_start_menu_sprites(SpriteBank& bank);               // JXPuserpicture1, JXPstarticon1
+void register_xp_start_menu_sprites(SpriteBank& bank);               // JXPstarticon1
 void register_xp_setup_sprites(SpriteBank& bank);                    // JXPlogo1, JXPsetupbg1, JXPstagemark1, JXPwizicon1, JXPwarning1, JXPoption1
 void register_xp_welcome_sprites(SpriteBank& bank);                  // JXPoobebg1, JXPlogonbg1, JXParrows1, JXPpowerbtn1, JXPoobeart1, JXPuserpic1
 

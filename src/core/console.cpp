@@ -1,7 +1,6 @@
 #include "core/console.h"
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <vector>
 #include "core/console_drive.h"
@@ -18,12 +17,6 @@ constexpr const char* kInvalidDrive = "Invalid drive";
 using Lines = std::vector<std::string>;
 
 constexpr std::string_view kRoot = "C:\\";
-
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -89,7 +82,7 @@ std::string parent_of(std::string_view path) {
 // The path a typed name leads to from dir, or nullopt when it names another
 // drive. Components are resolved without looking at the drive.
 std::optional<std::string> resolve(std::string_view dir, std::string_view typed) {
-    std::string t = upper(trim(typed));
+    std::string t = upper_case(trim(typed));
     std::string path(dir);
     if (t.size() >= 2 && t[1] == ':') {
         if (t[0] != 'C') return std::nullopt;
@@ -153,7 +146,7 @@ Command split_command(std::string_view line) {
     line = trim(line);
     // "cd..", "cd\" and "echo." are a command followed by its argument.
     const size_t cut = std::min(line.find_first_of(" \t./\\"), line.size());
-    return {upper(line.substr(0, cut)), cut < line.size() ? line[cut] : '\0', std::string(trim(line.substr(cut)))};
+    return {upper_case(line.substr(0, cut)), cut < line.size() ? line[cut] : '\0', std::string(trim(line.substr(cut)))};
 }
 
 std::vector<std::string> words_of(std::string_view s) {
@@ -247,7 +240,7 @@ Lines run_type(std::string_view cwd, std::string_view args) {
     if (words.empty()) return {"Required parameter missing"};
     const auto path = resolve(cwd, words[0]);
     const DriveEntry* file = path ? find_file(*path) : nullptr;
-    if (!file) return {"File not found - " + upper(words[0])};
+    if (!file) return {"File not found - " + upper_case(words[0])};
     Lines out;
     std::string_view text = file->text;
     while (!text.empty()) {
@@ -318,7 +311,7 @@ Lines lines_of(const std::string_view (&table)[N]) {
 std::string current_dir(const Game& g) {
     std::string_view prompt = g.global.doscd;
     if (!prompt.empty() && prompt.back() == '>') prompt.remove_suffix(1);
-    const std::string dir = upper(prompt);
+    const std::string dir = upper_case(prompt);
     return is_directory(dir) ? dir : std::string(kRoot);
 }
 

@@ -19,17 +19,18 @@ struct DebugPlace {
     int x, y;
 };
 
+// The grid stands at the right edge of the 480-px screens, whole on them.
 // clang-format off
-constexpr DebugPlace kOpenButton{.action = DebugAction::Open, .frame = 0, .x = 448, .y = 0};
+constexpr DebugPlace kOpenButton{.action = DebugAction::Open, .frame = 0, .x = 416, .y = 0};
 constexpr std::array<DebugPlace, 8> kMenuButtons{{
-    {.action = DebugAction::ShowWindow,  .frame = 1, .x = 384, .y =   0},
-    {.action = DebugAction::Multip1Up,   .frame = 2, .x = 384, .y =  64},
-    {.action = DebugAction::Multip1Down, .frame = 3, .x = 448, .y =  64},
-    {.action = DebugAction::Multip2Up,   .frame = 4, .x = 384, .y = 128},
-    {.action = DebugAction::Multip2Down, .frame = 5, .x = 448, .y = 128},
-    {.action = DebugAction::Multip3Up,   .frame = 6, .x = 384, .y = 192},
-    {.action = DebugAction::Multip3Down, .frame = 7, .x = 448, .y = 192},
-    {.action = DebugAction::Quit,        .frame = 8, .x = 448, .y = 256},
+    {.action = DebugAction::ShowWindow,  .frame = 1, .x = 352, .y =   0},
+    {.action = DebugAction::Multip1Up,   .frame = 2, .x = 352, .y =  64},
+    {.action = DebugAction::Multip1Down, .frame = 3, .x = 416, .y =  64},
+    {.action = DebugAction::Multip2Up,   .frame = 4, .x = 352, .y = 128},
+    {.action = DebugAction::Multip2Down, .frame = 5, .x = 416, .y = 128},
+    {.action = DebugAction::Multip3Up,   .frame = 6, .x = 352, .y = 192},
+    {.action = DebugAction::Multip3Down, .frame = 7, .x = 416, .y = 192},
+    {.action = DebugAction::Quit,        .frame = 8, .x = 416, .y = 256},
 }};
 // clang-format on
 

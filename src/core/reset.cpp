@@ -235,10 +235,9 @@ void reset_controller_screens(Game& g) {
 }
 
 void reset_profile_and_screen_values(Game& g) {
-    for (int i = 0; i < 5; ++i) g.userxp[i] = "";
-    g.xp_account = 0;
-    g.userav = 0;
-    g.vistabg = -1;
+    // The accounts, the account picture and the background are the player's,
+    // as the typed answers are: they last through restarts, and only a new
+    // setup of their edition makes them anew.
     for (int i = 1; i <= 4; ++i) g.global.cmd[i] = "";
     g.global.rdcstr = "";
     g.multipurposes = 0;

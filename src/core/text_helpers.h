@@ -28,4 +28,8 @@ std::string number_text(double n);
 // The text with its letters A to Z made small; every other byte as it is.
 std::string lower_case(std::string_view text);
 
+// The text in capitals by Unicode's simple case mapping, for the scripts a
+// name may be typed in (Latin, Greek, Cyrillic); other characters as they are.
+std::string upper_case(std::string_view text);
+
 }  // namespace rd

@@ -19,14 +19,15 @@ bool row_matches(const Game& g, const TypedFieldRow& r) {
     return !r.when || r.when(g);
 }
 
-// What a field keeps of a character, "" when nothing.
-std::string kept_form(char32_t cp, bool digits_only) {
+// What a field keeps of a character, "" when nothing: a character no face of
+// the game draws is refused, so what is kept is what shows.
+std::string kept_form(Game& g, char32_t cp, bool digits_only) {
     if (digits_only) return cp >= '0' && cp <= '9' ? std::string(1, static_cast<char>(cp)) : std::string();
     if (cp == '#') return "\\#";
-    if (cp >= 0x20 && cp <= 0x7E) return std::string(1, static_cast<char>(cp));
-    if (cp >= 0xA0 && cp <= 0xFF)
-        return {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
-    return {};
+    if (cp == kMalformedUtf8 || !g.fonts.draws(cp)) return {};
+    std::string kept;
+    append_utf8(kept, cp);
+    return kept;
 }
 
 // The field's text; a sub-state entry that still holds a number (a fresh 0) reads as "".
@@ -71,7 +72,7 @@ void type_text(Game& g, std::string_view utf8) {
     int length = typed_length(s);
     for (size_t i = 0; i < utf8.size() && length < f.max_chars;) {
         const char32_t cp = next_code_point(utf8, i);
-        const std::string kept = kept_form(cp, f.digits_only);
+        const std::string kept = kept_form(g, cp, f.digits_only);
         if (kept.empty()) continue;
         s += kept;
         ++length;

@@ -3,9 +3,10 @@
 // variable; only the focused field changes, and with no focused field a typed
 // character is dropped.
 //
-// What a field holds: printable characters of Latin-1 (the period fonts show
-// no more), each kept as UTF-8; a typed "#" is kept as "\#" so that it shows as
-// itself and does not break the line. A field keeps at most its limit of
+// What a field holds: printable characters that some face of the game draws
+// (the period faces, or the stand-in face for what they lack), each kept as
+// UTF-8; a typed "#" is kept as "\#" so that it shows as itself and does not
+// break the line. A field keeps at most its limit of
 // characters, about what its box shows.
 #pragma once
 #include <climits>

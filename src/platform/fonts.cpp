@@ -66,7 +66,10 @@ class FtFont final : public Font {
 public:
     FtFont(FT_Library lib, const FontSpec& spec, const std::string& fallback_regular,
            const std::string& fallback_bold)
-        : spec_(spec) {
+        : spec_(spec), lib_(lib) {
+        const std::string_view file = spec.file;
+        const bool bold_cut = spec.bold || file.find("bd.ttf") != file.npos || file.find("Bold") != file.npos;
+        stand_in_file_ = bold_cut ? fallback_bold : fallback_regular;
         if (lib && !open(lib, spec.file, spec.bold, spec.mono)) {
             // A missing period face falls back to DejaVu, drawn smooth.
             open(lib, spec.bold ? fallback_bold.c_str() : fallback_regular.c_str(), false, false);
@@ -90,6 +93,7 @@ public:
         ascent_ = std::min(ascent_, line_height_);
     }
     ~FtFont() override {
+        if (stand_in_) FT_Done_Face(stand_in_);
         if (face_) FT_Done_Face(face_);
     }
     FtFont(const FtFont&) = delete;
@@ -138,13 +142,39 @@ private:
         return FT_Select_Size(face, best) == 0;
     }
 
-    Glyph render(char32_t c) const {
+    // The stand-in face, opened the first time a character needs it, in the
+    // cut of this font and at its size.
+    FT_Face stand_in() {
+        if (!stand_in_ && !stand_in_tried_ && lib_) {
+            stand_in_tried_ = true;
+            FT_Face face = nullptr;
+            if (FT_New_Face(lib_, stand_in_file_.c_str(), 0, &face) == 0) {
+                if (size_face(face)) stand_in_ = face;
+                else FT_Done_Face(face);
+            }
+        }
+        return stand_in_;
+    }
+
+    Glyph render(char32_t c) {
         Glyph g;
         g.advance = std::max(1, (spec_.pixel_size + 1) / 2);
         if (!face_) return g;
-        const FT_UInt index = FT_Get_Char_Index(face_, c);
-        if (FT_Load_Glyph(face_, index, load_flags_) != 0) return g;
-        const FT_GlyphSlot slot = face_->glyph;
+        FT_Face face = face_;
+        FT_UInt index = FT_Get_Char_Index(face_, c);
+        bool synth_bold = synth_bold_;
+        // A character the period face lacks is drawn from the stand-in face,
+        // so that what the player typed shows; the face's own characters stay
+        // exactly as they are.
+        if (index == 0 && c >= 0x20) {
+            if (FT_Face other = stand_in(); other && FT_Get_Char_Index(other, c) != 0) {
+                face = other;
+                index = FT_Get_Char_Index(other, c);
+                synth_bold = false;
+            }
+        }
+        if (FT_Load_Glyph(face, index, load_flags_) != 0) return g;
+        const FT_GlyphSlot slot = face->glyph;
         g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
         const FT_Bitmap& b = slot->bitmap;
         if (b.pixel_mode == FT_PIXEL_MODE_MONO || b.pixel_mode == FT_PIXEL_MODE_GRAY) {
@@ -161,7 +191,7 @@ private:
                                                                 : row[x];
             }
         }
-        if (synth_bold_) double_strike(g);
+        if (synth_bold) double_strike(g);
         return g;
     }
 
@@ -182,7 +212,11 @@ private:
     }
 
     FontSpec spec_;
+    FT_Library lib_ = nullptr;
     FT_Face face_ = nullptr;
+    std::string stand_in_file_;
+    FT_Face stand_in_ = nullptr;
+    bool stand_in_tried_ = false;
     bool synth_bold_ = false;
     FT_Int32 load_flags_ = FT_LOAD_RENDER;
     int ascent_ = 0, line_height_ = 0;
@@ -204,6 +238,8 @@ struct FontTable::Impl {
     FT_Library lib = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Font>, NameHash, std::equal_to<>> loaded;
     std::unique_ptr<Font> no_font;  // for a table with no fonts at all
+    FT_Face check_face = nullptr;   // the stand-in face, asked which characters it has
+    bool check_tried = false;
 
     const FontSpec* spec_named(std::string_view name) const {
         for (const auto& s : table)
@@ -225,7 +261,19 @@ FontTable::FontTable(std::vector<FontSpec> table, std::string fallback_regular, 
 FontTable::~FontTable() {
     impl_->loaded.clear();  // faces go before the library
     impl_->no_font.reset();
+    if (impl_->check_face) FT_Done_Face(impl_->check_face);
     if (impl_->lib) FT_Done_FreeType(impl_->lib);
+}
+
+bool FontTable::draws(char32_t c) {
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
+    if (!impl_->check_face && !impl_->check_tried && impl_->lib) {
+        impl_->check_tried = true;
+        if (FT_New_Face(impl_->lib, impl_->fallback_regular.c_str(), 0, &impl_->check_face) != 0) impl_->check_face = nullptr;
+    }
+    // Without the stand-in face the period faces' own set is what shows.
+    if (!impl_->check_face) return c <= 0xFF;
+    return FT_Get_Char_Index(impl_->check_face, c) != 0;
 }
 
 Font& FontTable::get(std::string_view name) {

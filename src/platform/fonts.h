@@ -1,6 +1,7 @@
 // Fonts by the game's names (sans7, msans7b, segoeui9 ...), rendered with FreeType
 // into cached glyph coverage. Bitmap period faces render mono; DejaVu stand-ins
-// render anti-aliased. Width and height are measured with the same load flags the
+// render anti-aliased. A character a face lacks is drawn from the stand-in face
+// at the same size. Width and height are measured with the same load flags the
 // glyphs are drawn with.
 #pragma once
 #include <cstdint>
@@ -50,6 +51,9 @@ public:
     // entry is visible, not fatal.
     Font& get(std::string_view name);
     bool has(std::string_view name) const;
+    // Whether some face of the game draws the character: the period faces, or
+    // the stand-in face that draws what they lack.
+    bool draws(char32_t c);
     static const std::vector<FontSpec>& specs();
 
     static constexpr const char* kFallbackRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

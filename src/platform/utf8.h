@@ -1,8 +1,9 @@
-// Reading UTF-8 one character at a time. The text painter, the typed fields
+// Reading UTF-8 one character at a time, and writing one. The text painter, the typed fields
 // and the script reader share this one decoder, so they agree on what a
 // malformed byte is.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace rd {
@@ -43,6 +44,25 @@ constexpr char32_t next_code_point(std::string_view s, size_t& i) {
     }
     i += extra + 1;
     return cp;
+}
+
+// Appends the UTF-8 form of a character (U+0000 to U+10FFFF, no surrogate).
+inline void append_utf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
 
 }  // namespace rd

@@ -36,6 +36,21 @@ TEST(InputQueue, PressAndReleaseTakeOneFrameEach) {
     EXPECT_TRUE(q.empty());
 }
 
+// A click on a field and the text typed after it, before one frame runs:
+// the text goes with the press, the release waits alone.
+TEST(InputQueue, TypingBehindAWaitingReleaseGoesWithThePress) {
+    InputQueue q;
+    q.press(Button::Left, 394, 349);
+    q.release(Button::Left, 394, 349);
+    q.text("168");
+    q.key(Key::Tab);
+    q.press(Button::Left, 394, 349);
+    q.text("x");  // behind a press, not a release: it waits for its press
+    EXPECT_EQ(q.next_frame().events, (Events{press(394, 349), text_event("168"), key_event(Key::Tab)}));
+    EXPECT_EQ(q.next_frame().events, Events{release(394, 349)});
+    EXPECT_EQ(q.next_frame().events, (Events{press(394, 349), text_event("x")}));
+}
+
 TEST(InputQueue, APressIsSeenWhereItHappened) {
     InputQueue q;
     q.move(1, 1);

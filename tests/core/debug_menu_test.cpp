@@ -18,11 +18,11 @@ struct DebugMenu : ::testing::Test {
     }
     // Presses with the pointer's visible tip in the middle of a 64 px button.
     void press_button(int x, int y) { h.click(x + 32, y + 32); }
-    void open() { press_button(448, 0); }
+    void open() { press_button(416, 0); }
     size_t buttons() { return h.g.objects.count_of<DebugButton>(); }
     void show_window(const char* answer) {
         open();
-        press_button(384, 0);
+        press_button(352, 0);
         ASSERT_TRUE(h.g.prompt.is_open());
         h.key(Key::Backspace);  // the default "0"
         h.type(answer);
@@ -36,9 +36,23 @@ TEST_F(DebugMenu, OpensIntoEightButtonsAndEveryButtonClosesIt) {
     open();
     EXPECT_EQ(buttons(), 8u);
     EXPECT_FALSE(test::called("fixed click"));  // the press was the menu's
-    press_button(448, 256);                     // debug_quit
+    press_button(416, 256);                     // debug_quit
     EXPECT_EQ(buttons(), 1u);
     EXPECT_EQ(h.g.objects.first_of<DebugButton>()->action(), DebugAction::Open);
+}
+
+// The smallest screen the menu runs on is 480 wide: no button's picture or
+// label may reach past its edge.
+TEST_F(DebugMenu, EveryButtonLiesWholeOnTheScreen) {
+    const Bitmap& s = h.g.cv.screen();
+    for (DebugAction a : {DebugAction::Open, DebugAction::ShowWindow, DebugAction::Multip1Up, DebugAction::Multip1Down,
+                          DebugAction::Multip2Up, DebugAction::Multip2Down, DebugAction::Multip3Up,
+                          DebugAction::Multip3Down, DebugAction::Quit}) {
+        const DebugButton b(h.g, a);
+        EXPECT_GE(b.x, 0) << static_cast<int>(a);
+        EXPECT_LE(b.x + b.box_w, s.width()) << static_cast<int>(a);
+        EXPECT_LE(b.y + b.box_h, s.height()) << static_cast<int>(a);
+    }
 }
 
 TEST_F(DebugMenu, ShowsAWindowByNumberAndStepsItsSubStates) {
@@ -49,10 +63,10 @@ TEST_F(DebugMenu, ShowsAWindowByNumberAndStepsItsSubStates) {
     EXPECT_EQ(g.workingdeg, 5);
     for (int i = 0; i < 2; ++i) {
         open();
-        press_button(384, 64);  // fone_add
+        press_button(352, 64);  // fone_add
     }
     open();
-    press_button(448, 128);  // ftwo_min
+    press_button(416, 128);  // ftwo_min
     EXPECT_TRUE(g.MULTIP[5].equals(2));
     EXPECT_TRUE(g.MULTIP2[5].equals(-1));
     EXPECT_EQ(buttons(), 1u);
@@ -60,7 +74,7 @@ TEST_F(DebugMenu, ShowsAWindowByNumberAndStepsItsSubStates) {
 
 TEST_F(DebugMenu, ThePromptsQuestionStaysInsideItsBox) {
     open();
-    press_button(384, 0);
+    press_button(352, 0);
     ASSERT_TRUE(h.g.prompt.is_open());
     h.frame();
     // The prompt: a 220x74 grey box in the middle of the view, the question
@@ -88,13 +102,13 @@ TEST_F(DebugMenu, AnAnswerOutsideTheWindowsOrATextEntryChangesNothing) {
     g.workingdeg = 6;
     g.MULTIP3[6].set("typed");
     open();
-    press_button(384, 192);  // fthree_add on a text entry
+    press_button(352, 192);  // fthree_add on a text entry
     EXPECT_TRUE(g.MULTIP3[6].equals(std::string("typed")));
 }
 
 TEST_F(DebugMenu, ThePromptTakesAllInputWhileOpen) {
     open();
-    press_button(384, 0);
+    press_button(352, 0);
     test::calls.clear();
     h.press(100, 200);
     h.key(Key::Escape);  // cancels: nothing shown

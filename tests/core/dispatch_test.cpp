@@ -225,15 +225,37 @@ TEST_F(Typing, BackspaceDeletesTheLastCharacterWholly) {
 TEST_F(Typing, AnyBytesAtAllChangeOnlyTheFocusedFieldWithinItsLimit) {
     Game& g = h.g;
     // Invalid UTF-8, overlong forms, a surrogate, control characters and a
-    // character outside what the fonts show are all dropped.
+    // character no face of the game draws are all dropped.
     const std::string bytes = std::string("\xff\xfe\x01\x1b\t\r\n") + "A" + "\xc0\xaf" + "B" + "\xed\xa0\x80" +
-                              "\xe2\x82\xac" + "\x7f" + "\xc3";
+                              "\xe4\xb8\xad" + "\x7f" + "\xc3";
     h.type(bytes);
     EXPECT_EQ(g.global._username, "AB");
     h.type(std::string(10000, 'x'));
     EXPECT_EQ(typed_length(g.global._username), 40);
     EXPECT_EQ(g.global._usercompany, "");
     EXPECT_EQ(g.global._userpc, "");
+}
+
+// Names in any script the stand-in face draws are kept whole; a character
+// no face draws is refused where it is typed, so nothing kept goes unseen.
+TEST_F(Typing, WhatSomeFaceDrawsIsKeptAndNothingElse) {
+    Game& g = h.g;
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Zo\xc3\xab \xc5\x81ukasz",    "Zo\xc3\xab \xc5\x81ukasz"},    // Zoë Łukasz
+        {"\xc5\x9c \xce\xa9 \xd0\x96", "\xc5\x9c \xce\xa9 \xd0\x96"}, // Ŝ Ω Ж
+        {"a\xe4\xb8\xad" "b",            "ab"},                           // a CJK character between
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        g.global._username.clear();
+        h.type(c.typed);
+        EXPECT_EQ(g.global._username, c.kept) << c.typed;
+    }
 }
 
 TEST_F(Typing, AddressOctetsTakeThreeDigits) {

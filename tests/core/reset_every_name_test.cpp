@@ -240,9 +240,9 @@ constexpr Expected kAfterReset[] = {
     {.name = "JNT4backupadmin",     .value = kKept},
     {.name = "JNT4admin",           .value = kKept},
     // UserProfile (the password fields are left out on purpose)
-    {.name = "userxp",              .value = ""},
-    {.name = "userav",              .value = "0"},
-    {.name = "vistabg",             .value = "-1"},
+    {.name = "userxp",              .value = kKept},
+    {.name = "userav",              .value = kKept},
+    {.name = "vistabg",             .value = kKept},
     {.name = "global._username",    .value = kKept},
     {.name = "global._usercompany", .value = kKept},
     {.name = "global._userpc",      .value = kKept},

@@ -97,8 +97,8 @@ TEST(ResetTest, RebuildsTheEditionState) {
     EXPECT_EQ(g.nvdrwttvar, 0);
     EXPECT_EQ(g.nvdrwttxt, "");
     EXPECT_EQ(g.errorblue, 0);
-    EXPECT_EQ(g.userxp[2], "");
-    EXPECT_EQ(g.vistabg, -1);
+    EXPECT_EQ(g.userxp[2], "Guest");  // the player's accounts outlast a restart
+    EXPECT_EQ(g.vistabg, 3);
     EXPECT_EQ(g.pricol, 0);
     EXPECT_EQ(g.calcdigit, "0");
     EXPECT_EQ(g.J31winac, 1);

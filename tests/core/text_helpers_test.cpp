@@ -54,6 +54,27 @@ TEST(TextHelpersTest, NumberTextWholeWithoutPointElseShortestDecimals) {
     EXPECT_EQ(number_text(-0.25), "-0.25");
 }
 
+// Capitals by Unicode's simple case mapping, through the edges of each run.
+TEST(TextHelpersTest, UpperCaseMapsTheScriptsANameIsTypedIn) {
+    struct Case {
+        const char* text;
+        const char* upper;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"az AZ 09-", "AZ AZ 09-"},
+        {"Zo\xc3\xab \xc5\x82ukasz", "ZO\xc3\x8b \xc5\x81UKASZ"},             // Zoë łukasz
+        {"\xc3\xa0\xc3\xb6\xc3\xb7\xc3\xb8\xc3\xbe\xc3\xbf", "\xc3\x80\xc3\x96\xc3\xb7\xc3\x98\xc3\x9e\xc5\xb8"},  // àö÷øþÿ
+        {"\xc4\x81\xc4\xaf\xc4\xb1\xc4\xb8\xc5\x89\xc5\xbe", "\xc4\x80\xc4\xae" "I" "\xc4\xb8\xc5\x89\xc5\xbd"},  // āįıĸŉž
+        {"\xc4\x80\xc5\x81\xce\xa9", "\xc4\x80\xc5\x81\xce\xa9"},                       // capitals stay: ĀŁΩ
+        {"\xce\xb1\xcf\x81\xcf\x82\xcf\x89\xce\xac\xcf\x8e", "\xce\x91\xce\xa1\xce\xa3\xce\xa9\xce\x86\xce\x8f"},  // αρςωάώ
+        {"\xd0\xb0\xd1\x8f\xd1\x90\xd1\x9f", "\xd0\x90\xd0\xaf\xd0\x80\xd0\x8f"},    // аяѐџ
+        {"\xe4\xb8\xad\xff", "\xe4\xb8\xad\xff"},                                        // no case, a stray byte
+    };
+    // clang-format on
+    for (const Case& c : cases) EXPECT_EQ(upper_case(c.text), c.upper) << c.text;
+}
+
 TEST(ClockTextTest, GethoraUsesTwelveHourClockWithZeroAfterMidnight) {
     Game g(1);
     struct Case { int h, m, s; int hr; const char* mi; const char* sc; const char* am; };

@@ -44,6 +44,33 @@ TEST(Fonts, WithNoFaceAtAllTextMeasuresButDrawsNothing) {
     EXPECT_GT(none.get("sans7").glyph(U'a').advance, 0);
 }
 
+// Characters a period face lacks are drawn from the stand-in face: in every
+// face of the game each shows ink of its own, not the face's sign for a
+// missing character (what a character no face has, U+4E2D, gets).
+TEST(Fonts, WhatAPeriodFaceLacksTheStandInDraws) {
+    FontTable fonts;
+    SpriteBank sprites;
+    const auto drawn = [&](const char* font, const char* text) {
+        Canvas cv(sprites, fonts, 40, 40);
+        cv.clear(kWhite);
+        cv.set_colour(0);
+        cv.set_font(font);
+        cv.text(2, 2, text);
+        return cv.screen();
+    };
+    for (const FontSpec& spec : FontTable::specs()) {
+        const Bitmap missing = drawn(spec.name, "\xe4\xb8\xad");
+        for (const char* text : {"\xc5\x81", "\xce\xa9", "\xc5\x9c", "\xd0\x96"}) {  // Ł Ω Ŝ Ж
+            const Bitmap shown = drawn(spec.name, text);
+            EXPECT_LT(test::count_colour(shown, kWhite), 40 * 40) << spec.name << " " << text;
+            EXPECT_FALSE(test::same_pixels(shown, missing)) << spec.name << " " << text;
+        }
+    }
+    EXPECT_TRUE(fonts.draws(U'\u0141'));
+    EXPECT_FALSE(fonts.draws(U'\u4E2D'));  // no face of the game has it
+    EXPECT_FALSE(fonts.draws(U'\u0007'));
+}
+
 TEST(Fonts, BitmapFacesTakeTheirNearestStrike) {
     FontTable fonts({kStrike});
     EXPECT_EQ(fonts.get("strk").line_height(), 13);

@@ -1,6 +1,4 @@
-// The XP Start menu's own pictures: the user's picture on the blue band (a
-// yellow flower against the sky in a white frame), and its row icons (18 x
-// 18): the browser's blue "e" with its ring, the mail envelope, the MSN
+// The XP Start menu's row icons (18 x 18): the browser's blue "e" with its ring, the mail envelope, the MSN
 // butterfly, the media player's orange disc, the two Messenger figures, the
 // tour's globe, the transfer wizard's two computers, the All Programs green
 // arrow, the Log Off key and the Turn Off power button.
@@ -15,13 +13,9 @@ namespace {
 
 using namespace art;
 
-constexpr int kUserSize = 30;
 constexpr int kIconSize = 18;
 
 // clang-format off
-constexpr int kSky      = make_colour(120, 180, 240);
-constexpr int kPetal    = make_colour(250, 200, 40);
-constexpr int kHeart    = make_colour(170, 90, 20);
 constexpr int kLeaf     = make_colour(60, 150, 50);
 constexpr int kIeBlue   = make_colour(30, 100, 210);
 constexpr int kRing     = make_colour(240, 170, 30);
@@ -34,18 +28,6 @@ constexpr int kGold     = make_colour(240, 200, 60);
 constexpr int kScreen   = make_colour(70, 140, 230);
 constexpr int kGrey     = make_colour(150, 150, 150);
 // clang-format on
-
-void paint_user_picture(Canvas& c, int) {
-    box(c, 0, 0, kUserSize, kUserSize, kWhite);
-    box(c, 2, 2, kUserSize - 4, kUserSize - 4, kSky);
-    box(c, 14, 16, 2, 12, kLeaf);
-    disc(c, 10, 22, 3, kLeaf);
-    for (int k = 0; k < 6; ++k) {
-        const double a = k * 3.14159265 / 3;
-        disc(c, 15 + 6 * std::cos(a), 12 + 6 * std::sin(a), 3.5, kPetal);
-    }
-    disc(c, 15, 12, 3.5, kHeart);
-}
 
 enum Frame { Browser, Mail, Butterfly, Player, Messenger, Globe, Transfer, AllPrograms, LogOff, TurnOff };
 
@@ -121,7 +103,6 @@ void paint_start_icon(Canvas& c, int frame) {
 }  // namespace
 
 void register_xp_start_menu_sprites(SpriteBank& bank) {
-    bank.add({.name = "JXPuserpicture1", .frames = 1, .w = kUserSize, .h = kUserSize, .paint = paint_user_picture});
     bank.add({.name = "JXPstarticon1", .frames = TurnOff + 1, .w = kIconSize, .h = kIconSize, .paint = paint_start_icon});
 }
 

@@ -144,9 +144,18 @@ void paint_message_row(Game& g, bool selected, bool read) {
     }
     g.cv.set_font(read ? "sans7" : "sans7b");
     g.cv.set_colour(selected ? kWhite : kBlack);
-    g.cv.text(x + 27, y + 133, "Microsoft Int...");
-    g.cv.text(x + 112, y + 133, read ? "Welcome to Microsoft Internet Mail..." : "Welcome to Microsoft Internet Mai....");
-    g.cv.text(x + 297, y + 133, "11/18/93 12:00AM");
+    const std::string_view texts[] = {"Microsoft Int...", read ? "Welcome to Microsoft Internet Mail..."
+                                                               : "Welcome to Microsoft Internet Mai....",
+                                      "11/18/93 12:00AM"};
+    constexpr int kTextDx[] = {27, 112, 297};
+    // Each column's text ends at its column's edge: the bold of an unread
+    // message is wider than the column.
+    for (size_t i = 0; i < kMailColumns.size(); ++i) {
+        const Column& c = kMailColumns[i];
+        g.cv.push_clip({.x1 = x + c.x, .y1 = y + kRowTop, .x2 = x + c.x + c.width - 1, .y2 = y + kRowBottom});
+        g.cv.text(x + kTextDx[i], y + 133, texts[i]);
+        g.cv.pop_clip();
+    }
 }
 
 void paint_welcome_preview(Game& g) {

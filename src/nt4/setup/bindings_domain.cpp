@@ -1,10 +1,10 @@
 #include "nt4/setup/bindings_domain.h"
 
-#include <cctype>
 #include <string>
 
 #include "core/fixed_screen.h"
 #include "core/game.h"
+#include "core/text_helpers.h"
 #include "look/pieces.h"
 #include "nt4/look/fields.h"
 #include "nt4/look/focus.h"
@@ -56,11 +56,6 @@ constexpr ErrorBox kErrorBoxes[] = {
 };
 // clang-format on
 
-// Names are shown in capitals, as the network knows them.
-std::string upper_case(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // A name field of step 25; the computer name is read-only (grey).
 void name_field(Game& g, int y, int index, const std::string& text, bool read_only = false) {

@@ -242,7 +242,7 @@ constexpr ScreenRow kScreens[] = {
     {.lines = kStorageIntro,   .legends = kContinueLegends},
     {.lines = {},              .legends = kNoLegends,         .timer = 60},
     {.lines = kStorageFound,   .legends = kStorageLegends},
-    {.lines = kLicence,        .legends = kLicenceLegends},
+    {.lines = {},              .legends = kLicenceLegends},  // its pages: paint_body
     {.lines = kHardware,       .legends = kContinueLegends},
     {.lines = kHardwareList,   .legends = kListLegends},
     {.lines = kPartition,      .legends = kPartitionLegends},

@@ -3,6 +3,7 @@
 // the first account's folder, then the console's text with its caret.
 #include "core/console.h"
 #include "core/game.h"
+#include "xp/logon/logon_screens.h"
 #include "xp/look/look_xp.h"
 #include "xp/programs/editor_faces.h"
 
@@ -63,8 +64,8 @@ void paint_command_prompt_xp(Game& g) {
     // The prompt of the user's folder, the console's text after it.
     const int py = ty + 3 * kLineH;
     int px = tx;
-    // The folder of the first account; a machine that named none has its owner's.
-    const std::string_view user = g.userxp[0].empty() ? std::string_view("Owner") : std::string_view(g.userxp[0]);
+    // The folder of the account that logged on; a machine that named none has its owner's.
+    const std::string_view user = logged_on_account_xp(g);
     for (const std::string_view part : {std::string_view("C:\\Documents and Settings\\"), user, std::string_view(">")}) {
         g.cv.text_colour(px, py, part, kConsoleGrey);
         px += g.cv.text_width(part);

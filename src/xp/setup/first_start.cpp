@@ -107,9 +107,20 @@ void move_timed_steps(Game& g) {
 
 }  // namespace
 
-void enter_xp_setup(Game& g) { start_xp_text_mode(g); }
+void enter_xp_setup(Game& g) {
+    // A new installation has none of the accounts the last one made.
+    for (int i = 0; i < 5; ++i) g.userxp[i] = "";
+    g.xp_account = 0;
+    start_xp_text_mode(g);
+}
 
 void boot_xp(Game& g) {
+    // A machine with accounts to choose from starts at its logon screen, as
+    // its first start did.
+    if (logon_account_count(g) > 1) {
+        show_xp_logon(g, false);
+        return;
+    }
     enter_xp_desktop(g);
     system_started(g);
 }

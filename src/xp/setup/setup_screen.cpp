@@ -8,7 +8,9 @@
 #include "core/fixed_screen.h"
 #include "core/game.h"
 #include "core/progress_names.h"
+#include "core/text_helpers.h"
 #include "look/look.h"
+#include "platform/utf8.h"
 #include "xp/look/fields.h"
 #include "xp/look/label.h"
 #include "xp/look/look_xp.h"
@@ -150,15 +152,8 @@ void paint_key_fields(Game& g) {
     }
 }
 
-std::string computer_name(const Game& g) {
-    std::string name;
-    for (char c : g.global._username.substr(0, 8))
-        name += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c == ' ' ? '-' : c;
-    return name + "-PC";
-}
-
 void paint_computer_fields(Game& g) {
-    xp_text_field(g, Rect::sized(kBodyX + 110, kBodyY + 18, 110, 14), computer_name(g), false);
+    xp_text_field(g, Rect::sized(kBodyX + 110, kBodyY + 18, 110, 14), xp_computer_name(g), false);
     xp_text_field(g, Rect::sized(kBodyX + 110, kBodyY + 74, 110, 14), "", false);
 }
 
@@ -238,6 +233,15 @@ void paint_blurb(Game& g) {
 }
 
 }  // namespace
+
+std::string xp_computer_name(const Game& g) {
+    const std::string_view name = g.global._username;
+    size_t end = 0;
+    for (int n = 0; n < 8 && end < name.size(); ++n) next_code_point(name, end);
+    std::string pc = upper_case(name.substr(0, end));
+    std::replace(pc.begin(), pc.end(), ' ', '-');
+    return pc + "-PC";
+}
 
 double xp_setup_copy_counter(int clock) {
     return kSecondPassFrom + (kSecondPassTo - kSecondPassFrom) * std::clamp(clock, 0, kCopyFramesXp) / kCopyFramesXp;

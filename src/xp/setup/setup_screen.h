@@ -3,6 +3,7 @@
 // time left, the progress bar and the files passing by, and over it the page
 // of the current step in the setup's wizard box, with the name page's error box.
 #pragma once
+#include <string>
 #include "platform/rect.h"
 
 namespace rd {
@@ -25,6 +26,10 @@ double xp_setup_copy_counter(int clock);
 // Finalizing installation) and the minutes left, by step and clock.
 int xp_setup_stage(const Game& g);
 int xp_setup_minutes_left(const Game& g);
+
+// The computer name the setup offers: the name's first eight characters in
+// capitals, spaces as "-", then "-PC".
+std::string xp_computer_name(const Game& g);
 
 void paint_xp_boot_screen(Game& g);
 void paint_xp_setup_screen(Game& g);

@@ -20,6 +20,7 @@
 #include "xp/shell/left_pane.h"
 #include "xp/shell/lifecycle.h"
 #include "xp/shell/menu_click.h"
+#include "xp/shell/menus.h"
 #include "xp/shell/toolbar.h"
 #include "xp/shell/window_frame.h"
 
@@ -125,13 +126,15 @@ void caption_hot_spots(Game& g) {
     }
 }
 
-// Step 1b. The press goes on to the window under the pointer.
-void shared_dialog_close(Game& g) {
-    if (g.W31BTC[kSharedDialogXp] != 1 || !on_caption_box(g, kSharedDialogXp, kCaptionCloseDx)) return;
+// Step 1b. The press goes on to the window under the pointer. True when it
+// closed the dialog.
+bool shared_dialog_close(Game& g) {
+    if (g.W31BTC[kSharedDialogXp] != 1 || !on_caption_box(g, kSharedDialogXp, kCaptionCloseDx)) return false;
     const double variant = g.MULTIP[kSharedDialogXp].num();
     for (const DialogClose& d : kDialogCloses)
         if (variant >= d.from && variant <= d.to) JXPPROGCLOSER(g, d.code, kClose);
     g.JXPIGNORE = kInsideWindow;
+    return true;
 }
 
 // Step 2: the taskbar buttons take the press in their next drawing.
@@ -177,11 +180,20 @@ void JXPGLOBALCLK(Game& g) {
         g.tick = 0;
         return;
     }
+    // An open menu lies over whatever is under it: a press on it is the menu's alone.
+    if (pointer_on_open_menu_xp(g)) {
+        menu_pass(g);
+        return;
+    }
     const int a = g.JXPWactive;
-    if (a == kSharedDialogXp) shared_dialog_close(g);
-    else if (valid(a)) caption_hot_spots(g);
+    const bool closed_dialog = a == kSharedDialogXp && shared_dialog_close(g);
+    if (valid(a) && a != kSharedDialogXp) caption_hot_spots(g);
     taskbar_band(g);
+    // The window under a dialog closed by this press takes the press, but the
+    // player aimed at the close box, not at that window's title bar.
+    const int carried = g.J31MOV;
     activate_and_drag(g);
+    if (closed_dialog) g.J31MOV = carried;
     if (g.JXPIGNORE == kInsideWindow) {
         hand_over(g, kFirstGroup);
         hand_over(g, kSecondGroup);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "assets/xp/large_icons.h"
 #include "core/game.h"
+#include "platform/utf8.h"
 #include "look/pieces.h"
 #include "xp/look/fields.h"
 #include "xp/look/look_xp.h"
@@ -327,18 +329,37 @@ void draw_part(Game& g, const DialogPartXp& p, const Rect& b) {
         case K::Text: text(g, b.x1, b.y1, p.text); break;
         case K::Bold: text(g, b.x1, b.y1, p.text, "sans7b"); break;
         case K::UserName: text(g, b.x1, b.y1, g.global._username); break;
-        case K::RunError:
-            text(g, b.x1, b.y1,
-                 "Windows cannot find '" + g.MULTIP[kRunBoxXp].str() +
-                     "'. Make sure you#typed the name correctly, and then try again. To#search for a file, click the Start "
-                     "button, and then#click Search.");
-            break;
+        case K::RunError: text(g, b.x1, b.y1, run_error_message_xp(g, b.x2 - b.x1)); break;
         case K::Picture: g.cv.sprite("JXPfoldericon1", p.value, b.x1, b.y1); break;
         case K::Wordmark: draw_xp_wordmark(g, b.x1, b.y1); break;
     }
 }
 
 }  // namespace
+
+std::string run_error_message_xp(Game& g, int room) {
+    constexpr std::string_view kBefore = "Windows cannot find '", kAfter = "'. Make sure you";
+    constexpr std::string_view kRest =
+        "#typed the name correctly, and then try again. To#search for a file, click the Start button, and then#click "
+        "Search.";
+    const std::string name = g.MULTIP[kRunBoxXp].str();
+    g.cv.set_font("sans7");
+    const auto line = [&](std::string_view shown) { return std::string(kBefore) + std::string(shown) + std::string(kAfter); };
+    if (g.cv.text_width(line(name)) <= room) return line(name) + std::string(kRest);
+    // Whole characters of the name, as many as fit before the "..."; a
+    // typed "#" (kept as "\#") stays whole.
+    std::string cut = "...";
+    for (size_t i = 0; i < name.size();) {
+        size_t next = i;
+        next_code_point(name, next);
+        if (name[i] == '\\' && next < name.size() && name[next] == '#') ++next;
+        const std::string trial = name.substr(0, next) + "...";
+        if (g.cv.text_width(line(trial)) > room) break;
+        cut = trial;
+        i = next;
+    }
+    return line(cut) + std::string(kRest);
+}
 
 std::span<const DialogPartXp> dialog_parts_xp(int w) { return window_rows<DialogPartXp>(kParts, w); }
 

@@ -7,6 +7,7 @@
 // handlers test its boxes, so a press on what shows lands on what it tests.
 #pragma once
 #include <span>
+#include <string>
 
 #include "platform/rect.h"
 
@@ -59,5 +60,10 @@ bool dialog_part_shown_xp(const Game& g, const DialogPartXp& part);
 
 // Draws the dialog in `window`.
 void draw_dialog_xp(Game& g);
+
+// The run-error box's message about the Run box's text, its first line
+// fitted to `room` pixels in the message's face: a long name is cut, with
+// "...", so the rest of the line stays whole.
+std::string run_error_message_xp(Game& g, int room);
 
 }  // namespace rd

@@ -28,7 +28,7 @@ enum class Does {
     Open,         // a window, wherever the programs menu lies
     OpenLower,    // a window, only while the programs menu leaves the row free
     Search,       // the same, with the search pane shown
-    CloseLower,   // no window: the Start menu closes, the levels stay
+    CloseLower,   // no window: the Start menu closes
     Recent,       // toggles the recent-documents list
     Programs,     // toggles All Programs
     LogOff,
@@ -85,6 +85,7 @@ constexpr Rect kStartButton = {.x1 = 0, .y1 = kTaskbarTopXp - kRawControlDrop, .
 // Drawn places (the raw boxes moved down).
 constexpr int kBandTop = kStartMenuXp.y1 + kRawControlDrop;
 constexpr int kBandBottom = 95;
+constexpr Rect kAccountPicture = Rect::sized(5, kBandTop + 5, 32, 32);
 constexpr int kFootTop = 318;
 constexpr int kColumnSplit = 113;
 constexpr int kRightBlue = make_colour(211, 229, 250);
@@ -135,8 +136,9 @@ void act(Game& g, const StartRow& r) {
             if (r.does != Does::CloseLower) {
                 JXPPROGOPENER(g, r.value);
                 if (r.does == Does::Search) g.MULTIPSRCH[kSearchResultsXp].set(1.0);
-                close_menu_levels(g);
             }
+            // The menus the Start menu opened close with it.
+            close_menu_levels(g);
             g.tick = 1;
             g.global._program = 0;
             JPCsnd(g, kClick);
@@ -213,7 +215,8 @@ void draw_frame(Game& g) {
         g.cv.rect_colour(box.x1 + 1, y, box.x2 - 1, y, k < 4 ? kBandLight : kBandBlue);
     }
     g.cv.rect_colour(box.x1 + 1, kBandBottom, box.x2 - 1, kBandBottom + 1, kOrangeLine);
-    g.cv.sprite("JXPuserpicture1", 0, 6, kBandTop + 6);
+    // The picture of the account that logged on, as its logon tile shows it.
+    g.cv.sprite("JXPuserpic1", g.xp_account, kAccountPicture.x1, kAccountPicture.y1);
     g.cv.set_font("sans8b");
     g.cv.set_colour(kBlack);
     const std::string_view name = logged_on_account_xp(g);

@@ -8,7 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "ed95/windows/flows/host_variants.h"
 #include "flows95.h"
+#include "support/pixels.h"
 
 namespace rd::test {
 namespace {
@@ -33,6 +35,16 @@ constexpr Box kRemoveIconYes = {.x = 114, .y = 64,  .w = 55};
 constexpr int kNetworkTick = 132, kMailTick = 183, kFaxTick = 234;
 // clang-format on
 
+// The text pieces of a message of the dialog host, joined.
+std::string host_message(int variant) {
+    std::string text;
+    for (const HostBody& b : flow_message_bodies())
+        if (b.variant == variant)
+            for (const DialogPiece& p : b.pieces)
+                if (p.kind == Piece::Text) text += p.text;
+    return text;
+}
+
 struct CopyFlows : Flows95 {
     void press(int w, const Box& b) { press_button(w, b.x, b.y, b.w); }
     void tick(int box_y) { click_at(kInboxSetup, 97, box_y + 6); }
@@ -48,6 +60,12 @@ struct CopyFlows : Flows95 {
     void copy_retry_and_skip() {
         ASSERT_GT(frames_until_copied(), 0);
         ASSERT_TRUE(host_shows(kInsertDisk));
+        // Its message keeps clear of the box's right border: the last columns
+        // inside it hold the face only.
+        h.frame();
+        const int x = g.W31PX[kDialogHost] + g.W31SX[kDialogHost], y = g.W31PY[kDialogHost];
+        const int face = colour_at(g.cv.screen(), x - 6, y + 28);
+        EXPECT_EQ(count_colour_in(g.cv.screen(), face, x - 8, y + 28, x - 4, y + 78), 5 * 51);
         press(kDialogHost, kInsertDiskOk);
         ASSERT_TRUE(host_shows(kCopyError));
         press(kDialogHost, kCopyOk);  // copy again: a new count
@@ -77,6 +95,9 @@ const PurposeCase kPurposes[] = {
      },
      .check_end = [](CopyFlows& t) {
          ASSERT_TRUE(t.host_shows(kPrinterNamed));
+         // The copy was skipped, so the message may not claim a printer the folder does not show.
+         EXPECT_EQ(host_message(kPrinterNamed).find("listed"), std::string::npos);
+         EXPECT_NE(host_message(kPrinterNamed).find("not#installed"), std::string::npos);
          t.press(kDialogHost, kPrinterOk);
          EXPECT_FALSE(t.is_open(kDialogHost));
          EXPECT_FALSE(t.is_open(kCopyingFiles));

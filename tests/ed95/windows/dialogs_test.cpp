@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pointer.h"
 #include "core/screens/machine_table.h"
 #include "family/classic/classic.h"
 #include "ed95/setup/timing.h"
@@ -193,6 +194,37 @@ TEST_F(Dialogs, TheSelectedTabCoversThePanelsTopEdge) {
     EXPECT_EQ(pixel(px + 25, py + 38), face);
 }
 
+// Every tab caption shows whole inside its tab, in the dialog face or the
+// narrow one: each ink pixel of the caption drawn alone is black on the screen.
+TEST_F(Dialogs, SystemPropertiesTabCaptionsShowWholeInsideTheirTabs) {
+    struct Caption {
+        const char* text;
+        int tab_x, tab_w;  // the tab behind, with General chosen
+    };
+    const Caption captions[] = {{"Device Manager", 48, 72}, {"Hardware Profiles", 120, 79}, {"Performance", 199, 59}};
+    open(kSystemProperties);
+    h.frame();
+    const int px = g.W31PX[kSystemProperties], py = g.W31PY[kSystemProperties];
+    const auto shows_whole = [&](const Caption& c, const char* font) {
+        Canvas alone(g.sprites, g.fonts, 100, 20);
+        alone.clear(look95::kWhite);
+        alone.set_colour(look95::kBlack);
+        alone.set_font(font);
+        const int w = alone.text_width(c.text);
+        alone.text(0, 0, c.text);
+        for (int x = px + c.tab_x + 2; x + w <= px + c.tab_x + c.tab_w - 2; ++x)
+            for (int y = py + 23; y <= py + 30; ++y) {
+                bool all = true;
+                for (int ay = 0; ay < 20 && all; ++ay)
+                    for (int ax = 0; ax < w && all; ++ax)
+                        if (colour_at(alone.screen(), ax, ay) == look95::kBlack) all = pixel(x + ax, y + ay) == look95::kBlack;
+                if (all) return true;
+            }
+        return false;
+    };
+    for (const Caption& c : captions) EXPECT_TRUE(shows_whole(c, "msans7") || shows_whole(c, "sans7")) << c.text;
+}
+
 TEST_F(Dialogs, ATabPressActivatesSystemPropertiesAndSwitchesInTheSamePress) {
     open_at(kSystemProperties, 16, 1, 310, 337);
     open_at(kMyComputer, 250, 150, 150, 120);
@@ -265,6 +297,20 @@ TEST_F(Dialogs, TheRunBoxTakesNoTyping) {
     h.key(Key::Enter);
     EXPECT_TRUE(g.MULTIP[kRunBox].equals(0));
     EXPECT_EQ(listed(), std::vector<int>{kRunBox});
+}
+
+// A press that activates the MS-DOS Prompt and the command typed in the same
+// frame: the press comes first, so the prompt takes the command.
+TEST_F(Dialogs, TextTypedInThePressesFrameGoesToTheWindowPressed) {
+    constexpr int kPrompt = 15;
+    open_at(kPrompt, 20, 20, 300, 200);
+    open_at(kSystemProperties, 340, 20, 130, 200);
+    ASSERT_EQ(g.JXPWactive, kSystemProperties);
+    h.queue(pointer_event(InputKind::Press, 150, 120 - kWindowDrop));
+    h.queue(text_event("ver"));
+    h.frames(2);
+    EXPECT_EQ(g.JXPWactive, kPrompt);
+    EXPECT_EQ(g.dost, "ver");
 }
 
 TEST_F(Dialogs, TaskbarPropertiesDrawsThePageOfItsTab) {

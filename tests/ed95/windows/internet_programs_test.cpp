@@ -132,6 +132,20 @@ TEST_F(Lights, BordersAndTheRowsEdgesLightNothing) {
     EXPECT_TRUE(lit(kMail, 0));
 }
 
+// The unread message's bold subject ends at its column: the Received
+// column holds nothing of it before its own date.
+TEST_F(InternetPrograms, TheMailListsSubjectStaysInItsColumn) {
+    for (double read : {0.0, 1.0}) {
+        g.MULTIP[kMail].set(1.0);  // the welcome message listed, not selected
+        g.MULTIP2[kMail].set(read);
+        open(kMail);
+        h.frame();
+        const int white = at(kMail, 294, 128);
+        for (int dx = 292; dx < 297; ++dx)
+            for (int dy = 130; dy < 143; ++dy) EXPECT_EQ(at(kMail, dx, dy), white) << read << " +" << dx << ", +" << dy;
+    }
+}
+
 TEST_F(Lights, OnlyTheSetUpNewsReaderLightsItsNewsgroupButton) {
     for (const double state : {0.0, 1.0}) {
         g.MULTIP[kNews].set(state);

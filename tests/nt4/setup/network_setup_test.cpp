@@ -11,6 +11,7 @@
 #include "nt4/setup/network_adapters.h"
 #include "nt4/setup/step_clock.h"
 #include "nt4/setup/tcpip_properties.h"
+#include "core/pointer.h"
 #include "support/harness.h"
 #include "support/screen_checks.h"
 
@@ -473,6 +474,16 @@ TEST_F(TcpIpBox, DhcpConfirmedEmptiesTheOctetsAndClosesAsDhcp) {
     h.click(kBoxOkX, kBoxOkY);
     EXPECT_EQ(g.JNT4INET, 1);
     EXPECT_EQ(g.global._bios_paused, 0);
+}
+
+// A press on an octet and the digits typed after it in the same frame: the
+// press moves the focus first, so the digits land in the octet pressed.
+TEST_F(TcpIpBox, DigitsTypedInThePressesFrameGoToTheOctetPressed) {
+    h.queue(pointer_event(InputKind::Press, kOctetX[1], kOctetY[0] - kPointerTipDrop));
+    h.queue(text_event("168"));
+    h.frame();
+    h.frames(2);
+    EXPECT_EQ(g.JNT4IP[1], "168");
 }
 
 TEST_F(TcpIpBox, CancelAsksFirstAndYesGoesOnAsItIs) {

@@ -9,6 +9,7 @@
 #include "nt4/setup/hardware_lists.h"
 #include "nt4/setup/size_texts.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 
 namespace rd::test {
 namespace {
@@ -104,6 +105,29 @@ TEST_F(TextSetup, ScreensWithoutKeysMoveOnAfterTheirTime) {
         EXPECT_EQ(g.multipurposes, t.screen) << t.screen;
         h.frames(2);
         EXPECT_EQ(g.multipurposes, t.next) << t.screen;
+    }
+}
+
+// Each licence page stands alone: the rows a page leaves empty show no line
+// of another page beneath.
+TEST_F(TextSetup, EachLicencePageShowsAlone) {
+    struct EmptyRows {
+        int page, first_row, last_row;
+    };
+    // clang-format off
+    const EmptyRows pages[] = {
+        {.page = 1, .first_row = 31, .last_row = 31},
+        {.page = 2, .first_row = 27, .last_row = 31},
+    };
+    // clang-format on
+    for (const EmptyRows& p : pages) {
+        show(kTextLicence, 0, p.page);
+        h.frame();
+        // From below the descenders of the row above.
+        const Rect r = text_setup_cells(0, p.first_row, 80);
+        const int top = r.y1 + 4, bottom = text_setup_cells(0, p.last_row, 80).y2;
+        EXPECT_EQ(count_colour_in(g.cv.screen(), kTextSetupBlue, r.x1, top, r.x2 - 1, bottom - 1), r.w() * (bottom - top))
+            << p.page;
     }
 }
 

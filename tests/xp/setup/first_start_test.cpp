@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/progress_names.h"
 #include "core/reset.h"
@@ -13,7 +14,9 @@
 #include "core/screens/boot_record.h"
 #include "core/screens/machine.h"
 #include "core/screens/machine_table.h"
+#include "core/screens/text_mode.h"
 #include "support/harness.h"
+#include "support/screen_checks.h"
 #include "support/xp_first_start.h"
 #include "xp/logon/logon_screens.h"
 #include "xp/logon/power_dialogs.h"
@@ -22,6 +25,7 @@
 #include "xp/setup/steps.h"
 #include "xp/setup/text_mode.h"
 #include "xp/shell/desktop.h"
+#include "xp/shell/lifecycle.h"
 
 namespace rd::test {
 namespace {
@@ -78,6 +82,72 @@ TEST_F(XpFirstStart, OnceInstalledARestartLeadsToTheBootManagerListingXp) {
     for (int f = 0; f < 1000 && h.g.global.level != kLevelBootManager; ++f) h.frame();
     EXPECT_EQ(h.g.global.level, kLevelBootManager);
     EXPECT_TRUE(edition_installed(h.g, xp()));
+}
+
+// The accounts are the player's: turning the machine off and on again in the
+// same run, the logon screen still offers them; a new setup makes them anew.
+TEST_F(XpFirstStart, TheAccountsMadeAtSetupOutlastTurnOffAndANewSetupMakesThemAnew) {
+    choose_xp_setup(h);
+    through_xp_text_mode(h);
+    through_xp_setup_pages(h, "Ann Smith");
+    constexpr std::string_view kAccounts[] = {"Ann", "Bob"};
+    through_xp_welcome(h, kAccounts);
+    press_drawn(h, logon_tile_place(1));
+    wait_out_step(h, 200);
+    ASSERT_TRUE(desktop_phase_xp(h.g));
+    open_turn_off_xp(h.g);
+    h.frame();
+    press_drawn(h, power_button_place(false, 1));  // Turn Off
+    wait_out_step(h, 200);
+    ASSERT_EQ(h.g.global.level, kLevelPowerOff);
+    h.frames(40);
+    h.press(240, 180);
+    for (int f = 0; f < 1000 && h.g.global.level != kLevelBootManager; ++f) h.frame();
+    ASSERT_EQ(h.g.global.level, kLevelBootManager);
+    h.frames(2);
+    h.click(text_x(20), text_y(3) + kTextCellH / 2);  // XP's row
+    for (int f = 0; f < 2000 && !at(kDesktopLevelXp, kLogonXp); ++f) h.frame();
+    ASSERT_TRUE(at(kDesktopLevelXp, kLogonXp)) << h.g.global.level << " " << h.g.global._fileloader << " " << h.g.userxp[0];
+    ASSERT_EQ(logon_account_count(h.g), 2);
+    EXPECT_EQ(logon_account_name(h.g, 0), "Ann");
+    EXPECT_EQ(logon_account_name(h.g, 1), "Bob");
+    start_edition(h.g, xp(), StartMode::Install);
+    EXPECT_EQ(h.g.userxp[0], "");
+    EXPECT_EQ(h.g.userxp[1], "");
+}
+
+// A name typed in any script shows whole, and the computer name made from
+// it is in capitals letter by letter, cut at whole characters.
+TEST_F(XpFirstStart, ANameWithLettersBeyondLatin1IsKeptAndItsComputerNameIsInCapitals) {
+    choose_xp_setup(h);
+    through_xp_text_mode(h);
+    press_raw_box(h, kSetupNextBox);
+    ASSERT_TRUE(at(kSetupLevelXp, kSetupNameXp));
+    h.type("Zo\xc3\xab \xc5\x81ukasz");  // Zoë Łukasz
+    EXPECT_EQ(h.g.global._username, "Zo\xc3\xab \xc5\x81ukasz");
+    EXPECT_EQ(xp_computer_name(h.g), "ZO\xc3\x8b-\xc5\x81UKA-PC");
+    h.g.global._username = "\xc5\x82\xc5\x82\xc5\x82\xc5\x82\xc5\x82\xc5\x82\xc5\x82\xc5\x82\xc5\x82";  // nine ł
+    EXPECT_EQ(xp_computer_name(h.g), "\xc5\x81\xc5\x81\xc5\x81\xc5\x81\xc5\x81\xc5\x81\xc5\x81\xc5\x81-PC");
+}
+
+// A press on an account field and the name typed in the same frame: the
+// press moves the focus first, so the name lands in the field pressed.
+TEST_F(XpFirstStart, ANameTypedInThePressesFrameGoesToTheAccountFieldPressed) {
+    choose_xp_setup(h);
+    through_xp_text_mode(h);
+    through_xp_setup_pages(h, "Ann Smith");
+    press_raw_box(h, kWelcomeNextBox);
+    for (int page = 3; page <= 5; ++page) {
+        press_raw_box(h, welcome_choices(page)->first);
+        press_raw_box(h, kWelcomeNextBox);
+    }
+    ASSERT_EQ(h.g.global._fileloader, kWelcomeAccountsXp);
+    const Rect second = account_field_box(1);
+    h.queue(pointer_event(InputKind::Press, (second.x1 + second.x2) / 2, (second.y1 + second.y2) / 2));
+    h.queue(text_event("Bob"));
+    h.frames(2);
+    EXPECT_EQ(h.g.userxp[0], "");
+    EXPECT_EQ(h.g.userxp[1], "Bob");
 }
 
 TEST_F(XpFirstStart, TheNameBoxShowsForAnEmptyNameAndClosesByItsOkAndItsCloseBox) {
@@ -210,6 +280,34 @@ TEST_F(XpWayOut, TheDesktopIsTheAccountsThatLoggedOn) {
         ASSERT_TRUE(desktop_phase_xp(h.g));
         EXPECT_EQ(logged_on_account_xp(h.g), logon_account_name(h.g, tile)) << tile;
     }
+}
+
+// Where the game chooses the account to show, it is the one that logged on:
+// the Start menu's picture is its tile's, the command prompt's folder its own.
+TEST_F(XpWayOut, TheStartMenuAndTheCommandPromptShowTheAccountThatLoggedOn) {
+    constexpr int kCommandPrompt = 22;
+    std::vector<uint32_t> prompt_rows[2];
+    for (int tile : {0, 1}) {
+        open_log_off_xp(h.g);
+        h.frame();
+        press_drawn(h, power_button_place(true, 0));  // Switch User
+        press_drawn(h, logon_tile_place(tile));
+        wait_out_step(h, 200);
+        ASSERT_TRUE(desktop_phase_xp(h.g));
+        h.click(30, 348);  // Start
+        bool picture = false;
+        for (int y = 40; y < 80 && !picture; ++y)
+            for (int x = 0; x < 20 && !picture; ++x) picture = sprite_shows(h.g, "JXPuserpic1", tile, x, y);
+        EXPECT_TRUE(picture) << tile;
+        h.click(30, 348);
+        JXPPROGOPENER(h.g, kCommandPrompt);
+        h.frame();
+        const Bitmap& s = h.g.cv.screen();
+        const int y = h.g.W31PY[kCommandPrompt] + 24 + 3 * 14 + 6;  // the prompt's line
+        for (int x = 0; x < s.width(); ++x) prompt_rows[tile].push_back(s.at(x, y));
+        JXPPROGCLOSER(h.g, kCommandPrompt, 0);
+    }
+    EXPECT_NE(prompt_rows[0], prompt_rows[1]) << "the prompt names the folder of whoever logged on";
 }
 
 TEST_F(XpWayOut, EachDialogButtonLeadsWhereItSays) {

@@ -179,6 +179,29 @@ TEST_F(DispatcherXp, MinimisedWindowsComeBackFromTheirTaskbarButton) {
     EXPECT_EQ(g.JXPWactive, kNotepad);
 }
 
+// The shared dialog's close box over the title strip of the window below:
+// that window is activated and takes the press, but is not picked up.
+TEST_F(DispatcherXp, APressThatClosesTheSharedDialogPicksNothingUp) {
+    for (double variant : {4.0, 12.0}) {  // a folder's dialog, Solitaire's Options
+        SCOPED_TRACE(variant);
+        Harness fresh;
+        ASSERT_TRUE(reach_xp_desktop(fresh));
+        Game& f = fresh.g;
+        place(f, kNotepad, 0, kPy, 480, 250);
+        f.MULTIP[kSharedDialogXp].set(variant);
+        place(f, kSharedDialogXp);
+        fresh.frame();
+        fresh.click(kPx + kSx - kCaptionCloseDx + 8, kPy + kCaptionDy + 8);
+        ASSERT_EQ(f.W31MZ[kSharedDialogXp], 1);
+        EXPECT_EQ(f.JXPWactive, kNotepad);
+        EXPECT_EQ(f.J31MOV, -1);
+        fresh.move(kPx + 50, kPy + 100);
+        fresh.frame();
+        EXPECT_EQ(f.W31PX[kNotepad], 0);
+        EXPECT_EQ(f.W31PY[kNotepad], kPy);
+    }
+}
+
 TEST_F(DispatcherXp, APickedUpWindowFollowsThePointerUntilDropped) {
     place(g, kNotepad);
     h.frame();

@@ -4,6 +4,7 @@
 #include "xp/shell/run_box.h"
 
 #include "xp/shell/descriptor.h"
+#include "xp/shell/dialogs.h"
 #include "xp/shell/lifecycle.h"
 #include "xp/shell/desktop_xp.h"
 
@@ -105,6 +106,38 @@ TEST_F(RunBoxPresses, TheErrorBoxsOkGoesBackToTheRunBox) {
     EXPECT_EQ(g.W31MZ[kRunErrorBoxXp], 1);
     EXPECT_EQ(g.JXPWactive, kRunBoxXp);
     EXPECT_TRUE(g.MULTIP[kRunBoxXp].equals(std::string("nothing")));
+}
+
+// A name too long for the message's first line is cut with "...", so the
+// line ends whole inside its box (x 54..287 of the window) and the rest of
+// the message stays as it is.
+TEST_F(RunBoxPresses, ALongNameInTheErrorBoxIsCutAndTheMessageStaysWhole) {
+    constexpr int kRoom = 287 - 54;
+    struct Case {
+        const char* name;
+        const char* first_line;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"nothing",              "Windows cannot find 'nothing'. Make sure you"},
+        {"WWWWWWWWWWWWWWWWWWWW", "Windows cannot find 'WWWWWWWW...'. Make sure you"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.MULTIP[kRunBoxXp].set("");
+        open(kRunBoxXp);
+        h.type(c.name);
+        ok();
+        ASSERT_EQ(g.JXPWactive, kRunErrorBoxXp);
+        const std::string message = run_error_message_xp(g, kRoom);
+        const std::string first = message.substr(0, message.find('#'));
+        EXPECT_EQ(first, c.first_line);
+        g.cv.set_font("sans7");
+        EXPECT_LE(g.cv.text_width(first), kRoom);
+        EXPECT_TRUE(message.ends_with("and then#click Search."));
+        h.click(g.W31PX[kRunErrorBoxXp] + 150, g.W31PY[kRunErrorBoxXp] + 85);  // OK: the Run box again
+    }
 }
 
 }  // namespace

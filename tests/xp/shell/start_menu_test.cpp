@@ -133,16 +133,36 @@ TEST_F(StartMenuXp, TheRecentDocumentsRowTogglesItsListAndKeepsTheMenu) {
     EXPECT_EQ(g.JXPOPENMENU, 0);
 }
 
-TEST_F(StartMenuXp, TheRowsWithoutAWindowCloseTheMenuAndKeepTheList) {
+// Connect To and Help and Support: the menus the Start menu opened close with it.
+TEST_F(StartMenuXp, TheRowsWithoutAWindowCloseTheMenuAndTheListItOpened) {
     for (int y : {212, 253}) {
         g.global._program = 1;
         g.JXPOPENMENU = kRecentListXp;
         h.click(160, y + 7);
         EXPECT_EQ(g.global._program, 0) << y;
-        EXPECT_EQ(g.JXPOPENMENU, kRecentListXp) << y;
+        EXPECT_EQ(g.JXPOPENMENU, 0) << y;
         EXPECT_EQ(g.JXProgactmax, 0) << y;
         EXPECT_TRUE(clicked()) << y;
     }
+}
+
+// Accessories' last row, "Wordpad", reaches down over the taskbar band and
+// the new window's own button: the press is the row's alone.
+TEST_F(StartMenuXp, AMenuRowOverTheTaskbarIsNotAlsoATaskbarPress) {
+    h.click(30, 348);  // closed again, to open My Computer first
+    JXPPROGOPENER(g, 0);
+    h.frame();
+    h.press(30, 350);  // the pointer as it is, not its tip
+    h.press(50, 308);  // All Programs
+    h.move(200, 209);  // Accessories
+    h.frames(3);
+    h.move(296, 336);
+    h.frames(3);
+    h.press(296, 336);  // Wordpad
+    h.frames(3);
+    EXPECT_EQ(g.JXPWactive, 29);
+    EXPECT_EQ(g.W31MZ[29], 0);
+    EXPECT_EQ(g.W31MZ[0], 0);
 }
 
 TEST_F(StartMenuXp, WhileAllProgramsIsOpenTheLowerRightRowsAreTheMenusOwn) {

@@ -3,9 +3,11 @@
 // tab strip answers a press; the buttons are drawn and do nothing.
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "core/game.h"
 #include "ed95/look/dialog_parts.h"
+#include "look/scheme95.h"
 #include "ed95/windows/dialogs/dialogs.h"
 #include "platform/rect.h"
 
@@ -34,11 +36,18 @@ constexpr std::array<Rect, kTabCount> kTabBoxes = {{
     {.x1 = 198, .y1 = 22, .x2 = 258, .y2 = 37},
 }};
 
+struct TabCaption {
+    int x, y;
+    std::string_view text;
+};
+constexpr std::array<TabCaption, kTabCount> kTabCaptions = {{
+    {.x = 13,  .y = 26, .text = "General"},
+    {.x = 51,  .y = 27, .text = "Device Manager"},
+    {.x = 124, .y = 27, .text = "Hardware Profiles"},
+    {.x = 203, .y = 27, .text = "Performance"},
+}};
+
 constexpr DialogPiece kAlwaysShown[] = {
-    {.kind = Piece::Text,   .x = 13,  .y = 26,  .text = "General"},
-    {.kind = Piece::Text,   .x = 51,  .y = 27,  .text = "Device Manager"},
-    {.kind = Piece::Text,   .x = 124, .y = 27,  .text = "Hardware Profiles"},
-    {.kind = Piece::Text,   .x = 203, .y = 27,  .text = "Performance"},
     {.kind = Piece::Button, .x = 183, .y = 312, .text = "OK",     .w = 55},
     {.kind = Piece::Button, .x = 244, .y = 312, .text = "Cancel", .w = 55},
 };
@@ -103,6 +112,30 @@ constexpr DialogPiece kPerformance[] = {
 constexpr std::array<std::span<const DialogPiece>, kTabCount> kPages = {kGeneral, kDeviceManager, kHardwareProfiles,
                                                                         kPerformance};
 
+// The narrow face, and the room a caption keeps from its tab's edges.
+constexpr const char* kNarrowFace = "sans7";
+constexpr int kTabEdge = 3;
+
+// Each caption where it fits inside its tab in the dialog face; one too wide
+// for its tab in that face is drawn in the narrow face, centred, so that no
+// caption runs over its tab's edges.
+void paint_tab_captions(Game& g, const TabRow& row, int tab) {
+    const int ox = g.W31PX[g.window], oy = g.W31PY[g.window];
+    size_t next_behind = 0;
+    for (int i = 0; i < kTabCount; ++i) {
+        const DialogTab place = i == tab ? row.shown : row.behind[next_behind++];
+        const TabCaption& c = kTabCaptions[static_cast<size_t>(i)];
+        g.cv.set_font(look95::kLook95.body_font);
+        g.cv.set_colour(look95::kBlack);
+        int x = c.x;
+        if (c.x + g.cv.text_width(c.text) > place.x + place.width - kTabEdge) {
+            g.cv.set_font(kNarrowFace);
+            x = place.x + (place.width - g.cv.text_width(c.text)) / 2;
+        }
+        g.cv.text(ox + x, oy + c.y, c.text);
+    }
+}
+
 }  // namespace
 
 void paint_system_properties(Game& g) {
@@ -110,6 +143,7 @@ void paint_system_properties(Game& g) {
     if (tab < 0 || tab >= kTabCount) return;
     const TabRow& row = kTabRows[static_cast<size_t>(tab)];
     paint_tab_sheet(g, 7, 37, 295, 270, row.behind, row.shown);
+    paint_tab_captions(g, row, tab);
     paint_pieces(g, kAlwaysShown);
     paint_pieces(g, kPages[static_cast<size_t>(tab)]);
 }

@@ -26,7 +26,7 @@ constexpr DialogPiece kCdMessage[] = {
 
 constexpr DialogPiece kInsertDisk[] = {
     {.kind = Piece::Picture, .x = 12, .y = 30, .text = "J95notice", .frame = 1},
-    {.kind = Piece::Text,    .x = 54, .y = 34, .text = "Please insert the disk labeled 'Windows 95#Disk 2', and then click OK."},
+    {.kind = Piece::Text,    .x = 54, .y = 34, .text = "Please insert the disk labeled#'Windows 95 Disk 2', and then#click OK."},
 };
 
 constexpr DialogPiece kCopyError[] = {
@@ -41,7 +41,7 @@ constexpr DialogPiece kCopyError[] = {
 
 constexpr DialogPiece kPrinterName[] = {
     {.kind = Piece::Picture, .x = 12, .y = 26, .text = "J95setupicon1", .frame = 0},
-    {.kind = Piece::Text,    .x = 54, .y = 28, .text = "The driver files of Apple LaserWriter#were skipped. The printer is listed, but#it cannot print until they are installed."},
+    {.kind = Piece::Text,    .x = 54, .y = 28, .text = "The driver files of Apple LaserWriter#were skipped, so the printer was not#installed."},
 };
 
 constexpr DialogPiece kBrowserMessage[] = {
