@@ -411,9 +411,21 @@ void game_frame(Game& g, const InputFrame& in, FrameCost* cost) {
     if (g.rooms.count() == 0) begin_startup(g);
     const bool was_in_main_room = in_main_room(g);
     g.objects.step();
+    const auto timed_draw = [&](auto&& draw) {
+        const uint64_t changes = g.cv.screen_changes();
+        const auto draw_start = std::chrono::steady_clock::now();
+        draw();
+        if (!cost) return;
+        const auto drawn = std::chrono::steady_clock::now() - draw_start;
+        cost->draw_us = std::chrono::duration<double, std::micro>(drawn).count();
+        cost->changed = g.cv.screen_changes() != changes;
+    };
     if (!in_main_room(g)) {
-        g.cv.clear(0);
-        g.objects.draw(g.cv);
+        // Before the first room the view is drawn at once, whole.
+        timed_draw([&] {
+            g.cv.clear(0);
+            g.objects.draw(g.cv);
+        });
         return;
     }
     if (!was_in_main_room) controller_begins(g);
@@ -421,12 +433,7 @@ void game_frame(Game& g, const InputFrame& in, FrameCost* cost) {
     OverlayInput overlay;
     frame_update(g, in, overlay);
     input_events(g, in, overlay);
-    const auto draw_start = std::chrono::steady_clock::now();
-    draw_frame(g);
-    if (cost) {
-        const auto drawn = std::chrono::steady_clock::now() - draw_start;
-        cost->draw_us = std::chrono::duration<double, std::micro>(drawn).count();
-    }
+    timed_draw([&] { draw_frame(g); });
     keep_settings(g);
 }
 

@@ -201,6 +201,7 @@ void Canvas::resize_screen(int w, int h) {
     // What a frame noted so far was measured on the screen as it was: drawn there first.
     draw_now();
     screen_.resize(w, h, 0xFF000000u);
+    ++screen_changes_;
     kept_ = false;
 }
 
@@ -1085,6 +1086,7 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
     if (target_id_ != 0 || in_op_) return false;
     if (!noting_) {
         kept_ = false;  // the screen no longer holds what the last frame noted
+        ++screen_changes_;
         return false;
     }
     if (op_count_ >= kMostCalls) {
@@ -1384,7 +1386,10 @@ void Canvas::end_frame() {
         add_unpainted_damage();
         for (const Claim& c : broken_claims_) add_damage(c.cover);
     }
-    if (whole || !damage_.empty()) replay(!whole);
+    if (whole || !damage_.empty()) {
+        replay(!whole);
+        ++screen_changes_;
+    }
     damage_.clear();
     noting_ = false;
     kept_ = true;
@@ -1395,6 +1400,7 @@ void Canvas::draw_now() {
     close_group();
     damage_.clear();
     replay(false);
+    ++screen_changes_;
     noting_ = false;
 }
 

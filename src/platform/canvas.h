@@ -138,6 +138,10 @@ public:
     void begin_frame();
     void end_frame();
     void redraw_whole() { kept_ = false; }
+    // Counts the times pixels were put on the screen: by a frame that drew
+    // something again, or by a call drawing at once. Unchanged over a frame
+    // that found nothing to draw again.
+    uint64_t screen_changes() const { return screen_changes_; }
 
     SpriteBank& sprites() { return sprites_; }
     FontTable& fonts() { return fonts_; }
@@ -319,6 +323,7 @@ private:
     bool kept_ = false;        // the screen holds the last frame's noted calls
     bool in_op_ = false;       // a noted call is running: its inner calls are its own
     bool measuring_ = false;
+    uint64_t screen_changes_ = 0;
     Rect measured_, measured_fill_, measured_painted_;
     uint32_t last_text_at_ = 0;  // in last_texts_, of the call that the next noted one is compared with
     std::vector<bool> last_taken_;  // the last frame's groups found again in this one
