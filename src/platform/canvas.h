@@ -17,6 +17,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+#include "platform/bevel.h"
 #include "platform/bitmap.h"
 #include "platform/fonts.h"
 #include "platform/rect.h"
@@ -71,6 +72,7 @@ public:
     void fill_box(int x, int y, int w, int h);             // x..x+w-1, y..y+h-1
     void round_rect(int x1, int y1, int x2, int y2, int radius, bool outline = false);
     void rect_colour(int x1, int y1, int x2, int y2, int bgr, bool outline = false);
+    void bevel(const Rect& box, const Bevel& b);           // as draw_bevel, in its own colours
 
     // Sprites, drawn about their origin. blend multiplies the picture (16777215 none).
     // sprite() uses the current alpha; the calls that take an alpha use that one
@@ -201,11 +203,12 @@ private:
         SpritePart,
         Text,
         Surface,
+        Bevel,
     };
     // A call as noted: every byte of it is written, so two are compared whole.
     struct Call {
         std::array<int, 8> n;        // the call's whole numbers, in its order
-        std::array<double, 4> f;     // and its fractions
+        std::array<double, 4> f;     // and its fractions (a bevel: the colours its numbers leave)
         Font* font;                  // text only
         Rect clip;                   // the innermost clip, when clipped
         int colour;                  // the call's own, or the current one
@@ -250,6 +253,7 @@ private:
     void add_damage(const Rect& r);
     void add_both_places(const Group& was, const Group& is);  // a layer's place last frame and now
     void add_unpainted_damage();
+    void join_damage();
     void replay(bool only_damage);
     void draw_now();
     bool skipped(int x, int y);
