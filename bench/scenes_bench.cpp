@@ -5,9 +5,11 @@
 // figures an edition's closing note gives. The view is drawn again only where a
 // frame differs from the one before; the "/whole" cases draw every frame whole.
 // The companions of each scene end with input that changes the view on every
-// frame: busiest_<edition>_dragged drags a window across the others. The
-// input after a companion's last `wait` is queued again whenever the frames
-// have taken it, for as long as the case runs. Run from the source folder, or
+// frame: busiest_<edition>_dragged drags a window across the others,
+// _menus opens and closes menus over them, _maximised brings two maximised
+// windows to the front in turn. The input after a companion's last `wait` is
+// queued again whenever the frames have taken it, for as long as the case
+// runs. Run from the source folder, or
 // set RETRODESK_TEST_DATA to the tests/data folder.
 #include <benchmark/benchmark.h>
 
@@ -32,7 +34,7 @@ std::string scene_path(std::string_view scene) {
 }
 
 // The companions of an edition's busiest scene, by the end of their names.
-constexpr std::string_view kScenes[] = {"", "_dragged"};
+constexpr std::string_view kScenes[] = {"", "_dragged", "_menus", "_maximised"};
 
 double median_of(std::vector<double> v) {
     if (v.empty()) return 0;

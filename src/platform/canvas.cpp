@@ -342,6 +342,17 @@ bool Canvas::skipped(int x, int y) {
     return hidden;
 }
 
+const Canvas::KeyedCover* Canvas::LayerMemory::find(uint64_t key) const {
+    for (const KeyedCover& k : kept)
+        if (k.known && k.key == key) return &k;
+    return nullptr;
+}
+
+void Canvas::LayerMemory::keep(uint64_t key, const Rect& cover) {
+    if (!kept[0].known || kept[0].key != key) kept[1] = kept[0];
+    kept[0] = {.known = true, .key = key, .cover = cover};
+}
+
 void Canvas::begin_layer(LayerName layer, std::span<const LayerName> later) {
     finish_layer();
     in_layer_ = true;
@@ -351,12 +362,12 @@ void Canvas::begin_layer(LayerName layer, std::span<const LayerName> later) {
     cover_ids_.clear();
     for (const LayerName& l : later) {
         if (l.id < 0 || static_cast<size_t>(l.id) >= layer_memory_.size()) continue;
-        const LayerMemory& m = layer_memory_[static_cast<size_t>(l.id)];
-        if (!m.known || m.key != l.key || m.cover.empty()) continue;
-        covers_.push_back(m.cover);
+        const KeyedCover* m = layer_memory_[static_cast<size_t>(l.id)].find(l.key);
+        if (!m || m->cover.empty()) continue;
+        covers_.push_back(m->cover);
         cover_ids_.push_back(l.id);
         const bool claimed = std::any_of(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.id == l.id; });
-        if (!claimed) claims_.push_back({.id = l.id, .cover = m.cover});
+        if (!claimed) claims_.push_back({.id = l.id, .cover = m->cover});
     }
     open_group(layer.id);
 }
@@ -369,7 +380,7 @@ void Canvas::finish_layer() {
     if (layer_.id < 0) return;
     const size_t id = static_cast<size_t>(layer_.id);
     if (id >= layer_memory_.size()) layer_memory_.resize(id + 1);
-    layer_memory_[id] = {.known = true, .key = layer_.key, .cover = drawn_cover_};
+    layer_memory_[id].keep(layer_.key, drawn_cover_);
     // What earlier layers skipped for this one must lie under its fill.
     std::erase_if(claims_, [&](const Claim& c) {
         if (c.id != layer_.id) return false;
@@ -1400,6 +1411,9 @@ void Canvas::replay(bool only_damage) {
             if (only_damage && (around.intersect(op.bounds).empty() ||
                                 std::none_of(damage_.begin(), damage_.end(),
                                              [&](const Rect& d) { return !d.intersect(op.bounds).empty(); })))
+                continue;
+            // Nor inside what a later layer paints over (a window behind a maximised one).
+            if (std::any_of(covers_.begin(), covers_.end(), [&](const Rect& c) { return c.covers(op.bounds); }))
                 continue;
             const Call& c = op.call;
             colour_ = c.colour;

@@ -259,10 +259,18 @@ private:
     bool skipped(int x, int y);
     void fill_target(uint32_t p);
 
-    struct LayerMemory {
+    // A layer's largest opaque fill the last time it was drawn with each of
+    // its last two keys: a window raised and lowered in turn, or a menu under
+    // a pointer going to and fro, comes back the way it was.
+    struct KeyedCover {
         bool known = false;
         uint64_t key = 0;
-        Rect cover;  // the largest opaque fill of its last drawing
+        Rect cover;
+    };
+    struct LayerMemory {
+        std::array<KeyedCover, 2> kept;  // the latest first
+        const KeyedCover* find(uint64_t key) const;
+        void keep(uint64_t key, const Rect& cover);
     };
     struct Claim {
         int id = 0;
