@@ -353,6 +353,14 @@ void Canvas::LayerMemory::keep(uint64_t key, const Rect& cover) {
     kept[0] = {.known = true, .key = key, .cover = cover};
 }
 
+Rect Canvas::expected_cover(const LayerName& l) const {
+    if (l.id < 0 || static_cast<size_t>(l.id) >= layer_memory_.size()) return {};
+    const KeyedCover* m = layer_memory_[static_cast<size_t>(l.id)].find(l.key);
+    if (!m) return {};
+    // What it paints beyond the screen is painted nowhere.
+    return m->cover.moved(l.x, l.y).intersect(Rect::sized(0, 0, screen_.width(), screen_.height()));
+}
+
 void Canvas::begin_layer(LayerName layer, std::span<const LayerName> later) {
     finish_layer();
     in_layer_ = true;
@@ -361,13 +369,12 @@ void Canvas::begin_layer(LayerName layer, std::span<const LayerName> later) {
     covers_.clear();
     cover_ids_.clear();
     for (const LayerName& l : later) {
-        if (l.id < 0 || static_cast<size_t>(l.id) >= layer_memory_.size()) continue;
-        const KeyedCover* m = layer_memory_[static_cast<size_t>(l.id)].find(l.key);
-        if (!m || m->cover.empty()) continue;
-        covers_.push_back(m->cover);
+        const Rect cover = expected_cover(l);
+        if (cover.empty()) continue;
+        covers_.push_back(cover);
         cover_ids_.push_back(l.id);
         const bool claimed = std::any_of(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.id == l.id; });
-        if (!claimed) claims_.push_back({.id = l.id, .cover = m->cover});
+        if (!claimed) claims_.push_back({.id = l.id, .cover = cover});
     }
     open_group(layer.id);
 }
@@ -380,7 +387,7 @@ void Canvas::finish_layer() {
     if (layer_.id < 0) return;
     const size_t id = static_cast<size_t>(layer_.id);
     if (id >= layer_memory_.size()) layer_memory_.resize(id + 1);
-    layer_memory_[id].keep(layer_.key, drawn_cover_);
+    layer_memory_[id].keep(layer_.key, drawn_cover_.empty() ? Rect{} : drawn_cover_.moved(-layer_.x, -layer_.y));
     // What earlier layers skipped for this one must lie under its fill.
     std::erase_if(claims_, [&](const Claim& c) {
         if (c.id != layer_.id) return false;

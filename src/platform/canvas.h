@@ -27,12 +27,14 @@ namespace rd {
 
 enum class HAlign { Left, Centre, Right };
 
-// A layer of the screen (a window) as it is drawn this frame: its number, and a
-// key of what decides its shape (its place, size and state), so a layer drawn
-// with the same key is expected to cover what it covered before.
+// A layer of the screen (a window) as it is drawn this frame: its number, a
+// key of what decides its shape (its size and state), and where it stands, so
+// a layer drawn with the same key is expected to cover what it covered
+// before, moved as far as it moved (a window dragged covers as it did).
 struct LayerName {
     int id = 0;
     uint64_t key = 0;
+    int x = 0, y = 0;
 };
 
 class Canvas {
@@ -262,10 +264,11 @@ private:
     // A layer's largest opaque fill the last time it was drawn with each of
     // its last two keys: a window raised and lowered in turn, or a menu under
     // a pointer going to and fro, comes back the way it was.
+    Rect expected_cover(const LayerName& l) const;  // empty when not known
     struct KeyedCover {
         bool known = false;
         uint64_t key = 0;
-        Rect cover;
+        Rect cover;  // from where the layer stood
     };
     struct LayerMemory {
         std::array<KeyedCover, 2> kept;  // the latest first
