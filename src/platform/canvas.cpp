@@ -491,17 +491,21 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
     Bitmap& t = target();
     const Rect d = drawable();
     const uint32_t rgb = argb_from_bgr(colour_) & 0xFFFFFFu;
+    // Its place is the box of its ends.
+    const Rect box = Rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1}.intersect(d);
     if (measuring_) {
-        // Its place is the box of its ends.
-        const Rect box = Rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1}.intersect(d);
         measured_ = span_of(measured_, box);
         return;
     }
+    // Pixel by pixel only where later layers or the places drawn again cut it.
+    const Sight sight = sight_of(box);
+    if (sight == Sight::Hidden) return;
+    const bool cut = sight == Sight::Partly;
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        if (d.holds(x1, y1) && !skipped(x1, y1)) put(t.at(x1, y1), rgb, alpha8_);
+        if (d.holds(x1, y1) && !(cut && skipped(x1, y1))) put(t.at(x1, y1), rgb, alpha8_);
         if (x1 == x2 && y1 == y2) break;
         const int e2 = 2 * err;
         if (e2 >= dy) err += dy, x1 += sx;
@@ -1446,6 +1450,7 @@ void Canvas::replay(bool only_damage) {
 // place: every call drawn again loops over the places, and a few more pixels
 // cost less than many places.
 void Canvas::join_damage() {
+    if (damage_.size() < 2) return;
     const auto area = [](const Rect& r) { return int64_t{r.w()} * r.h(); };
     const int64_t screen_slack = int64_t{screen_.width()} * screen_.height() / kJoinScreenSlack;
     for (size_t i = 0; i < damage_.size(); ++i) {
