@@ -497,6 +497,17 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
         measured_ = span_of(measured_, box);
         return;
     }
+    if (box.empty()) return;
+    if (x1 == x2 || y1 == y2) {
+        // Straight across or down: its box, block by block as it shows.
+        for_visible(box.x1, box.y1, box.x2 - 1, box.y2 - 1, [&](int ya, int yb, int xa, int xb) {
+            for (int y = ya; y <= yb; ++y) {
+                uint32_t* row = t.row(y);
+                for (int x = xa; x <= xb; ++x) put(row[x], rgb, alpha8_);
+            }
+        });
+        return;
+    }
     // Pixel by pixel only where later layers or the places drawn again cut it.
     const Sight sight = sight_of(box);
     if (sight == Sight::Hidden) return;
