@@ -31,7 +31,7 @@ std::string usage_text() {
            "  --script FILE       run the script's lines first, from the first frame\n"
            "  --screenshot FILE   write the screen as PNG at the end\n"
            "  --print NAMES       print NAME=VALUE for each state name at the end\n"
-           "  --bench             print frame_us= and clear_us= (median microseconds)\n"
+           "  --bench             print the timed frames' medians (microseconds)\n"
            "  --workdir DIR       folder of the boot-manager file (default: current folder)\n"
            "  --seed N            fixed random seed\n"
            "  --debug             enable the debug menu\n"

@@ -80,6 +80,21 @@ void HeadlessRunner::run_frames(int n) {
     for (int i = 0; i < n; ++i) frame_(g_, input_.next_frame(), nullptr);
 }
 
+void HeadlessRunner::TimedFrames::keep(double frame, double draw) {
+    ++timed;
+    if (frame_us.size() < kTimedSample) {
+        frame_us.push_back(frame);
+        draw_us.push_back(draw);
+        return;
+    }
+    // Reservoir sampling: the timed-th frame takes a place with chance kTimedSample / timed.
+    const auto place = static_cast<size_t>(sampler() % static_cast<uint64_t>(timed));
+    if (place < kTimedSample) {
+        frame_us[place] = frame;
+        draw_us[place] = draw;
+    }
+}
+
 void HeadlessRunner::run_timed_frames(int n) {
     for (int i = 0; i < n; ++i) {
         const InputFrame in = input_.next_frame();
@@ -87,18 +102,7 @@ void HeadlessRunner::run_timed_frames(int n) {
         const auto start = std::chrono::steady_clock::now();
         frame_(g_, in, &cost);
         const double frame_us = Micro(std::chrono::steady_clock::now() - start).count();
-        ++timed_;
-        if (frame_us_.size() < kTimedSample) {
-            frame_us_.push_back(frame_us);
-            draw_us_.push_back(cost.draw_us);
-            continue;
-        }
-        // Reservoir sampling: the timed_-th frame takes a place with chance kTimedSample / timed_.
-        const auto place = static_cast<size_t>(sampler_() % static_cast<uint64_t>(timed_));
-        if (place < kTimedSample) {
-            frame_us_[place] = frame_us;
-            draw_us_[place] = cost.draw_us;
-        }
+        (cost.changed ? changed_ : still_).keep(frame_us, cost.draw_us);
     }
 }
 
@@ -120,6 +124,7 @@ bool HeadlessRunner::run_command(const ScriptCommand& c, std::ostream& out, std:
     switch (c.op) {
         case ScriptOp::Wait: run_frames(c.frames); break;
         case ScriptOp::Move: input_.move(c.x, c.y); break;
+        case ScriptOp::Glide: input_.glide(c.x, c.y, c.to_x, c.to_y, c.frames); break;
         case ScriptOp::Press:
             input_.press(button, c.x, c.y);
             input_.release(button, c.x, c.y);
@@ -194,6 +199,8 @@ int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, st
     if (run.bench) {
         out << std::fixed << std::setprecision(1) << "frame_us=" << median(runner.frame_us()) << "\n"
             << "draw_us=" << median(runner.draw_us()) << "\n"
+            << "changed_draw_us=" << median(runner.changed_draw_us()) << "\n"
+            << "changed_frames=" << runner.changed_frames() << "\n"
             << "clear_us=" << measure_clear_us(g) << "\n"
             << "copy_us=" << measure_copy_us(g) << "\n";
         out << std::defaultfloat;

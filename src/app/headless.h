@@ -37,9 +37,12 @@ public:
     HeadlessRunner(Game& g, FrameFunction frame) : g_(g), frame_(std::move(frame)) {}
 
     void run_frames(int n);
-    // Runs n frames and keeps what they cost, for --bench: every frame's while
+    // Whether every input the script queued has been taken by a frame.
+    bool input_taken() const { return input_.empty(); }
+    // Runs n frames and keeps what they cost, for --bench, the still frames'
+    // apart from those that changed the view: of each, every frame's while
     // there are at most kTimedSample, then a uniform sample of that many, so a
-    // run of any length times in fixed space and its median stays fair.
+    // run of any length times in fixed space and its medians stay fair.
     void run_timed_frames(int n);
     static constexpr size_t kTimedSample = 4096;
     // One script command; false with a message (without the line) when it fails.
@@ -50,19 +53,27 @@ public:
     // NAME=VALUE lines; false naming the first unknown name.
     bool print_values(const std::vector<std::string>& names, std::ostream& out, std::string& error);
 
-    // Of the frames run_timed_frames ran (or the sample of them): the whole
-    // frame, and its drawing, the two of one frame at the same place.
-    const std::vector<double>& frame_us() const { return frame_us_; }
-    const std::vector<double>& draw_us() const { return draw_us_; }
+    // Of the still frames run_timed_frames ran (or the sample of them): the
+    // whole frame, and its drawing, the two of one frame at the same place.
+    const std::vector<double>& frame_us() const { return still_.frame_us; }
+    const std::vector<double>& draw_us() const { return still_.draw_us; }
+    // The same of the frames that changed the view, and how many there were.
+    const std::vector<double>& changed_draw_us() const { return changed_.draw_us; }
+    long changed_frames() const { return changed_.timed; }
 
 private:
+    struct TimedFrames {
+        std::vector<double> frame_us;
+        std::vector<double> draw_us;
+        long timed = 0;               // frames timed so far
+        std::mt19937_64 sampler{1};   // fixed: the same run keeps the same sample
+        void keep(double frame, double draw);
+    };
+
     Game& g_;
     FrameFunction frame_;
     InputQueue input_;
-    std::vector<double> frame_us_;
-    std::vector<double> draw_us_;
-    long timed_ = 0;              // frames timed so far
-    std::mt19937_64 sampler_{1};  // fixed: the same run keeps the same sample
+    TimedFrames still_, changed_;
 };
 
 int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, std::ostream& out,

@@ -1,5 +1,6 @@
 #include "app/input_queue.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace rd {
@@ -9,10 +10,30 @@ void InputQueue::push(InputEvent e) {
         tail_x_ = e.x;
         tail_y_ = e.y;
     }
-    events_.push_back(std::move(e));
+    events_.push_back({.event = std::move(e)});
 }
 
 void InputQueue::move(int x, int y) { push(pointer_event(InputKind::Move, x, y)); }
+
+void InputQueue::glide(int x1, int y1, int x2, int y2, int steps) {
+    if (steps <= 0) return;
+    push(pointer_event(InputKind::Move, x2, y2));
+    Queued& q = events_.back();
+    q.steps = steps;
+    q.from_x = x1;
+    q.from_y = y1;
+}
+
+InputEvent InputQueue::glide_step(const Queued& q) {
+    if (q.steps == 1) return q.event;
+    const auto along = [&](int from, int to) {
+        const int64_t span = int64_t{to} - from, last = q.steps - 1;
+        // Rounded to the nearest pixel, halves away from the start.
+        const int64_t moved = (2 * span * q.step + (span < 0 ? -last : last)) / (2 * last);
+        return static_cast<int>(from + moved);
+    };
+    return pointer_event(InputKind::Move, along(q.from_x, q.event.x), along(q.from_y, q.event.y));
+}
 
 void InputQueue::press(Button b, int x, int y) { push(pointer_event(InputKind::Press, x, y, b)); }
 
@@ -38,7 +59,18 @@ InputFrame InputQueue::next_frame() {
     const auto fits_position = [&](const InputEvent& e) { return !anchored || (e.x == f.x && e.y == f.y); };
 
     while (!events_.empty()) {
-        InputEvent& e = events_.front();
+        Queued& q = events_.front();
+        if (q.steps > 0) {
+            // A glide's step starts a frame and ends it.
+            if (!f.events.empty()) break;
+            InputEvent step = glide_step(q);
+            f.x = step.x;
+            f.y = step.y;
+            f.events.push_back(std::move(step));
+            if (++q.step == q.steps) events_.pop_front();
+            break;
+        }
+        InputEvent& e = q.event;
         if (e.kind == InputKind::Move) {
             if (!fits_position(e)) break;
             f.x = e.x;
@@ -53,8 +85,9 @@ InputFrame InputQueue::next_frame() {
                 // typing after it share the press's frame, in their order.
                 if (e.kind == InputKind::Release)
                     for (auto it = events_.begin() + 1;
-                         it != events_.end() && (it->kind == InputKind::Key || it->kind == InputKind::Text);)
-                        f.events.push_back(std::move(*it)), it = events_.erase(it);
+                         it != events_.end() && it->steps == 0 &&
+                         (it->event.kind == InputKind::Key || it->event.kind == InputKind::Text);)
+                        f.events.push_back(std::move(it->event)), it = events_.erase(it);
                 break;
             }
             const bool down = e.kind == InputKind::Press;

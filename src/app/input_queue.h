@@ -9,7 +9,8 @@
 // rest waits for the following frames; only keys and typed text right behind a
 // release that waits go on with the frame, after the press they follow. So a
 // press and its release never share a frame, and every press is seen at the
-// place it happened.
+// place it happened. A glide is a path of moves, each step a frame of its own:
+// the pointer moves on every frame.
 #pragma once
 #include <deque>
 #include <string>
@@ -21,6 +22,9 @@ namespace rd {
 class InputQueue {
 public:
     void move(int x, int y);
+    // The pointer from x1,y1 to x2,y2 in a straight line over the next `steps`
+    // frames (at x1,y1 in the first, at x2,y2 in the last), one step a frame.
+    void glide(int x1, int y1, int x2, int y2, int steps);
     void press(Button b, int x, int y);
     void release(Button b, int x, int y);
     void tap(int x, int y);
@@ -36,9 +40,17 @@ public:
     int queued_y() const { return tail_y_; }
 
 private:
+    // An event, or a glide: its steps still to come, ending at the event's place.
+    struct Queued {
+        InputEvent event;
+        int steps = 0;            // of a glide; 0 for an event
+        int step = 0;             // the glide's next
+        int from_x = 0, from_y = 0;
+    };
     void push(InputEvent e);
+    static InputEvent glide_step(const Queued& q);
 
-    std::deque<InputEvent> events_;
+    std::deque<Queued> events_;
     int x_ = 0, y_ = 0;            // as of the last frame taken
     bool left_held_ = false, right_held_ = false;
     int tail_x_ = 0, tail_y_ = 0;

@@ -4,7 +4,7 @@
 #include "app/cli.h"
 #include "app/headless.h"
 #include "app/launch.h"
-#include "app/sdl_frontend.h"
+#include "app/window_module.h"
 
 int main(int argc, char** argv) {
     const auto parsed = rd::parse_cli(std::vector<std::string>(argv + 1, argv + argc));

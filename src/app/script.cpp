@@ -22,6 +22,7 @@ struct OpName {
 constexpr OpName kOps[] = {
     {.word = "wait",    .op = ScriptOp::Wait},
     {.word = "move",    .op = ScriptOp::Move},
+    {.word = "glide",   .op = ScriptOp::Glide},
     {.word = "press",   .op = ScriptOp::Press},
     {.word = "down",    .op = ScriptOp::Down},
     {.word = "up",      .op = ScriptOp::Up},
@@ -124,6 +125,17 @@ std::string parse_command(std::string_view raw, ScriptCommand& cmd) {
         case ScriptOp::Move:
             if (auto e = expect(2, "move X Y"); !e.empty()) return e;
             return xy("move X Y");
+        case ScriptOp::Glide: {
+            constexpr const char* kUsage = "glide X1 Y1 X2 Y2 FRAMES";
+            if (auto e = expect(5, kUsage); !e.empty()) return e;
+            if (auto e = xy(kUsage); !e.empty()) return e;
+            if (!parse_int(words[3], -kMaxCoordinate, kMaxCoordinate, cmd.to_x) ||
+                !parse_int(words[4], -kMaxCoordinate, kMaxCoordinate, cmd.to_y))
+                return std::string("expected '") + kUsage + "' with whole-number coordinates";
+            if (!parse_int(words[5], 1, kMaxWait, cmd.frames))
+                return "glide needs a whole number of frames from 1 to " + std::to_string(kMaxWait);
+            return "";
+        }
         case ScriptOp::Down:
             if (auto e = expect(2, "down X Y"); !e.empty()) return e;
             return xy("down X Y");

@@ -12,6 +12,11 @@
 //   down X Y    the left press in the next frame; held until `up`.
 //   up          the left release in the next frame that is free for it.
 //   move X Y    the pointer is at X,Y from the next frame.
+//   glide X1 Y1 X2 Y2 N
+//               the pointer goes from X1,Y1 to X2,Y2 in a straight line over
+//               the next N frames, a frame of its own at each step (at X1,Y1
+//               in the first, at X2,Y2 in the last), so a held window or a
+//               menu row under it follows on every frame.
 //   key NAME    one key in the next frame.
 //   type TEXT   the rest of the line, verbatim (a "#" in it is typed too).
 // Keys, text and presses that share a frame keep the order of their lines.
@@ -29,7 +34,7 @@
 
 namespace rd {
 
-enum class ScriptOp : uint8_t { Wait, Move, Press, Down, Up, Key, Type, Shot, Print, Install, Boot };
+enum class ScriptOp : uint8_t { Wait, Move, Glide, Press, Down, Up, Key, Type, Shot, Print, Install, Boot };
 
 // One line of a script. A long script is many of these, so a line costs its
 // few numbers and its own text, no more: a print line keeps its list as written.
@@ -38,8 +43,9 @@ struct ScriptCommand {
     bool right = false;               // press ... right
     Key key = Key::Enter;             // key
     int line = 0;                     // 1-based line in the script
-    int frames = 0;                   // wait
-    int x = 0, y = 0;                 // move, press, down
+    int frames = 0;                   // wait, glide
+    int x = 0, y = 0;                 // move, press, down; glide: where it starts
+    int to_x = 0, to_y = 0;           // glide: where it ends
     std::string text;                 // type: the text; shot: the file; install, boot: the edition;
                                       // print: the list of names
     std::vector<std::string> names() const;  // print: the names of the list

@@ -194,7 +194,10 @@ bool take_event(const SDL_Event& e, Display& display, const Bitmap& screen, Inpu
 
 }  // namespace
 
-int play_in_window(Game& g) {
+}  // namespace rd
+
+extern "C" int retrodesk_play_in_window(rd::Game& g) {
+    using namespace rd;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");   // taps come as taps, not as mouse presses
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // sharp pixels
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -239,5 +242,3 @@ int play_in_window(Game& g) {
     SDL_Quit();
     return code;
 }
-
-}  // namespace rd

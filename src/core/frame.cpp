@@ -185,15 +185,15 @@ struct KeyMix {
     void mix(uint64_t v) { key = (key ^ v) * 1099511628211ull; }
 };
 
-// What decides how much of the screen a window paints over: its place, size and
-// state. A window drawn again with the same key is expected to cover the same.
-uint64_t window_key(const Game& g, int w, int active) {
+// What decides how much of the screen a window paints over: its size and
+// state, and where it stands. A window drawn again with the same key is
+// expected to cover the same, moved with it.
+LayerName window_layer(const Game& g, int w, int active) {
     KeyMix k;
-    for (int v : {g.W31PX[w], g.W31PY[w], g.W31SX[w], g.W31SY[w], g.W31MZ[w], g.W31MX[w], w == active ? 1 : 0})
-        k.mix(static_cast<uint32_t>(v));
+    for (int v : {g.W31SX[w], g.W31SY[w], g.W31MZ[w], g.W31MX[w], w == active ? 1 : 0}) k.mix(static_cast<uint32_t>(v));
     const Value& state = g.MULTIP[w];
     k.mix(state.is_num() ? std::bit_cast<uint64_t>(state.num()) : std::hash<std::string>{}(state.str()));
-    return k.key;
+    return {.id = w, .key = k.key, .x = g.W31PX[w], .y = g.W31PY[w]};
 }
 
 // The layers drawn over the windows, in their order: the taskbar, the Start
@@ -290,11 +290,11 @@ void draw_windows(Game& g, WindowPainter paint, const TopLayers& top) {
         size_t n = 0;
         for (int i = next; i < count; ++i) {
             const int v = g.PROGACTIVITY[i];
-            if (valid_window(v) && v != active) later[n++] = {.id = v, .key = window_key(g, v, active)};
+            if (valid_window(v) && v != active) later[n++] = window_layer(g, v, active);
         }
-        if (valid_window(active) && w != active) later[n++] = {.id = active, .key = window_key(g, active, active)};
+        if (valid_window(active) && w != active) later[n++] = window_layer(g, active, active);
         n = top.add_from(kTaskbarLayer, later, n);
-        g.cv.begin_layer({.id = w, .key = window_key(g, w, active)}, std::span(later.data(), n));
+        g.cv.begin_layer(window_layer(g, w, active), std::span(later.data(), n));
         paint(g, w);
     };
     for (int i = 0; i < count; ++i) {
@@ -335,7 +335,7 @@ void draw_edition(Game& g) {
     size_t n = 0;
     for (int i = 0; i < std::clamp(g.JXProgactmax, 0, kListCapacity); ++i) {
         const int v = g.PROGACTIVITY[i];
-        if (valid_window(v)) later[n++] = {.id = v, .key = window_key(g, v, g.JXPWactive)};
+        if (valid_window(v)) later[n++] = window_layer(g, v, g.JXPWactive);
     }
     n = top.add_from(kTaskbarLayer, later, n);
     g.cv.begin_layer(top.name(kScreenLayer), std::span(later.data(), n));
@@ -411,9 +411,21 @@ void game_frame(Game& g, const InputFrame& in, FrameCost* cost) {
     if (g.rooms.count() == 0) begin_startup(g);
     const bool was_in_main_room = in_main_room(g);
     g.objects.step();
+    const auto timed_draw = [&](auto&& draw) {
+        const uint64_t changes = g.cv.screen_changes();
+        const auto draw_start = std::chrono::steady_clock::now();
+        draw();
+        if (!cost) return;
+        const auto drawn = std::chrono::steady_clock::now() - draw_start;
+        cost->draw_us = std::chrono::duration<double, std::micro>(drawn).count();
+        cost->changed = g.cv.screen_changes() != changes;
+    };
     if (!in_main_room(g)) {
-        g.cv.clear(0);
-        g.objects.draw(g.cv);
+        // Before the first room the view is drawn at once, whole.
+        timed_draw([&] {
+            g.cv.clear(0);
+            g.objects.draw(g.cv);
+        });
         return;
     }
     if (!was_in_main_room) controller_begins(g);
@@ -421,12 +433,7 @@ void game_frame(Game& g, const InputFrame& in, FrameCost* cost) {
     OverlayInput overlay;
     frame_update(g, in, overlay);
     input_events(g, in, overlay);
-    const auto draw_start = std::chrono::steady_clock::now();
-    draw_frame(g);
-    if (cost) {
-        const auto drawn = std::chrono::steady_clock::now() - draw_start;
-        cost->draw_us = std::chrono::duration<double, std::micro>(drawn).count();
-    }
+    timed_draw([&] { draw_frame(g); });
     keep_settings(g);
 }
 

@@ -15,7 +15,8 @@ constexpr int kCaretShownUpTo = 10;
 
 // What a frame cost, for the headless runner's --bench.
 struct FrameCost {
-    double draw_us = 0;  // the painters and the pointer, overlay and prompt over them
+    double draw_us = 0;    // the painters and the pointer, overlay and prompt over them
+    bool changed = false;  // the frame put pixels on the view that differ from the last frame's
 };
 
 void game_frame(Game& g, const InputFrame& in, FrameCost* cost = nullptr);

@@ -40,7 +40,9 @@ void ring(Canvas& c, const BevelRing& r, int x1, int y1, int x2, int y2, int lef
 
 }  // namespace
 
-void draw_bevel(Canvas& c, const Rect& box, const Bevel& b) {
+void draw_bevel(Canvas& c, const Rect& box, const Bevel& b) { c.bevel(box, b); }
+
+void fill_bevel(Canvas& c, const Rect& box, const Bevel& b) {
     if (box.empty()) return;
     const int kept = c.colour();
     fill(c, b.face, box.x1, box.y1, box.w(), box.h());

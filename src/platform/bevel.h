@@ -34,6 +34,9 @@ struct Bevel {
 
 // Draws b over the pixels a fill of box covers. Leaves the colour in force as
 // it found it, so a bevel can be drawn between a painter's own colour calls.
+// A frame notes it as one call (Canvas::bevel).
 void draw_bevel(Canvas& c, const Rect& box, const Bevel& b);
+// The same drawn at once as its fills, face first, ring by ring.
+void fill_bevel(Canvas& c, const Rect& box, const Bevel& b);
 
 }  // namespace rd

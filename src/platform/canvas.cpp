@@ -18,6 +18,10 @@ constexpr int kLargeFill = 32;  // a fill of this share of the screen or more co
 constexpr int kBeforeLayers = -1, kAfterLayers = -2;  // the groups of calls outside the layers
 constexpr int kFewChanges = 8;   // changed calls of a layer drawn again one by one; more, the layer's whole place
 constexpr size_t kMostDamage = 48;  // places drawn again; more are drawn as the one box around them
+// Two places are drawn as the box around them when it holds at most this
+// share of theirs (1/kJoinSlack) and this share of the screen (1/kJoinScreenSlack)
+// more than they do.
+constexpr int64_t kJoinSlack = 2, kJoinScreenSlack = 64;
 constexpr uint32_t kMostCalls = 16384;  // calls a frame notes, which bounds the memory they take
 
 // The box around both (either may be empty).
@@ -201,6 +205,7 @@ void Canvas::resize_screen(int w, int h) {
     // What a frame noted so far was measured on the screen as it was: drawn there first.
     draw_now();
     screen_.resize(w, h, 0xFF000000u);
+    ++screen_changes_;
     kept_ = false;
 }
 
@@ -337,6 +342,25 @@ bool Canvas::skipped(int x, int y) {
     return hidden;
 }
 
+const Canvas::KeyedCover* Canvas::LayerMemory::find(uint64_t key) const {
+    for (const KeyedCover& k : kept)
+        if (k.known && k.key == key) return &k;
+    return nullptr;
+}
+
+void Canvas::LayerMemory::keep(uint64_t key, const Rect& cover) {
+    if (!kept[0].known || kept[0].key != key) kept[1] = kept[0];
+    kept[0] = {.known = true, .key = key, .cover = cover};
+}
+
+Rect Canvas::expected_cover(const LayerName& l) const {
+    if (l.id < 0 || static_cast<size_t>(l.id) >= layer_memory_.size()) return {};
+    const KeyedCover* m = layer_memory_[static_cast<size_t>(l.id)].find(l.key);
+    if (!m) return {};
+    // What it paints beyond the screen is painted nowhere.
+    return m->cover.moved(l.x, l.y).intersect(Rect::sized(0, 0, screen_.width(), screen_.height()));
+}
+
 void Canvas::begin_layer(LayerName layer, std::span<const LayerName> later) {
     finish_layer();
     in_layer_ = true;
@@ -345,13 +369,12 @@ void Canvas::begin_layer(LayerName layer, std::span<const LayerName> later) {
     covers_.clear();
     cover_ids_.clear();
     for (const LayerName& l : later) {
-        if (l.id < 0 || static_cast<size_t>(l.id) >= layer_memory_.size()) continue;
-        const LayerMemory& m = layer_memory_[static_cast<size_t>(l.id)];
-        if (!m.known || m.key != l.key || m.cover.empty()) continue;
-        covers_.push_back(m.cover);
+        const Rect cover = expected_cover(l);
+        if (cover.empty()) continue;
+        covers_.push_back(cover);
         cover_ids_.push_back(l.id);
         const bool claimed = std::any_of(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.id == l.id; });
-        if (!claimed) claims_.push_back({.id = l.id, .cover = m.cover});
+        if (!claimed) claims_.push_back({.id = l.id, .cover = cover});
     }
     open_group(layer.id);
 }
@@ -364,7 +387,7 @@ void Canvas::finish_layer() {
     if (layer_.id < 0) return;
     const size_t id = static_cast<size_t>(layer_.id);
     if (id >= layer_memory_.size()) layer_memory_.resize(id + 1);
-    layer_memory_[id] = {.known = true, .key = layer_.key, .cover = drawn_cover_};
+    layer_memory_[id].keep(layer_.key, drawn_cover_.empty() ? Rect{} : drawn_cover_.moved(-layer_.x, -layer_.y));
     // What earlier layers skipped for this one must lie under its fill.
     std::erase_if(claims_, [&](const Claim& c) {
         if (c.id != layer_.id) return false;
@@ -468,17 +491,32 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
     Bitmap& t = target();
     const Rect d = drawable();
     const uint32_t rgb = argb_from_bgr(colour_) & 0xFFFFFFu;
+    // Its place is the box of its ends.
+    const Rect box = Rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1}.intersect(d);
     if (measuring_) {
-        // Its place is the box of its ends.
-        const Rect box = Rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1}.intersect(d);
         measured_ = span_of(measured_, box);
         return;
     }
+    if (box.empty()) return;
+    if (x1 == x2 || y1 == y2) {
+        // Straight across or down: its box, block by block as it shows.
+        for_visible(box.x1, box.y1, box.x2 - 1, box.y2 - 1, [&](int ya, int yb, int xa, int xb) {
+            for (int y = ya; y <= yb; ++y) {
+                uint32_t* row = t.row(y);
+                for (int x = xa; x <= xb; ++x) put(row[x], rgb, alpha8_);
+            }
+        });
+        return;
+    }
+    // Pixel by pixel only where later layers or the places drawn again cut it.
+    const Sight sight = sight_of(box);
+    if (sight == Sight::Hidden) return;
+    const bool cut = sight == Sight::Partly;
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        if (d.holds(x1, y1) && !skipped(x1, y1)) put(t.at(x1, y1), rgb, alpha8_);
+        if (d.holds(x1, y1) && !(cut && skipped(x1, y1))) put(t.at(x1, y1), rgb, alpha8_);
         if (x1 == x2 && y1 == y2) break;
         const int e2 = 2 * err;
         if (e2 >= dy) err += dy, x1 += sx;
@@ -502,6 +540,17 @@ void Canvas::rect_colour(int x1, int y1, int x2, int y2, int bgr, bool outline) 
     fill_clipped(x1, y2, x2, y2, rgb, alpha8_);
     fill_clipped(x1, y1 + 1, x1, y2 - 1, rgb, alpha8_);
     fill_clipped(x2, y1 + 1, x2, y2 - 1, rgb, alpha8_);
+}
+
+void Canvas::bevel(const Rect& box, const Bevel& b) {
+    if (box.empty()) return;
+    const int shape = static_cast<int>(b.corners) | (b.open_bottom ? 4 : 0);
+    const auto& r = b.rings;
+    if (note(OpKind::Bevel, 0, alpha8_,
+             {box.x1, box.y1, box.x2, box.y2, b.face, shape, r[0].top_left, r[0].bottom_right},
+             {double(r[1].top_left), double(r[1].bottom_right), double(r[2].top_left), double(r[2].bottom_right)}))
+        return;
+    fill_bevel(*this, box, b);
 }
 
 void Canvas::fill_box(int x, int y, int w, int h) {
@@ -1077,7 +1126,18 @@ int Canvas::text_height(std::string_view s) {
 // ---------------------------------------------------------------- frames
 
 bool Canvas::same_call(const Call& a, std::string_view a_text, const Call& b, std::string_view b_text) {
-    return std::memcmp(&a, &b, sizeof(Call)) == 0 && a_text == b_text;
+    // Word by word, without a library call: most calls are compared every frame.
+    static_assert(sizeof(Call) % sizeof(uint64_t) == 0);
+    constexpr size_t kWords = sizeof(Call) / sizeof(uint64_t);
+    std::array<uint64_t, kWords> wa, wb;
+    std::memcpy(wa.data(), &a, sizeof(Call));
+    std::memcpy(wb.data(), &b, sizeof(Call));
+    uint64_t differ = 0;
+    for (size_t k = 0; k < kWords; ++k) differ |= wa[k] ^ wb[k];
+    if (differ != 0 || a_text.size() != b_text.size()) return false;
+    for (size_t k = 0; k < a_text.size(); ++k)
+        if (a_text[k] != b_text[k]) return false;
+    return true;
 }
 
 bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
@@ -1085,6 +1145,7 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
     if (target_id_ != 0 || in_op_) return false;
     if (!noting_) {
         kept_ = false;  // the screen no longer holds what the last frame noted
+        ++screen_changes_;
         return false;
     }
     if (op_count_ >= kMostCalls) {
@@ -1159,6 +1220,16 @@ void Canvas::run(const Call& op, std::string_view text) {
         case OpKind::SpritePart: sprite_part(text, n[0], n[1], n[2], n[3], n[4], n[5], n[6], f[0]); break;
         case OpKind::Text: draw_text(n[0], n[1], text, op.colour); break;
         case OpKind::Surface: draw_surface(n[0], n[2], n[3], f[0]); break;
+        case OpKind::Bevel: {
+            const auto ring = [](double top_left, double bottom_right) {
+                return BevelRing{.top_left = static_cast<int>(top_left), .bottom_right = static_cast<int>(bottom_right)};
+            };
+            bevel({n[0], n[1], n[2], n[3]}, {.face = n[4],
+                                             .rings = {ring(n[6], n[7]), ring(f[0], f[1]), ring(f[2], f[3])},
+                                             .corners = static_cast<BevelCorners>(n[5] & 3),
+                                             .open_bottom = (n[5] & 4) != 0});
+            break;
+        }
     }
 }
 
@@ -1339,10 +1410,17 @@ void Canvas::replay(bool only_damage) {
     in_op_ = true;
     const std::string_view texts = texts_;
     uint32_t text_at = 0;
+    Rect around;  // of the places drawn again: most calls lie outside it
+    for (const Rect& d : damage_) around = span_of(around, d);
     for (const Group& g : groups_) {
+        // A layer away from every place drawn again has nothing to draw, and a
+        // cover away from them skips nothing.
+        if (only_damage && around.intersect(g.bounds).empty()) continue;
+        text_at = g.text_at;
         covers_.clear();
         for (uint32_t k = g.first_cover; k < g.first_cover + g.covers; ++k) {
             const Claim& c = group_covers_[k];
+            if (only_damage && around.intersect(c.cover).empty()) continue;
             const auto broken = [&](const Claim& b) { return b.id == c.id; };
             if (std::none_of(broken_claims_.begin(), broken_claims_.end(), broken)) covers_.push_back(c.cover);
         }
@@ -1352,8 +1430,12 @@ void Canvas::replay(bool only_damage) {
             text_at += op.call.text_size;
             // A call writes nothing outside the place it measured.
             if (op.bounds.empty()) continue;
-            if (only_damage && std::none_of(damage_.begin(), damage_.end(),
-                                            [&](const Rect& d) { return !d.intersect(op.bounds).empty(); }))
+            if (only_damage && (around.intersect(op.bounds).empty() ||
+                                std::none_of(damage_.begin(), damage_.end(),
+                                             [&](const Rect& d) { return !d.intersect(op.bounds).empty(); })))
+                continue;
+            // Nor inside what a later layer paints over (a window behind a maximised one).
+            if (std::any_of(covers_.begin(), covers_.end(), [&](const Rect& c) { return c.covers(op.bounds); }))
                 continue;
             const Call& c = op.call;
             colour_ = c.colour;
@@ -1374,6 +1456,30 @@ void Canvas::replay(bool only_damage) {
     covers_ = std::move(covers);
 }
 
+// Places that lie close together are drawn again as the one box around them,
+// where that box holds little more than they do and reaches into no other
+// place: every call drawn again loops over the places, and a few more pixels
+// cost less than many places.
+void Canvas::join_damage() {
+    if (damage_.size() < 2) return;
+    const auto area = [](const Rect& r) { return int64_t{r.w()} * r.h(); };
+    const int64_t screen_slack = int64_t{screen_.width()} * screen_.height() / kJoinScreenSlack;
+    for (size_t i = 0; i < damage_.size(); ++i) {
+        for (size_t j = i + 1; j < damage_.size(); ++j) {
+            const Rect both = span_of(damage_[i], damage_[j]);
+            const int64_t parts = area(damage_[i]) + area(damage_[j]);
+            if (area(both) > parts + parts / kJoinSlack + screen_slack) continue;
+            const auto reaches = [&](size_t k) { return k != i && k != j && !both.intersect(damage_[k]).empty(); };
+            bool clear = true;
+            for (size_t k = 0; k < damage_.size() && clear; ++k) clear = !reaches(k);
+            if (!clear) continue;
+            damage_[i] = both;
+            damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
+            j = i;  // the box may now join places passed over before
+        }
+    }
+}
+
 void Canvas::end_frame() {
     if (!noting_) return;  // drawn at once from some call on
     close_group();
@@ -1383,8 +1489,12 @@ void Canvas::end_frame() {
         find_damage();
         add_unpainted_damage();
         for (const Claim& c : broken_claims_) add_damage(c.cover);
+        join_damage();
     }
-    if (whole || !damage_.empty()) replay(!whole);
+    if (whole || !damage_.empty()) {
+        replay(!whole);
+        ++screen_changes_;
+    }
     damage_.clear();
     noting_ = false;
     kept_ = true;
@@ -1395,6 +1505,7 @@ void Canvas::draw_now() {
     close_group();
     damage_.clear();
     replay(false);
+    ++screen_changes_;
     noting_ = false;
 }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+#include "platform/bevel.h"
 #include "platform/bitmap.h"
 #include "platform/fonts.h"
 #include "platform/rect.h"
@@ -26,12 +27,14 @@ namespace rd {
 
 enum class HAlign { Left, Centre, Right };
 
-// A layer of the screen (a window) as it is drawn this frame: its number, and a
-// key of what decides its shape (its place, size and state), so a layer drawn
-// with the same key is expected to cover what it covered before.
+// A layer of the screen (a window) as it is drawn this frame: its number, a
+// key of what decides its shape (its size and state), and where it stands, so
+// a layer drawn with the same key is expected to cover what it covered
+// before, moved as far as it moved (a window dragged covers as it did).
 struct LayerName {
     int id = 0;
     uint64_t key = 0;
+    int x = 0, y = 0;
 };
 
 class Canvas {
@@ -71,6 +74,7 @@ public:
     void fill_box(int x, int y, int w, int h);             // x..x+w-1, y..y+h-1
     void round_rect(int x1, int y1, int x2, int y2, int radius, bool outline = false);
     void rect_colour(int x1, int y1, int x2, int y2, int bgr, bool outline = false);
+    void bevel(const Rect& box, const Bevel& b);           // as draw_bevel, in its own colours
 
     // Sprites, drawn about their origin. blend multiplies the picture (16777215 none).
     // sprite() uses the current alpha; the calls that take an alpha use that one
@@ -138,6 +142,10 @@ public:
     void begin_frame();
     void end_frame();
     void redraw_whole() { kept_ = false; }
+    // Counts the times pixels were put on the screen: by a frame that drew
+    // something again, or by a call drawing at once. Unchanged over a frame
+    // that found nothing to draw again.
+    uint64_t screen_changes() const { return screen_changes_; }
 
     SpriteBank& sprites() { return sprites_; }
     FontTable& fonts() { return fonts_; }
@@ -197,11 +205,12 @@ private:
         SpritePart,
         Text,
         Surface,
+        Bevel,
     };
     // A call as noted: every byte of it is written, so two are compared whole.
     struct Call {
         std::array<int, 8> n;        // the call's whole numbers, in its order
-        std::array<double, 4> f;     // and its fractions
+        std::array<double, 4> f;     // and its fractions (a bevel: the colours its numbers leave)
         Font* font;                  // text only
         Rect clip;                   // the innermost clip, when clipped
         int colour;                  // the call's own, or the current one
@@ -246,15 +255,25 @@ private:
     void add_damage(const Rect& r);
     void add_both_places(const Group& was, const Group& is);  // a layer's place last frame and now
     void add_unpainted_damage();
+    void join_damage();
     void replay(bool only_damage);
     void draw_now();
     bool skipped(int x, int y);
     void fill_target(uint32_t p);
 
-    struct LayerMemory {
+    // A layer's largest opaque fill the last time it was drawn with each of
+    // its last two keys: a window raised and lowered in turn, or a menu under
+    // a pointer going to and fro, comes back the way it was.
+    Rect expected_cover(const LayerName& l) const;  // empty when not known
+    struct KeyedCover {
         bool known = false;
         uint64_t key = 0;
-        Rect cover;  // the largest opaque fill of its last drawing
+        Rect cover;  // from where the layer stood
+    };
+    struct LayerMemory {
+        std::array<KeyedCover, 2> kept;  // the latest first
+        const KeyedCover* find(uint64_t key) const;
+        void keep(uint64_t key, const Rect& cover);
     };
     struct Claim {
         int id = 0;
@@ -319,6 +338,7 @@ private:
     bool kept_ = false;        // the screen holds the last frame's noted calls
     bool in_op_ = false;       // a noted call is running: its inner calls are its own
     bool measuring_ = false;
+    uint64_t screen_changes_ = 0;
     Rect measured_, measured_fill_, measured_painted_;
     uint32_t last_text_at_ = 0;  // in last_texts_, of the call that the next noted one is compared with
     std::vector<bool> last_taken_;  // the last frame's groups found again in this one

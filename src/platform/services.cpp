@@ -336,7 +336,8 @@ const Sound* Audio::find(const std::string& name) {
 }
 
 bool Audio::play(const std::string& name, int priority) {
-    const Sound* s = find(name);
+    const Entry* e = entry(name);
+    const Sound* s = e && !sink_->hears() ? &e->sound : find(name);
     if (!s) return false;
     sink_->play(*s, priority);
     return true;

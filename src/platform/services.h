@@ -100,6 +100,9 @@ class AudioSink {
 public:
     virtual ~AudioSink() = default;
     virtual void play(const Sound& s, int priority) = 0;
+    // A sink that only notes what played is handed sounds not made yet (their
+    // samples empty): nothing is synthesised for it.
+    virtual bool hears() const { return true; }
 };
 
 // Records what played; the sink of tests and of the headless runner. It keeps
@@ -113,6 +116,7 @@ public:
         played.push_back({s.name, priority});
         ++count;
     }
+    bool hears() const override { return false; }
     struct Played { std::string name; int priority; };
     std::deque<Played> played;
     long count = 0;  // every sound played, kept or not

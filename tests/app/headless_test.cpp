@@ -123,6 +123,28 @@ TEST_F(HeadlessTiming, BenchTimesOnlyTheFramesAfterTheScript) {
     EXPECT_NE(out.str().find("\ndraw_us=42.0\n"), std::string::npos) << out.str();
 }
 
+TEST_F(HeadlessTiming, BenchTellsTheFramesThatChangedTheViewApart) {
+    HeadlessRun r{.script_name = "t.txt", .script = {}, .frames = 7, .screenshot = std::nullopt, .print = {},
+                  .bench = true};
+    // Every third frame changes the view and draws for 90 us; the others for 10.
+    int n = 0;
+    const auto frame = [&](Game&, const InputFrame&, FrameCost* cost) {
+        cost->changed = n++ % 3 == 0;
+        cost->draw_us = cost->changed ? 90 : 10;
+    };
+    ASSERT_EQ(run_headless(g, r, frame, out, err), kExitOk);
+    for (const char* line : {"\ndraw_us=10.0\n", "\nchanged_draw_us=90.0\n", "\nchanged_frames=3\n"})
+        EXPECT_NE(out.str().find(line), std::string::npos) << line << " in " << out.str();
+}
+
+TEST_F(HeadlessTiming, AGlideAtTheScriptsEndMovesThePointerInTheTimedFrames) {
+    ASSERT_EQ(run("glide 0 0 30 0 4\nwait 1\n", 4), kExitOk);
+    ASSERT_EQ(seen.size(), 5u);
+    const int xs[] = {0, 10, 20, 30, 30};
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i].x, xs[i]) << i;
+    EXPECT_TRUE(seen[4].events.empty());
+}
+
 TEST_F(HeadlessTiming, UnknownPrintNameStopsBeforeAnyFrame) {
     ASSERT_EQ(run("wait 3\nprint no_such_name_here\n"), kExitBadInput);
     EXPECT_TRUE(seen.empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace rd {
@@ -49,6 +50,73 @@ TEST(InputQueue, TypingBehindAWaitingReleaseGoesWithThePress) {
     EXPECT_EQ(q.next_frame().events, (Events{press(394, 349), text_event("168"), key_event(Key::Tab)}));
     EXPECT_EQ(q.next_frame().events, Events{release(394, 349)});
     EXPECT_EQ(q.next_frame().events, (Events{press(394, 349), text_event("x")}));
+}
+
+TEST(InputQueue, AGlideMovesThePointerOneStepAFrame) {
+    struct Case {
+        int x1, y1, x2, y2, steps;
+        std::vector<std::pair<int, int>> places;  // the pointer in each frame
+    };
+    const Case cases[] = {
+        {0, 0, 10, 4, 3, {{0, 0}, {5, 2}, {10, 4}}},
+        {10, 4, 0, 0, 3, {{10, 4}, {5, 2}, {0, 0}}},        // backwards, the same places
+        {0, 0, 3, -3, 4, {{0, 0}, {1, -1}, {2, -2}, {3, -3}}},
+        {0, 0, 1, 0, 4, {{0, 0}, {0, 0}, {1, 0}, {1, 0}}},  // rounded to the nearest pixel
+        {7, 7, 9, 9, 1, {{9, 9}}},                          // one frame: at the end
+        {2, 3, 2, 3, 2, {{2, 3}, {2, 3}}},
+    };
+    for (const Case& c : cases) {
+        InputQueue q;
+        q.glide(c.x1, c.y1, c.x2, c.y2, c.steps);
+        EXPECT_EQ(q.queued_x(), c.x2);
+        EXPECT_EQ(q.queued_y(), c.y2);
+        for (const auto& [x, y] : c.places) {
+            const InputFrame f = q.next_frame();
+            EXPECT_EQ(f.events, Events{move(x, y)}) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+            EXPECT_EQ(f.x, x);
+            EXPECT_EQ(f.y, y);
+        }
+        EXPECT_TRUE(q.empty());
+        EXPECT_TRUE(q.next_frame().events.empty());
+    }
+}
+
+TEST(InputQueue, AGlideStepsInFramesOfItsOwnBetweenWhatCameBeforeAndAfter) {
+    InputQueue q;
+    q.press(Button::Left, 1, 1);
+    q.release(Button::Left, 1, 1);
+    q.glide(0, 0, 2, 0, 3);
+    q.key(Key::Tab);
+    q.glide(5, 5, 5, 6, 2);
+    q.press(Button::Left, 8, 8);
+
+    EXPECT_EQ(q.next_frame().events, Events{press(1, 1)});
+    EXPECT_EQ(q.next_frame().events, Events{release(1, 1)});
+    EXPECT_EQ(q.next_frame().events, Events{move(0, 0)});
+    EXPECT_EQ(q.next_frame().events, Events{move(1, 0)});
+    EXPECT_EQ(q.next_frame().events, Events{move(2, 0)});
+    EXPECT_EQ(q.next_frame().events, Events{key_event(Key::Tab)});
+    EXPECT_EQ(q.next_frame().events, Events{move(5, 5)});
+    EXPECT_EQ(q.next_frame().events, Events{move(5, 6)});
+    const InputFrame last = q.next_frame();
+    EXPECT_EQ(last.events, Events{press(8, 8)});
+    EXPECT_TRUE(last.left_held);
+}
+
+TEST(InputQueue, AButtonHeldStaysHeldThroughAGlide) {
+    InputQueue q;
+    q.press(Button::Left, 3, 3);
+    q.glide(3, 3, 9, 3, 3);
+    q.release(Button::Left, 9, 3);
+    EXPECT_TRUE(q.next_frame().left_held);
+    for (int x : {3, 6, 9}) {
+        const InputFrame f = q.next_frame();
+        EXPECT_TRUE(f.left_held) << x;
+        EXPECT_EQ(f.x, x);
+    }
+    const InputFrame up = q.next_frame();
+    EXPECT_EQ(up.events, Events{release(9, 3)});
+    EXPECT_FALSE(up.left_held);
 }
 
 TEST(InputQueue, APressIsSeenWhereItHappened) {

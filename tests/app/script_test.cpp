@@ -50,6 +50,20 @@ TEST(ScriptParse, ReadsEveryCommand) {
     EXPECT_EQ(c[13].line, 16);
 }
 
+TEST(ScriptParse, AGlideKeepsBothEndsAndItsFrames) {
+    const auto s = parse_script("glide -5 6 100000 -100000 100000000\nglide 1 2 3 4 1\n");
+    ASSERT_FALSE(s.error) << s.error->message;
+    ASSERT_EQ(s.commands.size(), 2u);
+    const ScriptCommand& c = s.commands[0];
+    EXPECT_EQ(c.op, ScriptOp::Glide);
+    EXPECT_EQ(c.x, -5);
+    EXPECT_EQ(c.y, 6);
+    EXPECT_EQ(c.to_x, 100000);
+    EXPECT_EQ(c.to_y, -100000);
+    EXPECT_EQ(c.frames, 100000000);
+    EXPECT_EQ(s.commands[1].frames, 1);
+}
+
 TEST(ScriptParse, EveryKeyNameIsKnown) {
     for (const char* name : {"Enter", "Escape", "Space", "Tab", "Next", "Previous", "Backspace", "CtrlAltDel"}) {
         const auto s = parse_script(std::string("key ") + name);
@@ -79,6 +93,12 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
         {"type \xff\xfe\n", 1, "UTF-8"},
         {"type \xe2\x82\n", 1, "UTF-8"},
         {"type \xc0\xaf\n", 1, "UTF-8"},  // an overlong "/"
+        {"glide 1 2 3 4\n", 1, "glide X1 Y1 X2 Y2 FRAMES"},
+        {"glide 1 2 3 4 5 6\n", 1, "glide X1 Y1 X2 Y2 FRAMES"},
+        {"glide 1 2 x 4 5\n", 1, "coordinates"},
+        {"glide 1 2 3 100001 5\n", 1, "coordinates"},
+        {"glide 1 2 3 4 0\n", 1, "from 1 to"},
+        {"glide 1 2 3 4 100000001\n", 1, "from 1 to"},
         {"shot a.bmp\n", 1, ".png"},
         {"shot\n", 1, "shot FILE.png"},
         {"print\n", 1, "print NAME"},

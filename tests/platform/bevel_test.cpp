@@ -70,6 +70,28 @@ TEST_P(BevelShapes, EachEdgeTakesItsRole) {
     EXPECT_EQ(drawn(), GetParam().rows);
 }
 
+// A frame notes a bevel as one call: kept between frames, moved, see-through
+// and clipped, it shows what its fills drawn at once show.
+TEST_P(BevelShapes, AFrameShowsItAsItsFillsDrawnAtOnce) {
+    Canvas at_once{sprites, fonts, 8, 7};
+    for (int step = 0; step < 4; ++step) {
+        const Rect box = Rect::sized(step % 2, 1, 6, 5);
+        const auto draw = [&](Canvas& c) {
+            c.clear(kBackdrop);
+            c.set_alpha(step >= 2 ? 0.5 : 1.0);
+            if (step == 3) c.push_clip(Rect{0, 0, 5, 4});
+            draw_bevel(c, box, GetParam().bevel);
+            if (step == 3) c.pop_clip();
+            c.set_alpha(1.0);
+        };
+        cv.begin_frame();
+        draw(cv);
+        cv.end_frame();
+        draw(at_once);
+        EXPECT_TRUE(test::same_pixels(cv.screen(), at_once.screen())) << "step " << step;
+    }
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Shapes, BevelShapes, ::testing::Values(
     // The dark edges run the whole length and own the two mixed corners.

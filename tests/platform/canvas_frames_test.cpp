@@ -344,5 +344,36 @@ TEST(CanvasFramesLayers, ACoverTheLaterLayerBreaksIsDrawnInTheSameFrame) {
     EXPECT_EQ(kept.broken_covers(), 3);  // shrunk, then gone twice
 }
 
+// The screen counts the frames that put pixels on it: a frame whose calls
+// are all as before puts none; a changed call, a call at once between
+// frames and a first frame do.
+TEST(CanvasScreenChanges, OnlyFramesThatDrawAgainChangeTheScreen) {
+    SpriteBank sprites;
+    FontTable fonts;
+    Canvas c{sprites, fonts, 64, 48};
+    struct Step {
+        const char* what;
+        int text_step;    // where the frame's text stands
+        bool drawn_at_once;  // a call between the last frame and this one
+        int changes;      // the screen's changes this step makes
+    };
+    constexpr Step kSteps[] = {
+        {"the first frame", 0, false, 1},
+        {"the same frame", 0, false, 0},
+        {"the text moved", 1, false, 1},
+        {"the same again", 1, false, 0},
+        {"a call at once, then the same frame", 1, true, 2},
+        {"the same once more", 1, false, 0},
+    };
+    for (const Step& s : kSteps) {
+        const uint64_t before = c.screen_changes();
+        if (s.drawn_at_once) c.pixel(1, 1);
+        c.begin_frame();
+        draw_frame(c, s.text_step);
+        c.end_frame();
+        EXPECT_EQ(c.screen_changes() - before, static_cast<uint64_t>(s.changes)) << s.what;
+    }
+}
+
 }  // namespace
 }  // namespace rd

@@ -391,5 +391,23 @@ TEST(Audio, ASoundWithAMakerIsMadeWhenFirstPlayedAndKept) {
     EXPECT_EQ(made, 1);
 }
 
+TEST(Audio, ASoundPlayedOnlyToTheRecorderIsNeverMade) {
+    Audio a;
+    int made = 0;
+    a.add("chime", [&made] {
+        ++made;
+        return std::vector<int16_t>{7, 8};
+    });
+    EXPECT_TRUE(a.play("chime", 2));
+    EXPECT_EQ(made, 0);
+    ASSERT_EQ(a.recorder().played.size(), 1u);
+    EXPECT_EQ(a.recorder().played[0].name, "chime");
+    CountingSink sink;  // a sink that plays it wants it made
+    a.set_sink(&sink);
+    EXPECT_TRUE(a.play("chime", 2));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(sink.last, "chime");
+}
+
 }  // namespace
 }  // namespace rd
