@@ -198,7 +198,9 @@ int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, st
             << "copy_us=" << measure_copy_us(g) << "\n";
         out << std::defaultfloat;
     }
-    return kExitOk;
+    // The run went on as the game does, and its caller learns at the end that
+    // what it changed may not all be saved (the reason was told when it happened).
+    return g.files.failed_a_save() ? kExitFailed : kExitOk;
 }
 
 }  // namespace rd
