@@ -48,6 +48,9 @@ void leerarchivo(Game& g) {
 }
 
 bool escribirarchivo(Game& g) {
+    // A save that failed is not tried again until its wait is over: the file
+    // is not even read, so a failing disk costs the frames nothing.
+    if (g.files.put_off(kBootFileName)) return false;
     FixedArray<double, kBootSlotsHeld> slots;
     if (const auto line = g.files.read_first_line(kBootFileName)) {
         const auto fields = split_boot_line(*line, kBootSlots);

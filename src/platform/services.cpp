@@ -293,10 +293,15 @@ std::optional<std::string> replace_through_temporary(const std::filesystem::path
 
 }  // namespace
 
+bool TextFiles::put_off(const std::string& name) const {
+    const auto streak = failing_.find(name);
+    return streak != failing_.end() && now_() < streak->second.next_try;
+}
+
 bool TextFiles::replace(const std::string& name, const std::string& content, std::string_view what) {
+    if (put_off(name)) return false;
     const SteadyTime now = now_();
     const auto streak = failing_.find(name);
-    if (streak != failing_.end() && now < streak->second.next_try) return false;
     const auto failure = replace_through_temporary(dir_, name, content);
     if (!failure) {
         if (streak != failing_.end()) failing_.erase(streak);

@@ -93,6 +93,10 @@ public:
     // streak lasts, a replace asked for before its wait is over is not tried
     // and returns false.
     bool replace(const std::string& name, const std::string& content, std::string_view what);
+    // Whether a replace of `name` asked for now would be put off: one failed
+    // and its wait is not over. A caller may then spare the work of making
+    // the content.
+    bool put_off(const std::string& name) const;
     // Whether any replace failed since these files were made: what the player
     // changed may then not all be saved.
     bool failed_a_save() const { return failed_a_save_; }
