@@ -53,8 +53,7 @@ int headless(const CliOptions& o, Game& g, std::ostream& out, std::ostream& err)
                     .print = o.print,
                     .bench = o.bench};
     if (o.script) {
-        std::string text;
-        const ScriptRead read = read_script_file(*o.script, text);
+        const ScriptRead read = read_script_file(*o.script, run.script);
         if (read == ScriptRead::Unreadable) {
             err << "retrodesk: cannot read script '" << message_file_name(*o.script) << "'\n";
             return kExitBadInput;
@@ -64,12 +63,6 @@ int headless(const CliOptions& o, Game& g, std::ostream& out, std::ostream& err)
                 << " bytes\n";
             return kExitBadInput;
         }
-        ParsedScript parsed = parse_script(text);
-        if (parsed.error) {
-            err << message_file_name(*o.script) << ":" << parsed.error->line << ": " << parsed.error->message << "\n";
-            return kExitBadInput;
-        }
-        run.script = std::move(parsed.commands);
     }
     return run_headless(g, run, game_frame, out, err);
 }

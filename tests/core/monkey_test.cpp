@@ -568,9 +568,11 @@ void make_every_picture(Game& g) {
 // per frame is bounded, so an evening's play holds what a minute's does.
 TEST_P(MonkeyByEdition, LongRandomPlayHoldsNoMoreMemoryInItsSecondHalf) {
     // Room for what is made once and kept besides the pictures (a sound first
-    // played late in the run) and for caches that fill and start again: far
-    // less than the run would add if anything grew with it.
-    constexpr size_t kMadeOnceBytes = size_t{2} << 20;
+    // played late, the screens of a larger view, up to 2.2 MB each, when a
+    // restart leads to an 800x600 edition late in the run, a picture kept
+    // stretched to its size) and for caches that fill and start again; a few
+    // bytes kept per move would pass it over the million moves CI plays.
+    constexpr size_t kMadeOnceBytes = size_t{8} << 20;
     const long moves = test::monkey_frames();
     const uint64_t seed = test::monkey_seed();
     SCOPED_TRACE("RETRODESK_MONKEY_SEED=" + std::to_string(seed));
