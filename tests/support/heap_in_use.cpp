@@ -9,7 +9,9 @@
 #endif
 
 #ifdef RETRODESK_HEAP_OF_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count; declared here, as not every compiler
+// installs the sanitizers' headers beside their runtime.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
