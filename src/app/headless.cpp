@@ -48,10 +48,10 @@ std::string name_error(const Game& g, std::string_view name) {
 
 std::string at_line(const HeadlessRun& run, int line) { return message_file_name(run.script_name) + ":" + std::to_string(line) + ": "; }
 
-// Finds what would fail later, before the first frame: unknown names and editions
-// that cannot be started as the script asks.
-bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& err) {
-    for (const auto& c : run.script) {
+// Finds what would fail later in one piece of the script: unknown names and
+// editions that cannot be started as the script asks.
+bool check_piece(const Game& g, const HeadlessRun& run, const std::vector<ScriptCommand>& piece, std::ostream& err) {
+    for (const auto& c : piece) {
         if (c.op == ScriptOp::Print)
             for (const auto& name : c.names())
                 if (const std::string why = name_error(g, name); !why.empty()) {
@@ -66,6 +66,21 @@ bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& e
             }
         }
     }
+    return true;
+}
+
+// Finds what would fail later, before the first frame: a bad line first, as
+// the script is read, then the names and editions it asks for.
+bool check_before_running(const Game& g, const HeadlessRun& run, std::ostream& err) {
+    if (const auto bad = parse_script_in_pieces(run.script, [](const std::vector<ScriptCommand>&) { return true; })) {
+        err << at_line(run, bad->line) << bad->message << "\n";
+        return false;
+    }
+    bool fits = true;
+    parse_script_in_pieces(run.script, [&](const std::vector<ScriptCommand>& piece) {
+        return fits = check_piece(g, run, piece, err);
+    });
+    if (!fits) return false;
     for (const auto& name : run.print)
         if (const std::string why = name_error(g, name); !why.empty()) {
             err << "--print: " << why << "\n";
@@ -180,7 +195,11 @@ int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, st
     {
         std::string error;
         int code = kExitOk, line = 0;
-        if (!runner.run_script(run.script, out, error, code, line)) {
+        bool ran = true;
+        parse_script_in_pieces(run.script, [&](const std::vector<ScriptCommand>& piece) {
+            return ran = runner.run_script(piece, out, error, code, line);
+        });
+        if (!ran) {
             err << at_line(run, line) << error << "\n";
             return code;
         }
@@ -205,7 +224,9 @@ int run_headless(Game& g, const HeadlessRun& run, const FrameFunction& frame, st
             << "copy_us=" << measure_copy_us(g) << "\n";
         out << std::defaultfloat;
     }
-    return kExitOk;
+    // The run went on as the game does, and its caller learns at the end that
+    // what it changed may not all be saved (the reason was told when it happened).
+    return g.files.failed_a_save() ? kExitFailed : kExitOk;
 }
 
 }  // namespace rd

@@ -25,7 +25,7 @@ constexpr int kExitBadInput = 2;  // a bad command line, script line, name or ed
 
 struct HeadlessRun {
     std::string script_name;                 // for messages: "file:line: ..."
-    std::vector<ScriptCommand> script;
+    std::string script;                      // its text, checked and run a piece at a time
     int frames = 0;                          // after the script
     std::optional<std::string> screenshot;
     std::vector<std::string> print;

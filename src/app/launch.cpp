@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,16 +26,23 @@ std::unique_ptr<Game> make_game(const CliOptions& o, std::ostream& err) {
     return g;
 }
 
+enum class ScriptRead { Read, Unreadable, TooLong };
+
 // Read with istream::read, which turns a failing read into badbit where reading
-// through the buffer directly would throw.
-bool read_whole_file(const std::string& path, std::string& out) {
+// through the buffer directly would throw; no further than one byte past the
+// bound, so a device that never ends is read no longer than a long script.
+ScriptRead read_script_file(const std::string& path, std::string& out) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
+    if (std::filesystem::is_directory(path, ec)) return ScriptRead::Unreadable;
     std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) return false;
+    if (!file.is_open()) return ScriptRead::Unreadable;
     char buf[4096];
-    while (file.read(buf, sizeof buf) || file.gcount() > 0) out.append(buf, static_cast<size_t>(file.gcount()));
-    return !file.bad();
+    while (out.size() <= kMaxScriptBytes &&
+           (file.read(buf, static_cast<std::streamsize>(std::min(sizeof buf, kMaxScriptBytes + 1 - out.size()))) ||
+            file.gcount() > 0))
+        out.append(buf, static_cast<size_t>(file.gcount()));
+    if (file.bad()) return ScriptRead::Unreadable;
+    return out.size() > kMaxScriptBytes ? ScriptRead::TooLong : ScriptRead::Read;
 }
 
 int headless(const CliOptions& o, Game& g, std::ostream& out, std::ostream& err) {
@@ -45,17 +53,16 @@ int headless(const CliOptions& o, Game& g, std::ostream& out, std::ostream& err)
                     .print = o.print,
                     .bench = o.bench};
     if (o.script) {
-        std::string text;
-        if (!read_whole_file(*o.script, text)) {
+        const ScriptRead read = read_script_file(*o.script, run.script);
+        if (read == ScriptRead::Unreadable) {
             err << "retrodesk: cannot read script '" << message_file_name(*o.script) << "'\n";
             return kExitBadInput;
         }
-        ParsedScript parsed = parse_script(text);
-        if (parsed.error) {
-            err << message_file_name(*o.script) << ":" << parsed.error->line << ": " << parsed.error->message << "\n";
+        if (read == ScriptRead::TooLong) {
+            err << "retrodesk: script '" << message_file_name(*o.script) << "' is longer than " << kMaxScriptBytes
+                << " bytes\n";
             return kExitBadInput;
         }
-        run.script = std::move(parsed.commands);
     }
     return run_headless(g, run, game_frame, out, err);
 }

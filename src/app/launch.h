@@ -8,6 +8,10 @@
 
 namespace rd {
 
+// The longest script read: a few megabytes, far past any script written by
+// hand or by a tool, and a bound on what a device named as one costs.
+inline constexpr size_t kMaxScriptBytes = size_t{4} << 20;
+
 using PlayFunction = int (*)(Game& g);
 
 int launch(const CliOptions& o, PlayFunction play, std::ostream& out, std::ostream& err);

@@ -1,6 +1,7 @@
 // Words from a script or the command line as they appear in a message: control
-// bytes, C1 controls and bytes that are not UTF-8 are shown escaped (\x1b), so
-// a message never drives the terminal, and a long word is cut, so a message
+// bytes, C1 controls, the format characters that reorder or hide text (U+202E)
+// and bytes that are not UTF-8 are shown escaped (\x1b), so a message never
+// drives the terminal, and a long word is cut, so a message
 // stays one readable line. File names are escaped but never cut: a cut name
 // would point nowhere.
 #pragma once

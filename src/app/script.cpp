@@ -224,11 +224,11 @@ bool is_png_name(std::string_view file) {
     return true;
 }
 
-ParsedScript parse_script(std::string_view text) {
+std::optional<ScriptError> parse_script_in_pieces(std::string_view text, const ScriptPieceTaker& take) {
     // A byte-order mark, as some editors write at the start of UTF-8, is no command.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    ParsedScript out;
+    std::vector<ScriptCommand> piece;
     int line_no = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -244,13 +244,25 @@ ParsedScript parse_script(std::string_view text) {
 
         ScriptCommand cmd;
         cmd.line = line_no;
-        if (std::string message = parse_command(line, cmd); !message.empty()) {
-            out.commands.clear();
-            out.error = ScriptError{.line = line_no, .message = std::move(message)};
-            return out;
+        if (std::string message = parse_command(line, cmd); !message.empty())
+            return ScriptError{.line = line_no, .message = std::move(message)};
+        piece.push_back(std::move(cmd));
+        if (piece.size() == kScriptPieceLines) {
+            if (!take(piece)) return std::nullopt;
+            piece.clear();
         }
-        out.commands.push_back(std::move(cmd));
     }
+    if (!piece.empty()) take(piece);
+    return std::nullopt;
+}
+
+ParsedScript parse_script(std::string_view text) {
+    ParsedScript out;
+    out.error = parse_script_in_pieces(text, [&](const std::vector<ScriptCommand>& piece) {
+        out.commands.insert(out.commands.end(), piece.begin(), piece.end());
+        return true;
+    });
+    if (out.error) out.commands.clear();
     return out;
 }
 

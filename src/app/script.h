@@ -1,5 +1,7 @@
-// The headless runner's script: one command a line, parsed up front so that a bad
-// line is reported before any frame runs.
+// The headless runner's script: one command a line, parsed through before the
+// first frame so that a bad line is reported before any frame runs, and parsed
+// again a piece at a time as it runs, so a long script is held as its text and
+// one piece of commands, never as a command for each of its lines.
 //
 // Timing. Pointer and key lines (move, press, down, up, key, type) only queue
 // input; frames run on `wait N` (and on the runner's --frames N afterwards). A
@@ -26,6 +28,7 @@
 // "#" starts a comment on every line but `type`; blank lines are skipped.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +66,15 @@ struct ParsedScript {
 };
 
 ParsedScript parse_script(std::string_view text);
+
+// The lines of a piece: few enough that a piece costs little, enough that
+// handing them over costs nothing beside running them.
+inline constexpr size_t kScriptPieceLines = 4096;
+// Parses the script's lines in order and hands `take` each piece of at most
+// kScriptPieceLines commands; a false from `take` stops it. The first bad
+// line stops it too and is returned, its piece not handed over.
+using ScriptPieceTaker = std::function<bool(const std::vector<ScriptCommand>& piece)>;
+std::optional<ScriptError> parse_script_in_pieces(std::string_view text, const ScriptPieceTaker& take);
 
 // "a, b,c" -> {"a", "b", "c"}, split only at commas outside brackets
 // ("W[1,2],ops" -> {"W[1,2]", "ops"}); false when a name is empty.

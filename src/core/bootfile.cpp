@@ -9,6 +9,8 @@ namespace rd {
 
 namespace {
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // A field as a number; anything that is not exactly one finite number reads as 0.
 double field_value(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -25,6 +27,9 @@ double field_value(std::string_view text) {
 }  // namespace
 
 std::vector<double> split_boot_line(std::string_view line, int max_fields) {
+    // An editor that marks its text as UTF-8 saves the mark first; it is no
+    // part of the first field.
+    if (line.starts_with(kUtf8ByteOrderMark)) line.remove_prefix(kUtf8ByteOrderMark.size());
     std::vector<double> fields;
     size_t start = 0;
     for (size_t i = 0; i < line.size() && static_cast<int>(fields.size()) < max_fields; ++i) {
@@ -43,6 +48,9 @@ void leerarchivo(Game& g) {
 }
 
 bool escribirarchivo(Game& g) {
+    // A save that failed is not tried again until its wait is over: the file
+    // is not even read, so a failing disk costs the frames nothing.
+    if (g.files.put_off(kBootFileName)) return false;
     FixedArray<double, kBootSlotsHeld> slots;
     if (const auto line = g.files.read_first_line(kBootFileName)) {
         const auto fields = split_boot_line(*line, kBootSlots);

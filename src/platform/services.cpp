@@ -205,6 +205,15 @@ bool is_temporary_of(std::string_view entry, std::string_view prefix) {
     return entry.substr(prefix.size()).find_first_not_of(kTempLetters) == std::string_view::npos;
 }
 
+// Whether `path` still names the file open as `fd`: a cleaner that took the
+// file between its creation and our lock has removed it, and a writer that
+// renamed it into place has given the name up.
+bool still_named(int fd, const std::string& path) {
+    struct stat open_file{}, named{};
+    return ::fstat(fd, &open_file) == 0 && ::lstat(path.c_str(), &named) == 0 && open_file.st_dev == named.st_dev &&
+           open_file.st_ino == named.st_ino;
+}
+
 void remove_stale_temporaries(const std::filesystem::path& dir, const std::string& name) {
     const std::string prefix = temp_prefix(name);
     std::error_code ec;
@@ -213,19 +222,14 @@ void remove_stale_temporaries(const std::filesystem::path& dir, const std::strin
         if (!is_temporary_of(it->path().filename().string(), prefix)) continue;
         const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;
+        // Checked again once locked: a writer may have renamed the file into
+        // place between our open and our lock, and its name is then not ours.
         struct stat st{};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            still_named(fd, it->path().string()))
             ::unlink(it->path().c_str());
         ::close(fd);
     }
-}
-
-// Whether `path` still names the file open as `fd`: a cleaner that took the
-// file between its creation and our lock has removed it.
-bool still_named(int fd, const std::string& path) {
-    struct stat open_file{}, named{};
-    return ::fstat(fd, &open_file) == 0 && ::lstat(path.c_str(), &named) == 0 && open_file.st_dev == named.st_dev &&
-           open_file.st_ino == named.st_ino;
 }
 
 // A new temporary for dir/name, open for writing and locked, its path in
@@ -272,12 +276,12 @@ std::optional<std::string> replace_through_temporary(const std::filesystem::path
     const auto permissions = permissions_to_keep(target);
     if (permissions && ::fchmod(fd, *permissions) != 0) failure = last_error();
     if (!failure && (!write_all(fd, content) || ::fsync(fd) != 0)) failure = last_error();
-    if (::close(fd) != 0 && !failure) failure = last_error();
+    // Renamed while still open, so still locked: another game's clean-up
+    // never takes a temporary between its last write and its rename.
     if (!failure && ::rename(temp.c_str(), target.c_str()) != 0) failure = last_error();
-    if (failure) {
-        ::unlink(temp.c_str());
-        return failure;
-    }
+    if (failure) ::unlink(temp.c_str());
+    if (::close(fd) != 0 && !failure) failure = last_error();
+    if (failure) return failure;
     // Make the rename itself durable; the file is already whole either way.
     const int dir_fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir_fd >= 0) {
@@ -289,13 +293,29 @@ std::optional<std::string> replace_through_temporary(const std::filesystem::path
 
 }  // namespace
 
+bool TextFiles::put_off(const std::string& name) const {
+    const auto streak = failing_.find(name);
+    return streak != failing_.end() && now_() < streak->second.next_try;
+}
+
 bool TextFiles::replace(const std::string& name, const std::string& content, std::string_view what) {
+    if (put_off(name)) return false;
+    const SteadyTime now = now_();
+    const auto streak = failing_.find(name);
     const auto failure = replace_through_temporary(dir_, name, content);
     if (!failure) {
-        failing_.erase(name);
+        if (streak != failing_.end()) failing_.erase(streak);
         return true;
     }
-    if (failing_.insert(name).second) *errors_ << "retrodesk: cannot save " << what << ": " << *failure << "\n";
+    failed_a_save_ = true;
+    if (streak == failing_.end()) {
+        *errors_ << "retrodesk: cannot save " << what << ": " << *failure << "\n";
+        failing_.emplace(name, Retry{.next_try = now + kFirstRetryWait, .wait = kFirstRetryWait});
+        return false;
+    }
+    Retry& retry = streak->second;
+    retry.wait = std::min(2 * retry.wait, kLongestRetryWait);
+    retry.next_try = now + retry.wait;
     return false;
 }
 

@@ -2,14 +2,15 @@
 // text files in the working directory and sound output. Each has a headless form
 // for tests (fixed clock, fixed seed, a scratch directory, a recording sink).
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <iosfwd>
 #include <functional>
+#include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,8 @@ private:
     bool fixed_ = false;
 };
 
+using SteadyTime = std::chrono::steady_clock::time_point;
+
 class TextFiles {
 public:
     explicit TextFiles(std::filesystem::path dir = ".");
@@ -61,6 +64,13 @@ public:
     void set_dir(std::filesystem::path dir) { dir_ = std::move(dir); }
     // Where failures are told: standard error unless a test wants to read them.
     void set_errors(std::ostream& errors) { errors_ = &errors; }
+    // The time a failing save waits by: the steady clock unless a test keeps its own.
+    void set_clock(std::function<SteadyTime()> now) { now_ = std::move(now); }
+    // A save that failed is tried again no sooner than this, and each failure
+    // after it doubles the wait up to the longest: a disk that keeps failing
+    // costs the frames nothing, and one that comes back is saved again soon.
+    static constexpr std::chrono::milliseconds kFirstRetryWait{1000};
+    static constexpr std::chrono::milliseconds kLongestRetryWait{30000};
     // The longest first line read_first_line takes: a few kilobytes, far more
     // than any file the game writes, and a bound on what a stray file costs.
     static constexpr size_t kMaxLineBytes = 8192;
@@ -79,14 +89,30 @@ public:
     // by a writer that was killed are removed first. A failure is told on the
     // error stream as "retrodesk: cannot save WHAT: REASON", once for each
     // streak of failures of that file: a write retried every frame says it
-    // once, and one that fails again after a success says it again.
+    // once, and one that fails again after a success says it again. While a
+    // streak lasts, a replace asked for before its wait is over is not tried
+    // and returns false.
     bool replace(const std::string& name, const std::string& content, std::string_view what);
+    // Whether a replace of `name` asked for now would be put off: one failed
+    // and its wait is not over. A caller may then spare the work of making
+    // the content.
+    bool put_off(const std::string& name) const;
+    // Whether any replace failed since these files were made: what the player
+    // changed may then not all be saved.
+    bool failed_a_save() const { return failed_a_save_; }
 
 private:
     std::filesystem::path path_of(const std::string& name) const;
     std::filesystem::path dir_;
     std::ostream* errors_;
-    std::set<std::string> failing_;  // names whose last replace failed
+    std::function<SteadyTime()> now_ = [] { return std::chrono::steady_clock::now(); };
+    // A file whose last replace failed: when it is tried again, and the wait before that.
+    struct Retry {
+        SteadyTime next_try;
+        std::chrono::milliseconds wait;
+    };
+    std::map<std::string, Retry, std::less<>> failing_;
+    bool failed_a_save_ = false;
 };
 
 // 16-bit mono PCM at 22050 Hz.

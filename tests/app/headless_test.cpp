@@ -7,6 +7,7 @@
 #include "core/frame.h"
 #include "ed95/shell/lifecycle.h"
 #include "support/harness.h"
+#include "support/heap_in_use.h"
 #include "support/start95.h"
 
 namespace rd {
@@ -17,10 +18,9 @@ namespace {
 class HeadlessTiming : public ::testing::Test {
 protected:
     int run(const std::string& script_text, int frames = 0, bool bench = false) {
-        auto parsed = parse_script(script_text);
-        EXPECT_FALSE(parsed.error) << parsed.error->message;
+        EXPECT_FALSE(parse_script(script_text).error) << script_text;
         HeadlessRun r{.script_name = "t.txt",
-                      .script = std::move(parsed.commands),
+                      .script = script_text,
                       .frames = frames,
                       .screenshot = std::nullopt,
                       .print = {},
@@ -32,6 +32,28 @@ protected:
     std::vector<InputFrame> seen;
     std::ostringstream out, err;
 };
+
+// A run holds its script's text and one piece of its commands: a script a
+// hundred thousand lines long costs little more than its text, where a
+// command for each line would be several megabytes.
+TEST(HeadlessScript, ALongScriptIsHeldAsItsTextAndOnePiece) {
+    constexpr int kLines = 100000;
+    std::string text;
+    for (int k = 0; k < kLines; ++k) text += "move 1 2\nwait 1\n";
+    Game g{1};
+    const HeadlessRun r{.script_name = "t.txt", .script = std::move(text), .frames = 0, .screenshot = std::nullopt,
+                        .print = {}, .bench = false};
+    std::ostringstream out, err;
+    const size_t before = test::heap_bytes_in_use();
+    size_t most = before;
+    int frames = 0;
+    const auto frame = [&](Game&, const InputFrame&, FrameCost*) {
+        if (++frames % 1000 == 0) most = std::max(most, test::heap_bytes_in_use());
+    };
+    ASSERT_EQ(run_headless(g, r, frame, out, err), kExitOk) << err.str();
+    EXPECT_EQ(frames, kLines);
+    EXPECT_LT(most - before, size_t{1} << 20) << "held " << most - before << " bytes more while running";
+}
 
 using Events = std::vector<InputEvent>;
 
@@ -100,9 +122,8 @@ TEST_F(HeadlessTiming, BenchPrintsItsFourMedians) {
 }
 
 TEST_F(HeadlessTiming, BenchTimesOnlyTheFramesAfterTheScript) {
-    auto parsed = parse_script("wait 4\n");
     HeadlessRun r{.script_name = "t.txt",
-                  .script = std::move(parsed.commands),
+                  .script = "wait 4\n",
                   .frames = 3,
                   .screenshot = std::nullopt,
                   .print = {},
@@ -218,9 +239,8 @@ TEST(HeadlessConsole, KeysAndTextOfOneFrameRunInTheOrderTheyCame) {
         boot_95_desktop(h);
         J95PROGOPENER(h.g, 15);
         h.frame();
-        auto parsed = parse_script(c.script);
-        ASSERT_FALSE(parsed.error) << c.script;
-        const HeadlessRun r{.script_name = "t.txt", .script = std::move(parsed.commands), .frames = 0,
+        ASSERT_FALSE(parse_script(c.script).error) << c.script;
+        const HeadlessRun r{.script_name = "t.txt", .script = c.script, .frames = 0,
                             .screenshot = std::nullopt, .print = {}, .bench = false};
         std::ostringstream out, err;
         ASSERT_EQ(run_headless(h.g, r, game_frame, out, err), kExitOk) << err.str();

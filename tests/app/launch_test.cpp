@@ -50,6 +50,34 @@ TEST_F(Launch, MissingScriptOrFolderIsABadCommandLine) {
     EXPECT_NE(err.str().find("is not a folder"), std::string::npos);
 }
 
+// A script is read no further than its bound: one that long runs, one a byte
+// longer (or a device that never ends) is refused before any frame.
+TEST_F(Launch, AScriptPastItsBoundIsRefused) {
+    struct Case {
+        const char* what;
+        std::string path;
+        int code;
+    };
+    const auto script_of = [&](const std::string& name, size_t size) {
+        std::string text = "wait 1\n";
+        text += std::string(size - text.size() - 1, '#') + "\n";
+        return write(name, text);
+    };
+    const Case cases[] = {
+        {"at the bound", script_of("full.txt", kMaxScriptBytes), kExitOk},
+        {"one byte past", script_of("over.txt", kMaxScriptBytes + 1), kExitBadInput},
+        {"a device", "/dev/zero", kExitBadInput},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        err.str("");
+        EXPECT_EQ(launch_with({"--headless", "--script", c.path, "--workdir", dir.string()}), c.code) << err.str();
+        const std::string told = "retrodesk: script '" + c.path + "' is longer than " +
+                                 std::to_string(kMaxScriptBytes) + " bytes\n";
+        EXPECT_EQ(err.str(), c.code == kExitOk ? "" : told);
+    }
+}
+
 TEST_F(Launch, HeadlessRunWritesItsScreenshot) {
     const auto shot = (dir / "end.png").string();
     const auto script = write("s.txt", "wait 2\nshot " + (dir / "mid.png").string() + "\n");
@@ -74,7 +102,7 @@ TEST_F(Launch, ABootFileThatCannotBeSavedIsToldOnTheRunsErrorStream) {
                               "press 450 381\nwait 2\n"  // the settings button in the band under the screen
                               "press 65 81\nwait 2\n"    // the pointer's switch
                               "print global.showmouse\n");
-    EXPECT_EQ(launch_with({"--headless", "--script", script, "--workdir", dir.string()}), kExitOk) << err.str();
+    EXPECT_EQ(launch_with({"--headless", "--script", script, "--workdir", dir.string()}), kExitFailed) << err.str();
     EXPECT_EQ(out.str(), "global.showmouse=1\n");
     EXPECT_TRUE(err.str().starts_with("retrodesk: cannot save the boot-manager file: ")) << err.str();
 }

@@ -19,6 +19,13 @@ TEST(MessageText, ControlBytesAreEscapedAndLongWordsCut) {
         {"csi\xc2\x9b" "2J", "csi\\xc2\\x9b2J"},            // the one-character CSI of C1
         {"bad\xff\xfe", "bad\\xff\\xfe"},                   // no UTF-8
         {"caf\xc3\xa9", "caf\xc3\xa9"},                     // UTF-8 as it stands
+        {"abc\xe2\x80\xae" "def", "abc\\xe2\\x80\\xaedef"},       // a right-to-left override
+        {"\xe2\x80\xad\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac", "\\xe2\\x80\\xad\\xe2\\x80\\xaa\\xe2\\x80\\xab\\xe2\\x80\\xac"},
+        {"\xe2\x81\xa6\xe2\x81\xa9", "\\xe2\\x81\\xa6\\xe2\\x81\\xa9"},  // the first and last isolates
+        {"\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", "\\xe2\\x80\\x8e\\xe2\\x80\\x8f\\xd8\\x9c"},  // the direction marks
+        {"a\xe2\x80\x8b" "b\xe2\x80\x8d", "a\\xe2\\x80\\x8bb\\xe2\\x80\\x8d"},  // zero-width space and joiner
+        {"\xe2\x81\xa0\xef\xbb\xbf", "\\xe2\\x81\\xa0\\xef\\xbb\\xbf"},        // word joiner, byte-order mark
+        {"\xe2\x80\x8a\xe2\x80\x90\xe2\x80\xaf\xe2\x81\xaa", "\xe2\x80\x8a\xe2\x80\x90\xe2\x80\xaf\\xe2\\x81\\xaa"},  // around them
         {eighty, eighty},
         {eighty + "b", eighty + "..."},
         {std::string(1 << 20, 'x'), std::string(kMessageWordLimit, 'x') + "..."},

@@ -1,6 +1,9 @@
 #include "app/script.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 #include "app/message_text.h"
 
 namespace rd {
@@ -136,6 +139,45 @@ TEST(ScriptParse, AByteOrderMarkAtTheStartIsSkipped) {
     EXPECT_EQ(s.commands[0].frames, 2);
     // Only at the start: anywhere else it is a word like any other.
     EXPECT_TRUE(parse_script("wait 2\n\xEF\xBB\xBFwait 2\n").error);
+}
+
+// A script is handed over in pieces of at most kScriptPieceLines commands, in
+// order; a bad line hands over the pieces before its own and stops.
+TEST(ScriptParse, ComesInPiecesOfAtMostTheirLinesAndStopsAtABadLine) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<size_t> pieces;  // the commands of each piece handed over
+        int bad_line;                // 0 for none
+    };
+    const auto waits = [](size_t n) {
+        std::string s;
+        for (size_t k = 0; k < n; ++k) s += "wait 1\n";
+        return s;
+    };
+    const size_t full = kScriptPieceLines;
+    const Case cases[] = {
+        {"none", "# nothing\n", {}, 0},
+        {"one piece", waits(full), {full}, 0},
+        {"one line past it", waits(full + 1), {full, 1}, 0},
+        {"comments between", waits(full) + "# note\n\n" + waits(2), {full, 2}, 0},
+        {"bad in the second", waits(full + 3) + "click 1 2\n" + waits(5), {full}, static_cast<int>(full) + 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<size_t> pieces;
+        int last_line = 0;
+        const auto bad = parse_script_in_pieces(c.text, [&](const std::vector<ScriptCommand>& piece) {
+            pieces.push_back(piece.size());
+            for (const ScriptCommand& cmd : piece) EXPECT_GT(cmd.line, std::exchange(last_line, cmd.line));
+            return true;
+        });
+        EXPECT_EQ(pieces, c.pieces);
+        EXPECT_EQ(bad ? bad->line : 0, c.bad_line);
+    }
+    int handed = 0;
+    parse_script_in_pieces(waits(3 * full), [&](const std::vector<ScriptCommand>&) { return ++handed < 2; });
+    EXPECT_EQ(handed, 2);  // a false from the taker stops the reading
 }
 
 TEST(ScriptParse, CommentsAndBlankLinesAreSkipped) {

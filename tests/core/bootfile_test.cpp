@@ -118,6 +118,17 @@ TEST_F(BootFileTest, GarbledFieldsReadAsZeroAndTextAfterLastSlashIsIgnored) {
     EXPECT_EQ(g.global.datos[5], 0);
 }
 
+// A file saved by an editor that marks its text as UTF-8 reads as the same
+// fields without the mark, and the next write keeps them.
+TEST_F(BootFileTest, AByteOrderMarkBeforeTheFirstFieldIsSkipped) {
+    put_file("\xEF\xBB\xBF" "7/2/");
+    leerarchivo(g);
+    EXPECT_EQ(g.global.datos[0], 7);
+    EXPECT_EQ(g.global.datos[1], 2);
+    write_slot(2, 1);
+    EXPECT_EQ(file().substr(0, 6), "7/2/1/");
+}
+
 TEST_F(BootFileTest, ValueThatIsNotWholeKeepsItsDecimals) {
     write_slot(1, 2.5);
     write_slot(2, 9.1);

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "nt4/desktop/command_bank.h"
 #include "nt4/desktop/lifecycle.h"
 #include "support/harness.h"
+#include "support/heap_in_use.h"
 #include "support/monkey_run.h"
 #include "support/pixels.h"
 #include "support/start_nt4.h"
@@ -457,6 +460,56 @@ void start_target(test::Harness& h, const Target& t) {
     if (t.step != 0) h.g.global._fileloader = t.step;
 }
 
+// Which of the monkey's moves a target's screen takes.
+struct Moves {
+    bool menus_95 = false;
+    bool desktop_95 = false;
+    bool desktop_nt4 = false;
+    bool desktop_xp = false;
+};
+
+Moves moves_of(const Target& t) {
+    return {.menus_95 = t.name == "95",
+            .desktop_95 = t.name == "95" && t.mode == StartMode::Boot,
+            .desktop_nt4 = t.name == "nt4" && t.mode == StartMode::Boot && t.level == 0,
+            .desktop_xp = t.name == "xp" && t.mode == StartMode::Boot};
+}
+
+// What is open as a random run starts: some of the time the overlay, so its
+// taps are driven too; on the desktops a few folders, accessories or a tool.
+void open_at_start(Monkey& monkey, test::Harness& h, const Target& t) {
+    const Moves m = moves_of(t);
+    if (monkey.below(4) == 0) h.g.global.showkb = 1;
+    if (monkey.below(3) == 0) h.g.global.showmouse = 1;
+    if (m.desktop_95) monkey.open_95_folders(h);
+    if (m.desktop_nt4 && monkey.below(2) == 0) monkey.open_nt4_accessories(h);
+    if (m.desktop_95 && monkey.below(2) == 0)
+        J95PROGOPENER(h.g, kToolWindows95[monkey.below(static_cast<int>(std::size(kToolWindows95)))]);
+}
+
+// One of the monkey's moves on the target's screen: one frame or a few.
+void play_move(Monkey& monkey, test::Harness& h, const Target& t) {
+    const Moves m = moves_of(t);
+    if (m.menus_95 && monkey.below(20) == 0) monkey.walk_95_menus(h);
+    else if (m.desktop_95 && monkey.below(10) == 0) monkey.play_95_games(h);
+    else if (m.desktop_nt4 && monkey.below(20) == 0) monkey.walk_nt4_desktop(h);
+    else if (m.desktop_nt4 && monkey.below(10) == 0) monkey.press_nt4_window(h);
+    else if (m.desktop_nt4 && monkey.below(10) == 0) monkey.play_nt4_programs(h);
+    else if (t.name == "nt4" && !m.desktop_nt4 && monkey.below(4) == 0) monkey.press_nt4_keys(h);
+    else if (m.desktop_xp && monkey.below(8) == 0) monkey.walk_xp_menus(h);
+    else if (t.name != "xp" || !monkey.maybe_drive_xp(h))
+        monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
+}
+
+// The run's length and seed on the test's output, where a long run's log
+// shows what it played.
+std::string run_name(const std::string& edition) { return edition.empty() ? std::string("controller") : edition; }
+
+void tell_run(const std::string& edition, std::string_view test, long moves, long frames, uint64_t seed) {
+    std::cout << "monkey " << run_name(edition) << " " << test << ": " << moves << " moves, " << frames
+              << " frames, seed " << seed << std::endl;
+}
+
 class MonkeyByEdition : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
@@ -468,35 +521,21 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
     const long per_target = std::max(1L, total / static_cast<long>(targets.size()));
 
     Monkey monkey(seed);
+    long frames = 0;
     for (const Target& t : targets) {
         SCOPED_TRACE("edition " + (t.name.empty() ? std::string("(controller)") : t.name) +
                      (t.mode == StartMode::Install ? " install" : " boot"));
         test::Harness h(seed);
         ASSERT_NO_FATAL_FAILURE(start_target(h, t));
-        // Some of the time with the overlay up, so its taps are driven too.
-        if (monkey.below(4) == 0) h.g.global.showkb = 1;
-        if (monkey.below(3) == 0) h.g.global.showmouse = 1;
-        const bool menus_95 = t.name == "95";
-        const bool desktop_nt4 = t.name == "nt4" && t.mode == StartMode::Boot && t.level == 0;
-        const bool desktop_xp = t.name == "xp" && t.mode == StartMode::Boot;
-        if (menus_95 && t.mode == StartMode::Boot) monkey.open_95_folders(h);
-        if (desktop_nt4 && monkey.below(2) == 0) monkey.open_nt4_accessories(h);
-        if (menus_95 && t.mode == StartMode::Boot && monkey.below(2) == 0)
-            J95PROGOPENER(h.g, kToolWindows95[monkey.below(static_cast<int>(std::size(kToolWindows95)))]);
+        open_at_start(monkey, h, t);
+        const long frames_before = h.frames_run;
+        const Moves m = moves_of(t);
         int deepest_menu_seen = 0;  // 1 the Start menu, 2-4 with one to three levels open
         for (long f = 0; f < per_target; ++f) {
-            if (menus_95 && monkey.below(20) == 0) monkey.walk_95_menus(h);
-            else if (menus_95 && t.mode == StartMode::Boot && monkey.below(10) == 0) monkey.play_95_games(h);
-            else if (desktop_nt4 && monkey.below(20) == 0) monkey.walk_nt4_desktop(h);
-            else if (desktop_nt4 && monkey.below(10) == 0) monkey.press_nt4_window(h);
-            else if (desktop_nt4 && monkey.below(10) == 0) monkey.play_nt4_programs(h);
-            else if (t.name == "nt4" && !desktop_nt4 && monkey.below(4) == 0) monkey.press_nt4_keys(h);
-            else if (desktop_xp && monkey.below(8) == 0) monkey.walk_xp_menus(h);
-            else if (t.name != "xp" || !monkey.maybe_drive_xp(h))
-                monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
+            play_move(monkey, h, t);
             const std::string broken = test::broken_window_lists(h.g);
             ASSERT_TRUE(broken.empty()) << broken << " after frame " << f;
-            if ((menus_95 && t.mode == StartMode::Boot) || desktop_nt4) {
+            if (m.desktop_95 || m.desktop_nt4) {
                 ASSERT_TRUE(test::census_ok(h.g)) << "after frame " << f;
             }
             if (h.g.global._program == 1)
@@ -505,10 +544,59 @@ TEST_P(MonkeyByEdition, RandomInputKeepsTheWindowListsSound) {
         }
         // Long enough a run on the booted desktop opens the Start menu and
         // cascades down to the third level.
-        if (((menus_95 && t.mode == StartMode::Boot) || desktop_nt4) && per_target >= 2000) {
+        if ((m.desktop_95 || m.desktop_nt4) && per_target >= 2000) {
             EXPECT_EQ(deepest_menu_seen, 4);
         }
+        frames += h.frames_run - frames_before;
     }
+    tell_run(GetParam(), "random input", per_target * static_cast<long>(targets.size()), frames, seed);
+}
+
+// Every picture the game makes once and keeps, upright and turned, made
+// before a run, so what two moments of the run hold differs only by what
+// the run itself adds.
+void make_every_picture(Game& g) {
+    for (const std::string& name : g.sprites.names()) {
+        const SpriteDef* def = nullptr;
+        for (int f = 0; f < g.sprites.find(name)->frames; ++f) g.sprites.turned(name, f, g.fonts, def);
+    }
+}
+
+// One game played long on its first screen that lasts (the desktop where
+// the edition boots to one, the controller's own screens) holds no more
+// memory at the end than halfway: what it keeps per window, per text and
+// per frame is bounded, so an evening's play holds what a minute's does.
+TEST_P(MonkeyByEdition, LongRandomPlayHoldsNoMoreMemoryInItsSecondHalf) {
+    // Room for what is made once and kept besides the pictures (a sound first
+    // played late, the screens of a larger view, up to 2.2 MB each, when a
+    // restart leads to an 800x600 edition late in the run, a picture kept
+    // stretched to its size) and for caches that fill and start again; a few
+    // bytes kept per move would pass it over the million moves CI plays.
+    constexpr size_t kMadeOnceBytes = size_t{8} << 20;
+    const long moves = test::monkey_frames();
+    const uint64_t seed = test::monkey_seed();
+    SCOPED_TRACE("RETRODESK_MONKEY_SEED=" + std::to_string(seed));
+    const std::vector<Target> targets = targets_of(GetParam());
+    const auto lasting = std::find_if(targets.begin(), targets.end(), [](const Target& t) {
+        return t.mode == StartMode::Boot && t.level == 0;
+    });
+    ASSERT_NE(lasting, targets.end()) << "an edition that does not boot";
+    Monkey monkey(seed);
+    test::Harness h(seed);
+    ASSERT_NO_FATAL_FAILURE(start_target(h, *lasting));
+    open_at_start(monkey, h, *lasting);
+    make_every_picture(h.g);
+    const long frames_before = h.frames_run;
+    size_t at_half = 0;
+    for (long f = 0; f < moves; ++f) {
+        if (f == moves / 2) at_half = test::heap_bytes_in_use();
+        play_move(monkey, h, *lasting);
+    }
+    const size_t at_end = test::heap_bytes_in_use();
+    EXPECT_LE(at_end, at_half + kMadeOnceBytes) << "held " << at_half << " bytes halfway, " << at_end << " at the end";
+    tell_run(GetParam(), "memory", moves, h.frames_run - frames_before, seed);
+    std::cout << "monkey " << run_name(GetParam()) << " memory: " << at_half << " bytes halfway, " << at_end
+              << " at the end" << std::endl;
 }
 
 // The same random input in twin games, one keeping its screen between frames
@@ -521,6 +609,7 @@ TEST_P(MonkeyByEdition, KeptFramesShowWhatWholeFramesShow) {
     SCOPED_TRACE("RETRODESK_MONKEY_SEED=" + std::to_string(seed));
     const std::vector<Target> targets = targets_of(GetParam());
     const long per_target = std::max(1L, total / static_cast<long>(std::max<size_t>(1, targets.size())));
+    long frames = 0;
     for (const Target& t : targets) {
         SCOPED_TRACE("edition " + (t.name.empty() ? std::string("(controller)") : t.name) +
                      (t.mode == StartMode::Install ? " install" : " boot"));
@@ -528,6 +617,7 @@ TEST_P(MonkeyByEdition, KeptFramesShowWhatWholeFramesShow) {
         whole.whole_frames = true;
         Monkey kept_monkey(seed), whole_monkey(seed);
         for (test::Harness* h : {&kept, &whole}) ASSERT_NO_FATAL_FAILURE(start_target(*h, t));
+        const long frames_before = kept.frames_run;
         for (long f = 0; f < per_target; ++f) {
             for (auto [h, m] : {std::pair{&kept, &kept_monkey}, std::pair{&whole, &whole_monkey}})
                 if (t.name != "xp" || !m->maybe_drive_xp(*h)) m->act(*h, h->g.cv.screen().width(), h->g.cv.screen().height());
@@ -540,7 +630,9 @@ TEST_P(MonkeyByEdition, KeptFramesShowWhatWholeFramesShow) {
             FAIL() << "after frame " << f << " the screens differ in " << box.x1 << "," << box.y1 << " - " << box.x2
                    << "," << box.y2;
         }
+        frames += kept.frames_run - frames_before;
     }
+    tell_run(GetParam(), "kept frames", per_target * static_cast<long>(targets.size()), frames, seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, MonkeyByEdition, ::testing::ValuesIn(monkey_editions()),

@@ -8,12 +8,17 @@
 #include <csignal>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "platform/services.h"
 #include "support/scratch_folder.h"
@@ -94,9 +99,11 @@ protected:
     TextFiles files(const fs::path& in = {}) {
         TextFiles f(in.empty() ? dir : in);
         f.set_errors(errors);
+        f.set_clock([this] { return SteadyTime{} + now; });
         return f;
     }
     std::ostringstream errors;
+    std::chrono::milliseconds now{0};  // the time the files see
     std::set<std::string> entries() const {
         std::set<std::string> names;
         for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
@@ -192,12 +199,70 @@ TEST_F(TextFilesTest, AFailingReplaceIsToldOnceForEachStreakOfFailures) {
     EXPECT_FALSE(f.replace("boot.dat", "2", "the test file"));
     EXPECT_EQ(errors.str(), told);
     fs::remove_all(dir / "boot.dat");
+    now += TextFiles::kLongestRetryWait;
     EXPECT_TRUE(f.replace("boot.dat", "3", "the test file"));
     EXPECT_EQ(errors.str(), told);
     fs::remove(dir / "boot.dat");
     fs::create_directories(dir / "boot.dat" / "inside");
     EXPECT_FALSE(f.replace("boot.dat", "4", "the test file"));
     EXPECT_EQ(errors.str(), told + told);
+}
+
+// A save that keeps failing is tried again after a wait that doubles from
+// the first to the longest, and a save asked for sooner is not tried: the
+// file that comes back is written at the wait's end and not a moment before.
+TEST_F(TextFilesTest, AFailingReplaceIsTriedAgainOnlyAfterAGrowingWait) {
+    using std::chrono::milliseconds;
+    struct Case {
+        int failures;         // replaces that fail, each tried when it was due
+        milliseconds waited;  // the wait after the last of them
+    };
+    constexpr milliseconds first = TextFiles::kFirstRetryWait, longest = TextFiles::kLongestRetryWait;
+    const Case cases[] = {{1, first}, {2, 2 * first}, {3, 4 * first}, {6, longest}, {9, longest}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.failures) + " failures");
+        fs::remove_all(dir / "boot.dat");
+        fs::create_directories(dir / "boot.dat" / "inside");
+        errors.str("");
+        TextFiles f = files();
+        milliseconds wait = first;
+        for (int k = 0; k < c.failures; ++k) {
+            EXPECT_FALSE(f.replace("boot.dat", "x", "the test file"));
+            if (k + 1 < c.failures) now += wait, wait = std::min(2 * wait, longest);
+        }
+        fs::remove_all(dir / "boot.dat");
+        now += c.waited - milliseconds(1);
+        EXPECT_FALSE(f.replace("boot.dat", "saved", "the test file"));
+        EXPECT_FALSE(fs::exists(dir / "boot.dat"));
+        now += milliseconds(1);
+        EXPECT_TRUE(f.replace("boot.dat", "saved", "the test file"));
+        EXPECT_EQ(whole(dir / "boot.dat"), "saved");
+        EXPECT_EQ(errors.str(), "retrodesk: cannot save the test file: Is a directory\n");
+    }
+}
+
+// Games sharing a working folder save at once: each replace clears the
+// temporaries of killed writers while the others are writing theirs, and
+// takes none of those.
+TEST_F(TextFilesTest, WritersSharingAFolderTakeNoneOfEachOthersTemporaries) {
+    constexpr int kWriters = 3, kReplaces = 3000;
+    std::array<int, kWriters> failed{};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            std::ostringstream told;
+            TextFiles f(dir);
+            f.set_errors(told);
+            const std::string content(64, static_cast<char>('a' + w));
+            for (int k = 0; k < kReplaces; ++k)
+                if (!f.replace("boot.dat", content, "the test file")) ++failed[static_cast<size_t>(w)];
+        });
+    for (std::thread& t : writers) t.join();
+    EXPECT_EQ(failed, (std::array<int, kWriters>{}));
+    EXPECT_EQ(entries(), std::set<std::string>{"boot.dat"});
+    const std::string end = whole(dir / "boot.dat");
+    ASSERT_EQ(end.size(), 64u);
+    EXPECT_EQ(end, std::string(64, end[0]));
 }
 
 TEST_F(TextFilesTest, AReplaceRemovesTheTemporariesOfKilledWritersAndNothingElse) {

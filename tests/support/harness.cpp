@@ -35,6 +35,7 @@ void Harness::frame() {
             releases_.push_back(pointer_event(InputKind::Release, e.x, e.y, e.button));
     if (whole_frames) g.cv.redraw_whole();
     game_frame(g, next);
+    ++frames_run;
     next.left_held = next.right_held = false;
     next.events.clear();
 }

@@ -42,6 +42,8 @@ struct Harness {
     // Every frame drawn whole, none from the last frame's screen: what a
     // twin game keeping its screen is held to.
     bool whole_frames = false;
+    // The frames run so far, for a long test to tell what it played.
+    long frames_run = 0;
 
     void frame();                     // one frame with `next`
     void frames(int n);

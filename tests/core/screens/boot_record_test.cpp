@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -95,6 +96,8 @@ TEST(BootRecord, ASettingThatCannotBeSavedIsNotTakenForSavedAndIsTriedAgain) {
     test::Harness h;
     std::ostringstream errors;
     h.g.files.set_errors(errors);
+    std::chrono::milliseconds now{0};
+    h.g.files.set_clock([&now] { return SteadyTime{} + now; });
     read_boot_record(h.g);
     const double stored = h.g.global.datos[8];
     ASSERT_NE(stored, 1);  // the sound is on, so the switch can change
@@ -107,6 +110,9 @@ TEST(BootRecord, ASettingThatCannotBeSavedIsNotTakenForSavedAndIsTriedAgain) {
     const std::string told = errors.str();
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
     std::filesystem::remove_all(blocker);
+    h.frame();  // the wait after a failure is not over yet
+    EXPECT_EQ(h.g.global.datos[8], stored);
+    now += TextFiles::kFirstRetryWait;
     h.frame();
     EXPECT_EQ(h.g.global.datos[8], 1);
     read_boot_record(h.g);
