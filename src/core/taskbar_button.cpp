@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/game.h"
+#include "core/text_helpers.h"
 #include "core/window_lifecycle.h"
 #include "core/window_menu.h"
 
@@ -21,6 +22,12 @@ std::string taskbar_caption(std::string_view title, int width) {
     const size_t limit = static_cast<size_t>(cut != std::end(kCaptionCuts) ? cut->limit : kNarrowCaptionLimit);
     if (title.size() <= limit) return std::string(title);
     return std::string(title.substr(0, limit - 1)) + "...";
+}
+
+std::string fitted_taskbar_caption(Canvas& cv, std::string_view title, int width, int room) {
+    std::string shown = taskbar_caption(title, width);
+    if (cv.text_width(shown) > room) shown = cut_to_fit(cv, title, room);
+    return shown;
 }
 
 void arm_tooltip(Game& g, std::string_view text, int x, int y) {

@@ -11,6 +11,7 @@
 
 namespace rd {
 
+class Canvas;
 struct Game;
 
 // JXPClicktskb: a press in the band waiting for the buttons' draw pass.
@@ -35,6 +36,11 @@ inline constexpr int kNarrowCaptionLimit = 3;
 // The caption a title shows on a button of this width: cut to the width's
 // limit with "..." in place of the last character that fits.
 std::string taskbar_caption(std::string_view title, int width);
+
+// The caption as drawn in `room` pixels in the canvas's current font: the
+// width's cut, cut further between whole characters, with "...", where a wide
+// face's glyphs would still run past the room.
+std::string fitted_taskbar_caption(Canvas& cv, std::string_view title, int width, int room);
 
 // Arms the tooltip with text at x, y; while the text stays the same the box
 // stays where it first showed.

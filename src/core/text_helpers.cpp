@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include "core/game.h"
+#include "platform/canvas.h"
 #include "platform/utf8.h"
 
 namespace rd {
@@ -102,6 +103,25 @@ std::string upper_case(std::string_view text) {
         else append_utf8(out, capital_of(c));
     }
     return out;
+}
+
+std::string cut_to_fit(Canvas& cv, std::string_view text, int room, std::string_view before, std::string_view after) {
+    std::string line;
+    const auto fits = [&](std::string_view shown, std::string_view tail) {
+        line.assign(before).append(shown).append(tail).append(after);
+        return cv.text_width(line) <= room;
+    };
+    if (fits(text, {})) return std::string(text);
+    if (!fits({}, "...")) return {};
+    size_t kept = 0;
+    for (size_t i = 0; i < text.size();) {
+        size_t next = i;
+        next_code_point(text, next);
+        if (text[i] == '\\' && next < text.size() && text[next] == '#') ++next;
+        if (!fits(text.substr(0, next), "...")) break;
+        kept = i = next;
+    }
+    return std::string(text.substr(0, kept)) + "...";
 }
 
 }  // namespace rd

@@ -6,6 +6,7 @@
 
 namespace rd {
 
+class Canvas;
 struct Game;
 
 // Drops the last character, or the last two when the text ends in "#".
@@ -31,5 +32,12 @@ std::string lower_case(std::string_view text);
 // The text in capitals by Unicode's simple case mapping, for the scripts a
 // name may be typed in (Latin, Greek, Cyrillic); other characters as they are.
 std::string upper_case(std::string_view text);
+
+// `text` as it stands when before + text + after fits in `room` pixels in the
+// canvas's current font; else as many whole characters of it as fit there
+// with "..." after them (a "\#" stays whole), or "..." alone, or nothing
+// where not even "..." fits.
+std::string cut_to_fit(Canvas& cv, std::string_view text, int room, std::string_view before = {},
+                       std::string_view after = {});
 
 }  // namespace rd

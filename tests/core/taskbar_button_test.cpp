@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/window_menu.h"
+#include "platform/canvas.h"
+#include "platform/utf8.h"
 #include "ed95/shell/lifecycle.h"
 #include "nt4/desktop/lifecycle.h"
 #include "support/harness.h"
@@ -58,6 +60,44 @@ TEST(TaskbarCaption, LongTitlesAreCutByTheButtonsWidth) {
     };
     // clang-format on
     for (const Case& c : cases) EXPECT_EQ(taskbar_caption(c.title, c.width), c.shown) << c.title << "/" << c.width;
+}
+
+// Wide glyphs in a bold face overrun the characters a width allows: the
+// caption is then cut between whole characters, and what shows ends inside
+// the button's face. Captions that fit stay as the width's cut gives them.
+TEST(TaskbarCaption, WhatIsDrawnEndsInsideTheRoomBetweenWholeCharacters) {
+    Harness h;
+    Canvas& cv = h.g.cv;
+    int overrun = 0;  // captions the width's cut alone would let run past the face
+    const char* titles[] = {"WWWWWWWWWWWWWWWWWWWW", "Document - WordPad", "Wordpad", "Calculator", "Zo\u00eb \u0141ukasz"};
+    for (const char* font : {"sans7", "sans7b"})
+        for (const int width : {121, 101, 84, 67, 50, 30})
+            for (const std::string_view title : titles) {
+                cv.set_font(font);
+                const int room = width - 2 - 20;  // the face's edge, the icon before the text
+                const std::string shown = fitted_taskbar_caption(cv, title, width, room);
+                const std::string cut = taskbar_caption(title, width);
+                SCOPED_TRACE(std::string(font) + " " + std::to_string(width) + " " + std::string(title));
+                if (cv.text_width(cut) <= room) {
+                    EXPECT_EQ(shown, cut);
+                    continue;
+                }
+                ++overrun;
+                EXPECT_LE(cv.text_width(shown), room);
+                if (cv.text_width("...") > room) {
+                    EXPECT_EQ(shown, "");  // an icon-wide button shows its icon alone
+                    continue;
+                }
+                ASSERT_TRUE(shown.ends_with("..."));
+                const std::string_view kept = std::string_view(shown).substr(0, shown.size() - 3);
+                EXPECT_TRUE(title.starts_with(kept));
+                EXPECT_LT(kept.size(), cut.ends_with("...") ? cut.size() - 3 : cut.size());
+                // One character more would not have fitted.
+                size_t next = kept.size();
+                next_code_point(title, next);
+                EXPECT_GT(cv.text_width(std::string(title.substr(0, next)) + "..."), room);
+            }
+    EXPECT_GT(overrun, 0);
 }
 
 // Each edition's desktop, one window open, and the button painter called for

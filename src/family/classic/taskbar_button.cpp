@@ -22,7 +22,8 @@ void paint_caption(Game& g, const ClassicTaskbarButton& b, int x, int y, int wid
     if (title.empty()) return;
     g.cv.set_font(active ? b.active_font : b.font);
     g.cv.set_colour(kTitleColour);
-    g.cv.text(x + (icon >= 0 ? b.text_dx : b.bare_text_dx), y + b.text_dy, taskbar_caption(title, width));
+    const int text_dx = icon >= 0 ? b.text_dx : b.bare_text_dx;
+    g.cv.text(x + text_dx, y + b.text_dy, fitted_taskbar_caption(g.cv, title, width, width - kBevel - text_dx));
     if (b.tooltip && on_button) arm_tooltip(g, title, g.global._posX, g.global._posY - b.tooltip_rise);
 }
 

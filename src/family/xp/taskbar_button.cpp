@@ -28,7 +28,8 @@ void paint_xp_taskbar_button(Game& g, const XpTaskbarButton& b, int w, int x, in
     g.cv.set_font(b.font);
     g.cv.set_colour(b.text_colour);
     g.cv.set_halign(HAlign::Left);
-    g.cv.text(x + b.text_dx, y + b.text_dy, taskbar_caption(title, width));
+    g.cv.text(x + b.text_dx, y + b.text_dy,
+              fitted_taskbar_caption(g.cv, title, width, width - b.text_dx - b.text_right_margin));
 }
 
 }  // namespace rd

@@ -18,6 +18,7 @@ struct XpTaskbarButton {
     const char* icon = "";       // the window's small icon, by XPICOP
     int icon_dx = 0, icon_dy = 0;
     int text_dx = 0, text_dy = 0;
+    int text_right_margin = 0;   // the title ends this far inside the button's right edge
     const char* font = "";
     int text_colour = 0;
     int tooltip_rise = 0;        // above the pointer

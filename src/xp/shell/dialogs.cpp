@@ -7,7 +7,7 @@
 
 #include "assets/xp/large_icons.h"
 #include "core/game.h"
-#include "platform/utf8.h"
+#include "core/text_helpers.h"
 #include "look/pieces.h"
 #include "xp/look/fields.h"
 #include "xp/look/look_xp.h"
@@ -344,21 +344,8 @@ std::string run_error_message_xp(Game& g, int room) {
         "Search.";
     const std::string name = g.MULTIP[kRunBoxXp].str();
     g.cv.set_font("sans7");
-    const auto line = [&](std::string_view shown) { return std::string(kBefore) + std::string(shown) + std::string(kAfter); };
-    if (g.cv.text_width(line(name)) <= room) return line(name) + std::string(kRest);
-    // Whole characters of the name, as many as fit before the "..."; a
-    // typed "#" (kept as "\#") stays whole.
-    std::string cut = "...";
-    for (size_t i = 0; i < name.size();) {
-        size_t next = i;
-        next_code_point(name, next);
-        if (name[i] == '\\' && next < name.size() && name[next] == '#') ++next;
-        const std::string trial = name.substr(0, next) + "...";
-        if (g.cv.text_width(line(trial)) > room) break;
-        cut = trial;
-        i = next;
-    }
-    return line(cut) + std::string(kRest);
+    return std::string(kBefore) + cut_to_fit(g.cv, name, room, kBefore, kAfter) + std::string(kAfter) +
+           std::string(kRest);
 }
 
 std::span<const DialogPartXp> dialog_parts_xp(int w) { return window_rows<DialogPartXp>(kParts, w); }

@@ -20,6 +20,7 @@ constexpr XpTaskbarButton kButtonXp = {
     .icon         = "JXPwindow_baricon1",
     .icon_dx      = 5,  .icon_dy = 1,
     .text_dx      = 19, .text_dy = 3,
+    .text_right_margin = 4,
     .font         = "sans7",
     .text_colour  = look_xp::kWhite,
     .tooltip_rise = 15,
