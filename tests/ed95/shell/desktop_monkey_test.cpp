@@ -2,7 +2,8 @@
 // pressed twice, caption boxes, title strips and icons of the active window,
 // taskbar buttons and the gaps beside them, right presses, drags, and presses
 // anywhere. After every frame the lists, the focus and the maximised windows
-// must be sound. It takes a quarter of RETRODESK_MONKEY_FRAMES in actions;
+// must be sound. A player who shuts the machine down finds 95 started again
+// at the next action, so the run stays on the 95 desktop. It takes a quarter of RETRODESK_MONKEY_FRAMES in actions;
 // RETRODESK_MONKEY_SEED as for the game-wide monkey.
 #include <gtest/gtest.h>
 
@@ -13,14 +14,17 @@
 #include <vector>
 
 #include "assets/paint/paint_layout.h"
+#include "core/ops.h"
 #include "core/pointer.h"
+#include "core/screens/machine_table.h"
 #include "core/typed_fields.h"
 #include "desktop95.h"
+#include "ed95/setup/timing.h"
 #include "ed95/shell/command_bank.h"
 #include "ed95/shell/desktop.h"
 #include "ed95/shell/desktop_icons.h"
 #include "ed95/shell/descriptor.h"
-#include "ed95/shell/command_bank.h"
+#include "ed95/shell/roles.h"
 #include "ed95/windows/content.h"
 #include "ed95/windows/flows/flows.h"
 #include "ed95/windows/flows/host_variants.h"
@@ -90,6 +94,14 @@ std::string broken_95_invariant(Game& g) {
     return broken_flow_invariant(g);
 }
 
+// Shutting down leads on to the power-off screen, the boot manager and
+// perhaps another system's setup, where the 95 shell's rules do not hold
+// (NT 4.0's wizard is window 0, active and unlisted); the game-wide monkey
+// plays those screens, so here 95 is started again.
+void keep_on_the_95_desktop(Desktop95& d) {
+    if (d.g.ops != kOps95 || !desktop_phase_95(d.g)) boot_95_desktop(d.h);
+}
+
 struct DesktopMonkey {
     std::mt19937_64 rng;
     explicit DesktopMonkey(uint64_t seed) : rng(seed) {}
@@ -147,6 +159,7 @@ struct DesktopMonkey {
     }
 
     void act(Desktop95& d) {
+        keep_on_the_95_desktop(d);
         Harness& h = d.h;
         Game& g = d.g;
         if (below(10) == 0) {
@@ -189,6 +202,28 @@ struct DesktopMonkey {
 // Named so that one filter, *Monkey*, finds every random-input test.
 class Desktop95Monkey : public Desktop95 {};
 
+// Shut down through Shut Down Windows, then on the power-off screen or at the
+// start of another system's setup: the next action is played on 95's desktop.
+TEST_F(Desktop95Monkey, AfterAShutDownTheNextActionIsOnTheDesktopAgain) {
+    constexpr int kShutDown = 22;
+    for (const bool on_to_nt4_setup : {false, true}) {
+        SCOPED_TRACE(on_to_nt4_setup ? "NT 4.0 setup" : "power off");
+        J95PROGOPENER(g, kShutDown);
+        h.frame();
+        h.click(g.W31PX[kShutDown] + 91, g.W31PY[kShutDown] + 129);  // Yes
+        h.frames(kShutDownWaitFrames);
+        h.press(200, 200);  // safe to turn off: the press switches off
+        ASSERT_EQ(g.global.level, kLevelPowerOff);
+        if (on_to_nt4_setup) {
+            ASSERT_TRUE(h.start("nt4", StartMode::Install));
+        }
+        DesktopMonkey monkey(85739116);
+        monkey.act(*this);
+        EXPECT_TRUE(desktop_phase_95(g));
+        EXPECT_EQ(broken_95_invariant(g), "");
+    }
+}
+
 TEST_F(Desktop95Monkey, RandomPlayOnTheDesktopKeepsTheShellSound) {
     const long frames = monkey_frames() / 4;
     const uint64_t seed = monkey_seed();
@@ -212,6 +247,7 @@ TEST_F(Desktop95Monkey, RandomPlayInTheProgramWindowsKeepsTheShellSound) {
     DesktopMonkey monkey(seed);
     const int commands[] = {21, 26, 27, 29, 30, 39, 53, 54, 55, 57, 58, 59, 60, 61, 79, 83, 86, 87};
     for (long f = 0; f < frames; ++f) {
+        keep_on_the_95_desktop(*this);
         const int a = g.JXPWactive;
         const int roll = monkey.below(100);
         if (roll < 8) {
