@@ -27,6 +27,9 @@ void register_win95_accessory_pictures(SpriteBank& bank);            // J95imspl
 void register_win95_internet_pictures(SpriteBank& bank);             // J95ieb1, J95ieg1, J95ieg2, J95ielog1, J95imailread1, J95newstab1, J95nplash1, J95netmbar1, J95netmicon1
 void register_win95_display_pictures(SpriteBank& bank);              // J95disprop1, J95disprop2, J95scrstk1, J95app1, J95appcol1, J95appbold1, J95palette1, J95res1
 
+// The 3.1 edition (win31/).
+void register_win31_frame_sprites(SpriteBank& bank);                  // J31bar1, J31button1, J31chkm1
+
 // The NT 4.0 edition (nt4/).
 void register_nt4_small_icon_sprites(SpriteBank& bank);              // JNT4minicon1
 void register_nt4_caret_sprites(SpriteBank& bank);                   // xpcursortext

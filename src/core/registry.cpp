@@ -139,6 +139,7 @@ constexpr StateName kCoreNames[] = {
     RD_FIELD(J31winac) RD_FIELD(J31mactive) RD_FIELD(J31menuv1) RD_FIELD(J31menuv2) RD_FIELD(J31selicon)
     RD_FIELD(J31seliconw) RD_FIELD(J31NTP) RD_FIELD(J31WRT) RD_FIELD(J31WRR) RD_FIELD(J31MSAVM)
     RD_FIELD(J31MSAVF) RD_FIELD(J31PIFDATA)
+    RD_FIELD(limicon) RD_FIELD(J31progicon) RD_FIELD(J31progname)
     // ConsoleText
     RD_GLOBAL(dosp) RD_FIELD(dost) RD_FIELD(JXPCMDRAW) RD_FIELD(JXPCMDMSHR) RD_GLOBAL(doscd)
     RD_FIELD(dosdir) RD_GLOBAL(cmd) RD_GLOBAL(dosexit) RD_FIELD(dotadd) RD_FIELD(inp2)

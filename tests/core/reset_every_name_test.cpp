@@ -178,6 +178,9 @@ constexpr Expected kAfterReset[] = {
     {.name = "J31PIFDATA[9]",       .value = "1024"},
     {.name = "J31PIFDATA[10]",      .value = "1024"},
     {.name = "J31PIFDATA[14]",      .value = "1"},
+    {.name = "limicon",             .value = kKept},
+    {.name = "J31progicon",         .value = kKept},
+    {.name = "J31progname",         .value = kKept},
     // ConsoleText
     {.name = "global.dosp",         .value = ""},
     {.name = "dost",                .value = ""},

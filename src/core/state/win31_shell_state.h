@@ -40,6 +40,11 @@ struct Win31ShellState {
     int J31MSAVM = 0;                              // Anti-Virus state
     std::string J31MSAVF;
     FixedArray<Value, kPifFields> J31PIFDATA = pif_defaults();
+    // What the shell's helpers last answered, read by their callers; no reset
+    // touches them, since each call sets them before they are read.
+    int limicon = 0;                               // icons of the active group
+    int J31progicon = 0;                           // a desktop icon's picture
+    std::string J31progname;                       //   and its caption
 };
 
 }  // namespace rd
