@@ -1,0 +1,39 @@
+#include "win31/windows/desktop_icons.h"
+
+#include "core/game.h"
+#include "core/pointer.h"
+#include "look/scheme31.h"
+#include "win31/windows/window_operations.h"
+
+namespace rd {
+
+namespace {
+
+// clang-format off
+constexpr int kScreenH    = 360;
+constexpr int kSpacing    = 60;   // as the group windows space their icons
+constexpr int kRowStep    = 68;
+constexpr int kFirstX     = 14;
+constexpr int kPictureTop = kScreenH - 70 - kPointerTipDrop;  // bottom row, so its caption stays on screen
+constexpr int kPicture    = 32;
+constexpr int kCaptionDy  = 33;
+// clang-format on
+
+}  // namespace
+
+Rect desktop_icon_box31(int slot) {
+    const int column = slot % kDesktopIconsPerRow31, row = slot / kDesktopIconsPerRow31;
+    return Rect::sized(kFirstX + kSpacing * column, kPictureTop - kRowStep * row, kPicture, kPicture);
+}
+
+void paint_desktop_icon31(Game& g, int w, int, int, int, int, int slot) {
+    program_info(g, w);
+    const Rect box = desktop_icon_box31(slot).moved(0, kPointerTipDrop);
+    g.cv.sprite("J31icon1", g.J31progicon, box.x1, box.y1);
+    g.cv.set_font("cor5");
+    g.cv.set_halign(HAlign::Left);
+    const int text_w = g.cv.text_width(g.J31progname);
+    g.cv.text_colour(box.x1 + (kPicture - text_w) / 2, box.y1 + kCaptionDy, g.J31progname, look31::kBlack);
+}
+
+}  // namespace rd
