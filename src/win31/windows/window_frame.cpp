@@ -13,8 +13,12 @@ constexpr std::string_view kButtons = "J31button1";
 constexpr int kLineSwatch = 0, kInsideSwatch = 2, kBorderSwatch = 3;
 constexpr int kButtonW = 13;
 
+// Program Manager lights with any of its groups; the range runs through 6,
+// the number without a window, so nothing between the groups and the
+// programs counts as a program.
+constexpr int kLastShellNumber = 6;
 bool program_manager_or_group_active(const Game& g) {
-    return g.J31winac >= kProgramManager31 && g.J31winac <= kLastGroup31 + 1;
+    return g.J31winac >= kProgramManager31 && g.J31winac <= kLastShellNumber;
 }
 
 void swatch(Game& g, int frame, int x, int y, int w, int h) { g.cv.sprite_stretched(kSwatches, frame, x, y, w, h); }
