@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "core/pointer.h"
 #include "look/scheme31.h"
 #include "support/pixels.h"
 #include "support/screen_checks.h"
@@ -106,6 +107,34 @@ TEST_F(Win31Frame, ButtonBoxesFollowTheWindowsWidthAndFrame) {
     EXPECT_TRUE(maximise_box(kFixedFrame31, 178).empty());
     EXPECT_EQ(title_bar_box(kSizableFrame31, 200), Rect::sized(5, 5, 190, 14));
     EXPECT_EQ(title_bar_box(kFixedFrame31, 178), Rect::sized(1, 1, 176, 14));
+}
+
+// A press with the pointer's tip on a control's visible centre hits it; one
+// pixel past its drawn edge does not.
+TEST_F(Win31Frame, PressesOnTheDrawnControlsHitThem) {
+    const auto press_at = [&](int w, int x, int y) {
+        g.global._posX = x;
+        g.global._posY = y - kPointerTipDrop;  // the tip at (x, y)
+        return frame_control_at31(g, w);
+    };
+    // clang-format off
+    constexpr struct { int w, x, y; FrameControl31 hit; } kPresses[] = {
+        {12, 40 + 5 + 6,         30 + 5 + 7, FrameControl31::ControlMenu},
+        {12, 40 + 200 - 32 + 6,  30 + 5 + 7, FrameControl31::Minimise},
+        {12, 40 + 200 - 18 + 6,  30 + 5 + 7, FrameControl31::MaximiseRestore},
+        {12, 40 + 100,           30 + 5 + 7, FrameControl31::TitleBar},
+        {12, 40 + 100,           30 + 5 + 14, FrameControl31::None},        // one below the bar
+        {12, 40 + 4,             30 + 5 + 7, FrameControl31::None},         // the border left of the control box
+        {12, 40 + 200 - 5,       30 + 5 + 7, FrameControl31::None},         // the border right of the buttons
+        {7,  40 + 1 + 6,         30 + 1 + 7, FrameControl31::ControlMenu},
+        {7,  40 + 200 - 14 + 6,  30 + 1 + 7, FrameControl31::Minimise},
+        {7,  40 + 200 - 28 + 6,  30 + 1 + 7, FrameControl31::TitleBar},     // where a sizable frame has its minimise button
+        {7,  40 + 1 + 6,         30 + 1 + 14, FrameControl31::None},
+        {6,  40 + 100,           30 + 5 + 7, FrameControl31::None},
+    };
+    // clang-format on
+    for (const auto& c : kPresses)
+        EXPECT_EQ(press_at(c.w, c.x, c.y), c.hit) << c.w << " at " << c.x << ", " << c.y;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "win31/windows/desktop_icons.h"
 
 #include "core/game.h"
-#include "core/pointer.h"
+#include "core/hit_test.h"
 #include "look/scheme31.h"
 #include "win31/windows/window_operations.h"
 
@@ -14,7 +14,7 @@ constexpr int kScreenH    = 360;
 constexpr int kSpacing    = 60;   // as the group windows space their icons
 constexpr int kRowStep    = 68;
 constexpr int kFirstX     = 14;
-constexpr int kPictureTop = kScreenH - 70 - kPointerTipDrop;  // bottom row, so its caption stays on screen
+constexpr int kPictureTop = kScreenH - 70 - kRawControlDrop;  // bottom row, so its caption stays on screen
 constexpr int kPicture    = 32;
 constexpr int kCaptionDy  = 33;
 // clang-format on
@@ -28,7 +28,7 @@ Rect desktop_icon_box31(int slot) {
 
 void paint_desktop_icon31(Game& g, int w, int, int, int, int, int slot) {
     program_info(g, w);
-    const Rect box = desktop_icon_box31(slot).moved(0, kPointerTipDrop);
+    const Rect box = desktop_icon_box31(slot).moved(0, kRawControlDrop);
     g.cv.sprite("J31icon1", g.J31progicon, box.x1, box.y1);
     g.cv.set_font("cor5");
     g.cv.set_halign(HAlign::Left);

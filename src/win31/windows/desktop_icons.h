@@ -11,7 +11,7 @@ struct Game;
 inline constexpr int kDesktopIconsPerRow31 = 8;
 
 // The box slot `slot`'s icon answers a press in, as the raw pointer reads it;
-// the icon is drawn kPointerTipDrop lower, under the pointer's tip.
+// the icon is drawn kRawControlDrop lower, under the pointer's tip.
 Rect desktop_icon_box31(int slot);
 
 // Draws the icon of window w in its slot (the frame pass's call for one used

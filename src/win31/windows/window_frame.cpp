@@ -1,6 +1,7 @@
 #include "win31/windows/window_frame.h"
 
 #include "core/game.h"
+#include "core/hit_test.h"
 #include "look/scheme31.h"
 
 namespace rd {
@@ -56,6 +57,19 @@ Rect minimise_box(const FrameGeometry31& f, int sx) { return Rect::sized(sx - f.
 Rect maximise_box(const FrameGeometry31& f, int sx) {
     if (f.maximise_from_right == 0) return {};
     return Rect::sized(sx - f.maximise_from_right, f.inset, kButtonW, kTitleBarHeight31);
+}
+
+FrameControl31 frame_control_at31(const Game& g, int w) {
+    const Window31* row = window31(w);
+    if (row == nullptr) return FrameControl31::None;
+    const FrameGeometry31& f = frame_geometry(row->frame);
+    const int x = g.W31PX[w], y = g.W31PY[w], sx = g.W31SX[w];
+    if (hit_drawn(g, control_menu_box(f).moved(x, y))) return FrameControl31::ControlMenu;
+    if (hit_drawn(g, minimise_box(f, sx).moved(x, y))) return FrameControl31::Minimise;
+    const Rect maximise = maximise_box(f, sx);
+    if (!maximise.empty() && hit_drawn(g, maximise.moved(x, y))) return FrameControl31::MaximiseRestore;
+    if (hit_drawn(g, title_bar_box(f, sx).moved(x, y))) return FrameControl31::TitleBar;
+    return FrameControl31::None;
 }
 
 bool title_bar_active31(const Game& g, int w) {

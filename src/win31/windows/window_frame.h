@@ -39,6 +39,11 @@ Rect control_menu_box(const FrameGeometry31& f);
 Rect minimise_box(const FrameGeometry31& f, int sx);
 Rect maximise_box(const FrameGeometry31& f, int sx);  // empty without a maximise button
 
+// The part of w's frame under the pointer, by the boxes as drawn (the
+// pointer's tip on the control); the caption buttons before the title bar.
+enum class FrameControl31 { None, ControlMenu, Minimise, MaximiseRestore, TitleBar };
+FrameControl31 frame_control_at31(const Game& g, int w);
+
 // Whether w's title bar shows active: Program Manager while it or a group
 // window is active, any other window while it is; none under a modal box.
 bool title_bar_active31(const Game& g, int w);
