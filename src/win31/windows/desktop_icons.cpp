@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "look/scheme31.h"
+#include "win31/windows/group_icons.h"
 #include "win31/windows/window_operations.h"
 
 namespace rd {
@@ -15,7 +16,6 @@ constexpr int kSpacing    = 60;   // as the group windows space their icons
 constexpr int kRowStep    = 68;
 constexpr int kFirstX     = 14;
 constexpr int kPictureTop = kScreenH - 70 - kRawControlDrop;  // bottom row, so its caption stays on screen
-constexpr int kPicture    = 32;
 constexpr int kCaptionDy  = 33;
 // clang-format on
 
@@ -23,7 +23,7 @@ constexpr int kCaptionDy  = 33;
 
 Rect desktop_icon_box31(int slot) {
     const int column = slot % kDesktopIconsPerRow31, row = slot / kDesktopIconsPerRow31;
-    return Rect::sized(kFirstX + kSpacing * column, kPictureTop - kRowStep * row, kPicture, kPicture);
+    return Rect::sized(kFirstX + kSpacing * column, kPictureTop - kRowStep * row, kIconPicture31, kIconPicture31);
 }
 
 void paint_desktop_icon31(Game& g, int w, int, int, int, int, int slot) {
@@ -33,7 +33,7 @@ void paint_desktop_icon31(Game& g, int w, int, int, int, int, int slot) {
     g.cv.set_font("cor5");
     g.cv.set_halign(HAlign::Left);
     const int text_w = g.cv.text_width(g.J31progname);
-    g.cv.text_colour(box.x1 + (kPicture - text_w) / 2, box.y1 + kCaptionDy, g.J31progname, look31::kBlack);
+    g.cv.text_colour(box.x1 + (kIconPicture31 - text_w) / 2, box.y1 + kCaptionDy, g.J31progname, look31::kBlack);
 }
 
 }  // namespace rd

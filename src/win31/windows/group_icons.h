@@ -79,6 +79,11 @@ constexpr const Group31* group31(int g) {
     return &kGroups31[g - 1];
 }
 
+// The icon pictures' size, and the height of a one-line caption's band (the
+// band of a group icon along Program Manager's bottom).
+inline constexpr int kIconPicture31 = 32;
+inline constexpr int kOneLineBand31 = 11;
+
 // The grid: five icons to a row, 60 px apart, rows 68 px apart.
 inline constexpr int kGridColumns31 = 5;
 constexpr int icon_column(int k) { return (k - 1) % kGridColumns31; }

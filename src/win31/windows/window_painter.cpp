@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view kIcons = "J31icon1";
 constexpr int kBandSwatch = 1;  // J31windows_1: the selection's navy
-constexpr int kOneLineBand = 11;
 constexpr std::string_view kCaptionFont = "cor5";
 constexpr std::string_view kLabelFont = "sans8b";
 
@@ -77,7 +76,7 @@ void paint_program_manager(Game& g) {
     for (int place = 1; place <= static_cast<int>(std::size(kGroupPlaces31)); ++place) {
         const GroupPlace31& p = kGroupPlaces31[place - 1];
         if (!group_hidden(g, p)) continue;
-        const Rect band = Rect::sized(x + p.band_x, y + sy - 35, p.band_w, kOneLineBand);
+        const Rect band = Rect::sized(x + p.band_x, y + sy - 35, p.band_w, kOneLineBand31);
         caption(g, x + p.caption_x, y + sy - 37, p.caption, g.J31selicon == place, band);
     }
     // In number order: where groups overlap, the higher number lies on top.
