@@ -89,7 +89,7 @@ void register_classic_stop_sign_sprites(SpriteBank& bank);           // J2000dev
 // (mines/).
 void register_window_swatch_sprites(SpriteBank& bank);               // J31windows_1, J95dialogtitle1
 void register_maximised_clock_sprites(SpriteBank& bank);             // J31reloj
-void register_menu_glyph_sprites(SpriteBank& bank);                  // JXPMMI1
+void register_menu_glyph_sprites(SpriteBank& bank);                  // JXPMMI1, J95moremenu1
 void register_card_face_sprites(SpriteBank& bank);                   // JXPsolcardb1, JXPsolcardb2, JXPsolcardr1, JXPsolcardr2
 void register_card_back_sprites(SpriteBank& bank);                   // J95solcardset1, JXPsolbck1
 void register_mine_cell_sprites(SpriteBank& bank);                   // J31minet
