@@ -32,6 +32,7 @@ constexpr MenuBarRow kMenuBars[] = {
 
 // Under the plain frame's 22-pixel title bar, 4 pixels in from each border.
 constexpr int kBandX = 4, kBandY = 22, kBandH = 18;
+// The edge is one pixel high along the band's bottom row, from 3 to SX-4 exclusive.
 constexpr int kEdgeY = 39, kEdgeColour = 13417654;
 constexpr int kFirstLabelX = 10, kLabelY = 27, kLabelGap = 9;
 constexpr int kLabelColour = 0;
@@ -47,7 +48,7 @@ void JVIWM(Game& g) {
     const int px = g.W31PX[w], py = g.W31PY[w], sx = g.W31SX[w];
     c.sprite_stretched("JVIwindow_menubck1", 0, px + kBandX, py + kBandY, sx - 2 * kBandX, kBandH);
     c.set_colour(kEdgeColour);
-    c.line(px + 3, py + kEdgeY, px + sx - 4, py + kEdgeY + 1);
+    c.rect(px + 3, py + kEdgeY, px + sx - 5, py + kEdgeY);
     c.set_font(kLabelFont);
     c.set_halign(HAlign::Left);
     c.set_colour(kLabelColour);

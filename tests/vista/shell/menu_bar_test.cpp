@@ -40,9 +40,9 @@ TEST_F(VistaMenuBar, TheStripFollowsTheWindowsRectangle) {
     for (const Case& c : {Case{20, 30, 300}, Case{-5, -3, 488}, Case{100, 120, 200}}) {
         const PixelBox drawn = box_of_pixels_unlike(draw(53, c.x, c.y, c.sx, 342), kBackground);
         EXPECT_EQ(drawn.x1, std::max(c.x + 3, 0)) << c.x;
-        EXPECT_EQ(drawn.x2, std::min(c.x + c.sx - 4, 479)) << c.x;
+        EXPECT_EQ(drawn.x2, std::min(c.x + c.sx - 5, 479)) << c.x;
         EXPECT_EQ(drawn.y1, std::max(c.y + 22, 0)) << c.x;
-        EXPECT_EQ(drawn.y2, c.y + 40) << c.x;
+        EXPECT_EQ(drawn.y2, c.y + 39) << c.x;
     }
 }
 
