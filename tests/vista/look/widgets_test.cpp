@@ -109,6 +109,61 @@ TEST_F(VistaWidgets, AButtonLeavesItsFontAndTheCaptionColourSet) {
     EXPECT_EQ(g.cv.colour(), 8421504);
 }
 
+TEST_F(VistaWidgets, ScrollPartsAndHighlightsLeaveTheirColourAndFont) {
+    struct Case { const char* what; int kind_or_style; bool scroll; int px, py; int colour; };
+    // clang-format off
+    const Case cases[] = {
+        {"vertical thumb",                1, true,  0,   0,  15198183},
+        {"vertical thumb, pointer on it", 1, true,  105, 70, 16378050},
+        {"horizontal thumb",              2, true,  0,   0,  15198183},
+        {"arrow face",                    3, true,  0,   0,  12829635},
+        {"arrow face, pointer on it",     3, true,  105, 70, 12819817},
+        {"hover highlight",               0, false, 0,   0,  16511968},
+        {"selected highlight",            1, false, 0,   0,  16575686},
+        {"glass highlight",               2, false, 0,   0,  16777215},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        g.cv.set_font("segoeui9");
+        g.global._posX = c.px, g.global._posY = c.py;
+        if (c.scroll) JVISCRL(g, 100, 50, c.kind_or_style, 11, 60);
+        else JVISEL1(g, 100, 50, c.kind_or_style, 11, 60);
+        EXPECT_EQ(g.cv.colour(), c.colour) << c.what;
+        EXPECT_EQ(g.cv.font(), c.scroll ? "sans7" : "segoeui9") << c.what;
+    }
+}
+
+TEST_F(VistaWidgets, ThumbsCarryTheirGripInTheMiddleAndFacesNone) {
+    JVISCRL(g, 100, 50, 1, 11, 60);  // the grip's back from 104, 75 to 109, 83
+    const PixelBox thumb_grip = box_of_pixels_unlike(g.cv.screen(), kBackground);
+    EXPECT_EQ(thumb_grip.x1, 100);
+    EXPECT_EQ(at(104, 75), at(104, 77)) << "ridges repeat every two rows";
+    EXPECT_NE(at(104, 75), at(104, 76));
+    EXPECT_EQ(at(104, 84), at(104, 90)) << "no ridge below the grip";
+    g.cv.clear(kBackground);
+    JVISCRL(g, 100, 50, 3, 11, 10);
+    for (int y = 53; y < 57; ++y) EXPECT_EQ(at(103, y), at(103, 53)) << "a plain face, no arrow";
+}
+
+TEST_F(VistaWidgets, OtherKindsAndStylesDrawNothing) {
+    JVISCRL(g, 100, 50, 0, 11, 60);
+    JVISCRL(g, 100, 50, 4, 11, 60);
+    JVISEL1(g, 100, 50, -1, 40, 20);
+    JVISEL1(g, 100, 50, 3, 40, 20);
+    EXPECT_TRUE(box_of_pixels_unlike(g.cv.screen(), kBackground).empty());
+}
+
+TEST_F(VistaWidgets, TheGlassHighlightCutsItsCornersByTwoPixels) {
+    JVISEL1(g, 100, 50, 2, 40, 20);
+    EXPECT_EQ(at(101, 50), kBackground);
+    EXPECT_EQ(at(100, 51), kBackground);
+    EXPECT_EQ(at(102, 50), 0);
+    EXPECT_EQ(at(100, 52), 0);
+    EXPECT_EQ(at(110, 51), 16777215);  // the white line within the edge
+    EXPECT_NE(at(139, 60), kBackground);  // the right edge, under the glass's last column
+    EXPECT_EQ(at(140, 60), kBackground);
+}
+
 TEST(VistaHalfPixels, HalvesRoundAHalfPixelUp) {
     struct Case { int n, half; };
     for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{17, 9}, Case{-1, 0}, Case{-3, -1}})
