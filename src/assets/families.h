@@ -52,6 +52,7 @@ void register_nt4_logon_sprites(SpriteBank& bank);                   // JNT4log1
 
 // The Vista edition (vista/).
 void register_vista_menu_band_sprites(SpriteBank& bank);             // JVIwindow_menubck1
+void register_vista_taskbar_button_sprites(SpriteBank& bank);        // JVIstatusbarapp1
 void register_vista_widget_sprites(SpriteBank& bank);                // JVIselbck1, JVIwelc_sel_white1, JVIscrollhormid1, JVIscrollvermid1
 
 // The XP edition (xp/).

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "vista/shell/geometry.h"
 #include "vista/shell/lifecycle.h"
+#include "vista/shell/taskbar_button.h"
 
 namespace rd {
 
@@ -23,6 +24,9 @@ constexpr TypedFieldRow kVistaTypedFields[] = {
 // clang-format off
 const EditionRoles kVistaRoles = {
     .default_geometry = JVIPROGRAMS,
+    .taskbar_button   = JVIDRWBAR1,
+    .taskbar          = kTaskbarVista,
+    .tooltip          = true,
     .window_closer    = JVIPROGCLOSER,
     .typed_fields     = kVistaTypedFields,
     .sounds           = {{"snd_J7start", "snd_J7turnoff", nullptr, nullptr, nullptr}},

@@ -1,6 +1,6 @@
 // A Vista machine right after its edition reset, for the tests of its window
 // system: the edition is not in the catalogue yet, so its roles are set by
-// hand and no frame is drawn.
+// hand and nothing is drawn but what a test draws itself.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,13 +9,15 @@
 #include "core/game.h"
 #include "core/ops.h"
 #include "core/reset.h"
+#include "support/harness.h"
 #include "support/screen_checks.h"
 #include "vista/shell/roles.h"
 
 namespace rd::test {
 
 struct VistaReset : ::testing::Test {
-    Game g{1};
+    Harness h;
+    Game& g = h.g;
 
     void SetUp() override {
         g.edition = &kVistaRoles;
