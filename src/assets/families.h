@@ -54,6 +54,11 @@ void register_nt4_web_server_sprites(SpriteBank& bank);              // JNT4miis
 void register_nt4_help_sprites(SpriteBank& bank);                    // JNT4wscr1, JNT4shutdownhelp1, JNT4shtdwnh1-3, JNT4dot1, JNT4helpt1, JNT4onlineb1
 void register_nt4_logon_sprites(SpriteBank& bank);                   // JNT4log1, JNT4logon1, JNT4logicon1, JNT4loghelp1, JNT4shutdown1
 
+// The Vista edition (vista/).
+void register_vista_menu_band_sprites(SpriteBank& bank);             // JVIwindow_menubck1
+void register_vista_taskbar_button_sprites(SpriteBank& bank);        // JVIstatusbarapp1
+void register_vista_widget_sprites(SpriteBank& bank);                // JVIselbck1, JVIwelc_sel_white1, JVIscrollhormid1, JVIscrollvermid1
+
 // The XP edition (xp/).
 void register_xp_desktop_sprites(SpriteBank& bank);                  // JXPdesktop1, JXPrecycle1, JXPtaskbar1, JXPstart1
 void register_xp_window_frame_sprites(SpriteBank& bank);             // JXPwindow_bar1, JXPwindow_barbody1, JXPwindow_border1, JXPwindow_bottom1, JXPwindow_button1, JXPwindow_body1
@@ -93,7 +98,7 @@ void register_classic_stop_sign_sprites(SpriteBank& bank);           // J2000dev
 // (mines/).
 void register_window_swatch_sprites(SpriteBank& bank);               // J31windows_1, J95dialogtitle1
 void register_maximised_clock_sprites(SpriteBank& bank);             // J31reloj
-void register_menu_glyph_sprites(SpriteBank& bank);                  // JXPMMI1
+void register_menu_glyph_sprites(SpriteBank& bank);                  // JXPMMI1, J95moremenu1
 void register_card_face_sprites(SpriteBank& bank);                   // JXPsolcardb1, JXPsolcardb2, JXPsolcardr1, JXPsolcardr2
 void register_card_back_sprites(SpriteBank& bank);                   // J95solcardset1, JXPsolbck1
 void register_mine_cell_sprites(SpriteBank& bank);                   // J31minet

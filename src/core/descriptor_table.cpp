@@ -13,6 +13,12 @@ void reset_descriptor(Game& g) {
     g.XPBUTTONMAX = 0;
     g.XPBUTTONHELP = 0;
     g.XPTOBAR = 0;
+    g.WEXP = 0;
+    g.VIBCK = 0;
+    g.VIABAR = 0;
+    g.XPNav = 0;
+    g.IEMODE = 0;
+    g.XPFULLSCREEN = 0;
 }
 
 const DescriptorRow* find_descriptor_row(std::span<const DescriptorRow> rows, double key) {

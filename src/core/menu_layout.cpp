@@ -251,6 +251,18 @@ void close_menu_levels(Game& g) {
     g.JXPOPENMENU3 = 0;
 }
 
+bool open_start_cascade(Game& g, int n) {
+    if (n < 900 || n > 906) return false;
+    if (n == 900 || n == 905 || n == 906) {
+        g.JXPOPENMENU2 = n;
+        g.JXPOPENMENU2P = 1;
+    } else {
+        g.JXPOPENMENU3 = n;
+        g.JXPOPENMENU3P = 2;
+    }
+    return true;
+}
+
 void press_menu_label(Game& g, int menu) {
     if (g.JXPOPENMENU != menu) {
         g.JXPOPENMENU = menu;

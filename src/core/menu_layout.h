@@ -129,6 +129,13 @@ bool pointer_on_open_menu(Game& g, const MenuSet& m);
 // Closes all three levels of the pop-up menus.
 void close_menu_levels(Game& g);
 
+// The Start menu's cascade commands of the 95 and Vista banks, 900 to 906:
+// 900, 905 and 906 open the second level from the Start menu's table
+// (selector 1), 901 to 904 the third from the programs table (selector 2);
+// every other menu stays as it is. False, and nothing changed, for any other
+// number.
+bool open_start_cascade(Game& g, int n);
+
 // A press on a window's menu label: opens that menu (the dispatcher then
 // skips its closing pass for this press) or, when it is open, closes it.
 void press_menu_label(Game& g, int menu);

@@ -122,6 +122,7 @@ void reset_focus_menus_tooltip(Game& g) {
     g.JXPClicktskb = 0;
     g.JXPClicknavb = 0;
     g.JXPClicknavb2 = 0;
+    g.XPFULLSCREEN = 0;
     g.JXPDESKSEL = -1;
     g.JXPOPENMENU = 0;
     g.JXPOPENMENU2 = 0;

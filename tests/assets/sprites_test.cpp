@@ -110,6 +110,7 @@ TEST_F(AssetsSprites, SizesMatchTheirPlacesOnScreen) {
         {.name = "J95ddbutton3",  .frames = 4,  .w = 12, .h = 12},
         {.name = "J95statusend1", .frames = 1,  .w = 12, .h = 12},  // inside a 14-px status pane at w-13, h-13
         {.name = "JXPMMI1",       .frames = 6,  .w = 12, .h = 13},
+        {.name = "J95moremenu1",  .frames = 1,  .w = 4,  .h = 7},
     };
     // clang-format on
     for (const Size& s : kSizes) {
@@ -119,6 +120,18 @@ TEST_F(AssetsSprites, SizesMatchTheirPlacesOnScreen) {
         EXPECT_EQ(def->w, s.w) << s.name;
         EXPECT_EQ(def->h, s.h) << s.name;
     }
+}
+
+TEST_F(AssetsSprites, TheBareArrowIsTheMenuCascadeArrowWithoutItsRoom) {
+    const Bitmap& bare = frame("J95moremenu1", 0);
+    const Bitmap& cascade = frame("JXPMMI1", 0);
+    constexpr int kCascadeX = 3, kCascadeY = 3;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x)
+            EXPECT_EQ(bare.at(x, y), cascade.at(x + kCascadeX, y + kCascadeY)) << x << "," << y;
+    EXPECT_NE(bare.at(0, 3) >> 24, 0u);  // the arrow's point row reaches across
+    EXPECT_NE(bare.at(3, 3) >> 24, 0u);
+    EXPECT_EQ(bare.at(3, 0) >> 24, 0u);
 }
 
 TEST_F(AssetsSprites, SwatchesHaveTheBevelColours) {

@@ -1,6 +1,8 @@
 // The marks of menu rows: the cascade arrow, the option bullet and the check
-// mark, each black on a plain row and white on a highlighted one.
+// mark, each black on a plain row and white on a highlighted one; and the
+// bare black arrow that setup pages and address boxes point with.
 #include <array>
+#include <iterator>
 #include <string_view>
 
 #include "assets/families.h"
@@ -47,6 +49,8 @@ void paint_menu_glyph(Canvas& c, int frame) {
     glyph(c, g.x, g.y, g.rows, g.colour);
 }
 
+void paint_bare_arrow(Canvas& c, int) { glyph(c, 0, 0, kRightArrow, kBlack); }
+
 }  // namespace
 
 void register_menu_glyph_sprites(SpriteBank& bank) {
@@ -55,6 +59,11 @@ void register_menu_glyph_sprites(SpriteBank& bank) {
               .w = kGlyphW,
               .h = kGlyphH,
               .paint = paint_menu_glyph});
+    bank.add({.name = "J95moremenu1",
+              .frames = 1,
+              .w = static_cast<int>(kRightArrow[0].size()),
+              .h = static_cast<int>(std::size(kRightArrow)),
+              .paint = paint_bare_arrow});
 }
 
 }  // namespace rd

@@ -15,6 +15,13 @@ struct WindowDescriptor {
     int XPBUTTONMAX = 0;      // 1 shown, -1 greyed, 0 none
     int XPBUTTONHELP = 0;     // 1 shown
     int XPTOBAR = 0;          // 1 the window takes a taskbar slot
+    // Vista's frame switches; the other editions leave them at their reset values.
+    int WEXP = 0;             // 0 plain frame, 1 explorer frame with its address row
+    int VIBCK = 0;            // explorer header buttons: 2 back and forward, 1 back, 0 none
+    int VIABAR = 0;           // 1 address and search boxes in the explorer header
+    int XPNav = 0;            // 1 command bar, column strip and navigation pane; 2 without the pane
+    int IEMODE = 0;           // 1 the browser's layout: its start address, title and icon in the title bar
+    int XPFULLSCREEN = 0;     // 1 a full-screen window
 };
 
 // The child dialog last drawn inside a window (its origin lives in ChildDialog).

@@ -8,6 +8,7 @@
 #include "core/engines/card_window.h"
 #include "core/engines/engines.h"
 #include "core/game.h"
+#include "core/menu_layout.h"
 #include "core/window_menu.h"
 #include "ed95/shell/lifecycle.h"
 #include "ed95/shell/menus.h"
@@ -182,9 +183,6 @@ constexpr int kCardBacks = 1, kCardOptions = 2;
 constexpr int kCardBacksW = 263, kCardBacksH = 190;
 constexpr int kCardOptionsW = 256, kCardOptionsH = 158;
 
-bool is_cascade(int n) { return n >= 900 && n <= 906; }
-bool opens_level_two(int n) { return n == 900 || n == 905 || n == 906; }
-
 void close_menus(Game& g) {
     close_menu_levels(g);
     g.global._program = 0;
@@ -257,16 +255,6 @@ void open_connection_wizard(Game& g) {
     J95PROGOPENER(g, kConnectionWizard);
 }
 
-void open_cascade(Game& g, int n) {
-    if (opens_level_two(n)) {
-        g.JXPOPENMENU2 = n;
-        g.JXPOPENMENU2P = 1;
-    } else {
-        g.JXPOPENMENU3 = n;
-        g.JXPOPENMENU3P = 2;
-    }
-}
-
 bool run_special(Game& g, int n) {
     switch (n) {
         case 1: JXPNGSOL(g); return true;
@@ -288,10 +276,7 @@ bool run_special(Game& g, int n) {
 
 void J95MCBANK(Game& g, int n) {
     if (n <= 0) return;
-    if (is_cascade(n)) {
-        open_cascade(g, n);
-        return;
-    }
+    if (open_start_cascade(g, n)) return;
     if (!run_special(g, n)) {
         if (const OpenCommand* c = find_command(kOpenCommands, n)) J95PROGOPENER(g, c->w);
         else if (const StateCommand* s = find_command(kStateCommands, n)) open_in_state(g, *s);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kInactiveFrames = 2;  // the inactive frames follow the active ones
 constexpr int kHoverFrame = 1;
+constexpr int kUntinted = 16777215;
 
 }  // namespace
 
@@ -23,7 +24,10 @@ void paint_xp_taskbar_button(Game& g, const XpTaskbarButton& b, int w, int x, in
     const std::string title = g.XPWNAME;
     const int icon = g.XPICOP;
     resolve_taskbar_press(g, b.press, w, on_button, slot);
-    if (icon >= 0) g.cv.sprite(b.icon, icon, x + b.icon_dx, y + b.icon_dy);
+    if (icon >= 0 && b.icon_size > 0)
+        g.cv.sprite_stretched(b.icon, icon, x + b.icon_dx, y + b.icon_dy, b.icon_size, b.icon_size, kUntinted, b.icon_alpha);
+    else if (icon >= 0)
+        g.cv.sprite(b.icon, icon, x + b.icon_dx, y + b.icon_dy);
     if (title.empty()) return;
     g.cv.set_font(b.font);
     g.cv.set_colour(b.text_colour);

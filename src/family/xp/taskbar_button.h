@@ -17,6 +17,8 @@ struct XpTaskbarButton {
     const char* face = "";       // frames: active 0, inactive 2, each +1 under the pointer
     const char* icon = "";       // the window's small icon, by XPICOP
     int icon_dx = 0, icon_dy = 0;
+    int icon_size = 0;           // drawn scaled to this square, 0 at its own size
+    double icon_alpha = 1.0;
     int text_dx = 0, text_dy = 0;
     int text_right_margin = 0;   // the title ends this far inside the button's right edge
     const char* font = "";

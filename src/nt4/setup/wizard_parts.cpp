@@ -106,10 +106,7 @@ constexpr const char* kSetupParts[] = {
 };
 
 // The small black arrow before the current part.
-void part_arrow(Game& g, int x, int y) {
-    g.cv.set_colour(look_nt4::kBlack);
-    for (int i = 0; i < 4; ++i) g.cv.rect(win_x(g) + x + i, win_y(g) + y + i, win_x(g) + x + i, win_y(g) + y + 6 - i);
-}
+void part_arrow(Game& g, int x, int y) { g.cv.sprite("J95moremenu1", 0, win_x(g) + x, win_y(g) + y); }
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "vista/shell/roles.h"
 
 #include "core/game.h"
+#include "vista/shell/geometry.h"
+#include "vista/shell/lifecycle.h"
+#include "vista/shell/taskbar_button.h"
 
 namespace rd {
 
@@ -20,8 +23,13 @@ constexpr TypedFieldRow kVistaTypedFields[] = {
 
 // clang-format off
 const EditionRoles kVistaRoles = {
-    .typed_fields = kVistaTypedFields,
-    .sounds       = {{"snd_J7start", "snd_J7turnoff", nullptr, nullptr, nullptr}},
+    .default_geometry = JVIPROGRAMS,
+    .taskbar_button   = JVIDRWBAR1,
+    .taskbar          = kTaskbarVista,
+    .tooltip          = true,
+    .window_closer    = JVIPROGCLOSER,
+    .typed_fields     = kVistaTypedFields,
+    .sounds           = {{"snd_J7start", "snd_J7turnoff", nullptr, nullptr, nullptr}},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 // Vista as the controller will see it. The edition is not built yet, so its
-// slot in the catalogue holds no roles; what its roles hold so far is what the
-// controller's shared code reads of it: its typed fields and sounds.
+// slot in the catalogue holds no roles; what its roles hold so far is its
+// default geometry, taskbar buttons and tooltip, window closer, typed fields
+// and sounds.
 #pragma once
 #include "core/editions.h"
 
