@@ -109,6 +109,7 @@ constexpr Expected kAfterReset[] = {
     {.name = "XPBUTTONMAX",         .value = kKept},
     {.name = "XPBUTTONHELP",        .value = kKept},
     {.name = "XPTOBAR",             .value = kKept},
+    {.name = "XPTOOLS",             .value = kKept},
     {.name = "winchild",            .value = kKept},
     {.name = "winchildSX",          .value = kKept},
     {.name = "winchildSY",          .value = kKept},
@@ -298,6 +299,7 @@ constexpr Expected kAfterReset[] = {
     {.name = "jda",                 .value = kKept},
     {.name = "jmo",                 .value = kKept},
     {.name = "loaddriver",          .value = kKept},
+    {.name = "J19passchk",          .value = kKept},
     // The controller's own screens
     {.name = "installani",          .value = "0"},
     {.name = "again",               .value = "0"},
