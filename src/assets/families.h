@@ -50,6 +50,10 @@ void register_nt4_web_server_sprites(SpriteBank& bank);              // JNT4miis
 void register_nt4_help_sprites(SpriteBank& bank);                    // JNT4wscr1, JNT4shutdownhelp1, JNT4shtdwnh1-3, JNT4dot1, JNT4helpt1, JNT4onlineb1
 void register_nt4_logon_sprites(SpriteBank& bank);                   // JNT4log1, JNT4logon1, JNT4logicon1, JNT4loghelp1, JNT4shutdown1
 
+// The server edition (server/).
+void register_server_frame_sprites(SpriteBank& bank);                // J19button1, J19window_baricon1, J19sep1, J19mw1
+void register_server_tool_face_sprites(SpriteBank& bank);            // J19we1, J19pw1, J19tsk1, J19ise1, J19ise2, J19adt1, J19cp1, J19rm1, J19multip1, J19multip2, J19ev1
+
 // The XP edition (xp/).
 void register_xp_desktop_sprites(SpriteBank& bank);                  // JXPdesktop1, JXPrecycle1, JXPtaskbar1, JXPstart1
 void register_xp_window_frame_sprites(SpriteBank& bank);             // JXPwindow_bar1, JXPwindow_barbody1, JXPwindow_border1, JXPwindow_bottom1, JXPwindow_button1, JXPwindow_body1
