@@ -182,9 +182,10 @@ void paint_remote_desktop(Canvas& c, int) {
     words(c, 62, 30, "Connection", kInk);
     box(c, 0, 62, w, 1, kRule);
     words(c, 12, 90, "Computer:", kInk);
-    box(c, 84, 88, 162, 18, kWhite);
-    c.rect_colour(84, 88, 245, 105, kButtonEdge, true);
-    words(c, 90, 90, "Example: computer.fabrikam.com", kGreyText, kSmall);
+    // The computer's combo box: the typed name's white cover fills it to its arrow.
+    box(c, 84, 88, 160, 18, kWhite);
+    c.rect_colour(84, 88, 243, 105, kButtonEdge, true);
+    glyph(c, 234, 95, kDownArrow, kInk);
     words(c, 12, 116, "User name:   None specified", kInk);
     words(c, 12, 136, "You will be asked for credentials when you connect.", kInk, kSmall);
     words(c, 12, 194, "\xe2\x8c\x84 Show Options", kInk);
