@@ -120,7 +120,12 @@ TEST_F(ServerContents, TheMessageBoxTakesItsVariantsRectangleOnEveryDraw) {
         EXPECT_EQ(g.W31SY[7], 146);
         g.cv.clear(0);
         J19WC(g, 7);
+        // Variant 1 writes its three lines over the picture; the picture's
+        // bottom band stays as it is in both.
         EXPECT_TRUE(sprite_shows(g, c.picture, 0, c.px + 1, 226 + 23, 0) || c.variant == 1);
+        EXPECT_EQ(colour(c.px + 2, 226 + 23 + 110), colour_at(*g.sprites.frame(c.picture, 0, g.fonts), 1, 110));
+        const int ink = count_colour_in(g.cv.screen(), 0, c.px + 54, 226 + 68, c.px + c.sx - 2, 226 + 92);  // its second and third lines
+        EXPECT_EQ(ink > 0, c.variant == 1);
     }
 }
 
