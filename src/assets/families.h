@@ -59,6 +59,10 @@ void register_vista_menu_band_sprites(SpriteBank& bank);             // JVIwindo
 void register_vista_taskbar_button_sprites(SpriteBank& bank);        // JVIstatusbarapp1
 void register_vista_widget_sprites(SpriteBank& bank);                // JVIselbck1, JVIwelc_sel_white1, JVIscrollhormid1, JVIscrollvermid1
 
+// The server edition (server/).
+void register_server_frame_sprites(SpriteBank& bank);                // J19button1, J19window_baricon1, J19sep1, J19mw1
+void register_server_tool_face_sprites(SpriteBank& bank);            // J19we1, J19pw1, J19tsk1, J19ise1, J19ise2, J19adt1, J19cp1, J19rm1, J19multip1, J19multip2, J19ev1
+
 // The XP edition (xp/).
 void register_xp_desktop_sprites(SpriteBank& bank);                  // JXPdesktop1, JXPrecycle1, JXPtaskbar1, JXPstart1
 void register_xp_window_frame_sprites(SpriteBank& bank);             // JXPwindow_bar1, JXPwindow_barbody1, JXPwindow_border1, JXPwindow_bottom1, JXPwindow_button1, JXPwindow_body1

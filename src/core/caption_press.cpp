@@ -10,7 +10,7 @@ namespace {
 
 bool on_button(const Game& g, int w, const CaptionPress& b) {
     const Rect box = b.box.moved(g.W31PX[w] + g.W31SX[w], g.W31PY[w]);
-    return b.raw ? hit_raw(g, box) : hit_drawn(g, box);
+    return b.raw ? hit_raw(g, box) : hit_drawn(g, box, b.drop);
 }
 
 }  // namespace
@@ -21,7 +21,7 @@ void press_caption_buttons(Game& g, const CaptionPresses& presses) {
         const int a = presses.reread_active ? g.JXPWactive : first;
         if (a < 0 || a >= kWindows || (g.*b.shown)[a] != 1 || !on_button(g, a, b)) continue;
         b.act(g, a);
-        g.JXPIGNORE = kCaptionPressTaken;
+        if (presses.marks_taken) g.JXPIGNORE = kCaptionPressTaken;
         if (!presses.reread_active) return;
     }
 }

@@ -1,6 +1,7 @@
 // The codes written to ops: which edition runs, and for three codes no more
 // than which start and shut-down sounds play. 2000 and the server edition have
-// no code of their own; they run with ops 0.
+// no code of their own: 2000 runs with ops 0, the server edition with 10, for
+// the start and shut-down sounds it shares with Vista.
 #pragma once
 
 namespace rd {

@@ -118,7 +118,7 @@ constexpr StateName kCoreNames[] = {
     RD_FIELD(JXPMDTXT) RD_FIELD(JXPMDACT) RD_FIELD(JXPMDGTO) RD_FIELD(JXPMDSCT) RD_FIELD(JXPMDI)
     // WindowDescriptor, ChildDialogFrame
     RD_FIELD(XPWNAME) RD_FIELD(XPICOP) RD_FIELD(XPBUTTONCLOSE) RD_FIELD(XPBUTTONMIN) RD_FIELD(XPBUTTONMAX)
-    RD_FIELD(XPBUTTONHELP) RD_FIELD(XPTOBAR) RD_FIELD(WEXP) RD_FIELD(VIBCK) RD_FIELD(VIABAR)
+    RD_FIELD(XPBUTTONHELP) RD_FIELD(XPTOBAR) RD_FIELD(XPTOOLS) RD_FIELD(WEXP) RD_FIELD(VIBCK) RD_FIELD(VIABAR)
     RD_FIELD(XPNav) RD_FIELD(IEMODE) RD_FIELD(XPFULLSCREEN) RD_FIELD(winchild) RD_FIELD(winchildSX) RD_FIELD(winchildSY)
     RD_FIELD(winchildNAME)
     // TooltipState
@@ -170,7 +170,7 @@ constexpr StateName kCoreNames[] = {
     RD_FIELD(NVTXTI) RD_FIELD(NVGTO) RD_FIELD(limitxtnv) RD_FIELD(NVTXTNAME) RD_FIELD(undrl)
     RD_FIELD(align) RD_GLOBAL(rdcstr) RD_GLOBAL(sharps) RD_GLOBAL(strscr)
     RD_GLOBAL(nlc) RD_FIELD(hr) RD_FIELD(mi) RD_FIELD(sc) RD_FIELD(am) RD_FIELD(jda) RD_FIELD(jmo)
-    RD_FIELD(loaddriver)
+    RD_FIELD(loaddriver) RD_FIELD(J19passchk)
     // The controller's own screens
     RD_FIELD(installani) RD_FIELD(again) RD_FIELD(relojmin) RD_FIELD(relojseg) RD_FIELD(relojhour)
     RD_FIELD(avoidc) RD_FIELD(J31menu) RD_FIELD(J31menu2) RD_FIELD(J31prevactive) RD_FIELD(J31bigger)

@@ -72,6 +72,7 @@ struct ControllerState : EditionPhase,
                          MineField,
                          CalculatorState,
                          WindowDescriptor,
+                         ServerDescriptorExtra,
                          ChildDialogFrame {
     Globals global;
 };

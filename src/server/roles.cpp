@@ -1,6 +1,9 @@
 #include "server/roles.h"
 
 #include "core/game.h"
+#include "server/geometry.h"
+#include "server/window_frame.h"
+#include "server/window_press.h"
 
 namespace rd {
 
@@ -17,8 +20,13 @@ constexpr TypedFieldRow kServerTypedFields[] = {
 
 // clang-format off
 const EditionRoles kServerRoles = {
+    .screen_w = 800, .screen_h = 600,
+    .install = {.built = false},
+    .boot = {.built = false},
+    .after_reset = J19PROGRAMS,
+    .frame_painter = J19WC,
+    .desktop_click = server_window_press,
     .typed_fields = kServerTypedFields,
-
 };
 // clang-format on
 

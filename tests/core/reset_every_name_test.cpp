@@ -115,6 +115,7 @@ constexpr Expected kAfterReset[] = {
     {.name = "XPNav",               .value = kKept},
     {.name = "IEMODE",              .value = kKept},
     {.name = "XPFULLSCREEN",        .value = "0"},
+    {.name = "XPTOOLS",             .value = kKept},
     {.name = "winchild",            .value = kKept},
     {.name = "winchildSX",          .value = kKept},
     {.name = "winchildSY",          .value = kKept},
@@ -307,6 +308,7 @@ constexpr Expected kAfterReset[] = {
     {.name = "jda",                 .value = kKept},
     {.name = "jmo",                 .value = kKept},
     {.name = "loaddriver",          .value = kKept},
+    {.name = "J19passchk",          .value = kKept},
     // The controller's own screens
     {.name = "installani",          .value = "0"},
     {.name = "again",               .value = "0"},

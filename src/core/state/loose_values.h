@@ -35,6 +35,7 @@ struct LooseValues {
     std::string mi, sc, am;   //   minute, second, "AM"/"PM"
     std::string jda, jmo;     //   weekday and month name
     std::string loaddriver;   // name the setup name lists give for a progress counter
+    int J19passchk = 0;       // J19strchk's result: 1 the password is strong enough
 };
 
 }  // namespace rd

@@ -24,6 +24,11 @@ struct WindowDescriptor {
     int XPFULLSCREEN = 0;     // 1 a full-screen window
 };
 
+// What only the server edition's descriptor table adds to the description.
+struct ServerDescriptorExtra {
+    int XPTOOLS = 0;          // 1 the quick-access toolbar, the title further right
+};
+
 // The child dialog last drawn inside a window (its origin lives in ChildDialog).
 struct ChildDialogFrame {
     int winchild = 0;         // kind: 1 card backs, 2 card-game options

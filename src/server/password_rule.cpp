@@ -1,0 +1,29 @@
+#include "server/password_rule.h"
+
+#include "core/game.h"
+#include "platform/utf8.h"
+
+namespace rd {
+
+namespace {
+
+constexpr int kShortestPassword = 7;
+
+bool upper_letter(char32_t c) { return c >= 'A' && c <= 'Z'; }
+bool lower_letter(char32_t c) { return c >= 'a' && c <= 'z'; }
+
+}  // namespace
+
+void J19strchk(Game& g, std::string_view text) {
+    bool upper = false, lower = false, other = false;
+    int length = 0;
+    for (size_t i = 0; i < text.size(); ++length) {
+        const char32_t c = next_code_point(text, i);
+        upper = upper || upper_letter(c);
+        lower = lower || lower_letter(c);
+        other = other || !(upper_letter(c) || lower_letter(c));
+    }
+    g.J19passchk = upper && lower && other && length >= kShortestPassword ? 1 : 0;
+}
+
+}  // namespace rd
