@@ -8,6 +8,10 @@
 
 namespace rd {
 
+// Built pictures of every edition together reach about 65 MB, and random play
+// restarts into other editions; a frame of the busiest scene uses far less.
+const size_t SpriteBank::kBudgetBytes = size_t{4} << 20;
+
 int wrap_frame(int frame, int count) {
     if (count <= 0) return 0;
     const int m = frame % count;

@@ -86,9 +86,8 @@ public:
     // and drawing calls hold theirs only while they run.
     void keep_within_budget();
 
-    // Built pictures of every edition together reach about 65 MB; a frame
-    // of the busiest scene uses a few MB of them.
-    static constexpr size_t kBudgetBytes = size_t{8} << 20;
+    // What the bank keeps unless told otherwise (set in sprites.cpp).
+    static const size_t kBudgetBytes;
     // Sizes remembered per frame for stretched copies.
     static constexpr size_t kStretchSizes = 8;
 
