@@ -403,6 +403,8 @@ void draw_frame(Game& g) {
     g.prompt.draw(c);
     c.reset_target();
     c.end_frame();
+    // Between frames no drawing call holds a picture, so the bank may drop some.
+    g.sprites.keep_within_budget();
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 namespace rd {
 
+// Built pictures of every edition together reach about 65 MB, and random play
+// restarts into other editions; a frame of the busiest scene uses far less.
+const size_t SpriteBank::kBudgetBytes = size_t{4} << 20;
+
 int wrap_frame(int frame, int count) {
     if (count <= 0) return 0;
     const int m = frame % count;
@@ -59,6 +63,12 @@ void SpriteBank::add(SpriteDef def) {
     e.stretched.resize(static_cast<size_t>(def.frames));
     std::string key = def.name;
     e.def = std::move(def);
+    if (auto old = sprites_.find(key); old != sprites_.end()) {
+        for (Kept& k : old->second.cache) drop(k);
+        for (Kept& k : old->second.turned) drop(k);
+        for (std::vector<Stretch>& sizes : old->second.stretched)
+            for (Stretch& st : sizes) drop(st.kept);
+    }
     // A sprite added again replaces the old one in its map node, so what the
     // remembered slots point at stays valid.
     sprites_.insert_or_assign(std::move(key), std::move(e));
@@ -89,49 +99,88 @@ const Bitmap* SpriteBank::frame(std::string_view name, int frame, FontTable& fon
     return f ? &f->pixels : nullptr;
 }
 
+namespace {
+
+size_t bytes_of(const SpriteFrame& f) {
+    return sizeof(SpriteFrame) + static_cast<size_t>(f.pixels.width()) * static_cast<size_t>(f.pixels.height()) * 4 +
+           f.runs.capacity() * sizeof(PixelRun) + f.row_start.capacity() * sizeof(uint32_t);
+}
+
+}  // namespace
+
+const SpriteFrame* SpriteBank::use(Kept& k) {
+    k.used = frames_;
+    return k.frame.get();
+}
+
+void SpriteBank::keep(Kept& k, SpriteFrame f) {
+    drop(k);
+    k.frame = std::make_unique<SpriteFrame>(std::move(f));
+    bytes_kept_ += bytes_of(*k.frame);
+}
+
+void SpriteBank::drop(Kept& k) {
+    if (!k.frame) return;
+    bytes_kept_ -= bytes_of(*k.frame);
+    k.frame.reset();
+}
+
 const SpriteFrame* SpriteBank::built(std::string_view name, int frame, FontTable& fonts, const SpriteDef*& def) {
     Entry* e = entry(name);
     def = nullptr;
     if (!e) return nullptr;
     def = &e->def;  // map nodes stay put, so painters may draw other sprites
     const int f = wrap_frame(frame, e->def.frames);
-    auto& slot = e->cache[static_cast<size_t>(f)];
-    if (!slot) {
+    Kept& slot = e->cache[static_cast<size_t>(f)];
+    if (!slot.frame) {
         Canvas c(*this, fonts, e->def.w, e->def.h);
         c.clear_transparent();
         if (e->def.paint) e->def.paint(c, f);
-        slot = std::make_unique<SpriteFrame>(classify_frame(std::move(c.screen())));
+        keep(slot, classify_frame(std::move(c.screen())));
     }
-    return slot.get();
+    return use(slot);
 }
 
 const SpriteFrame* SpriteBank::turned(std::string_view name, int frame, FontTable& fonts, const SpriteDef*& def) {
     const SpriteFrame* upright = built(name, frame, fonts, def);
     if (!upright) return nullptr;
-    auto& slot = entry(name)->turned[static_cast<size_t>(wrap_frame(frame, def->frames))];
-    if (!slot) {
+    Kept& slot = entry(name)->turned[static_cast<size_t>(wrap_frame(frame, def->frames))];
+    if (!slot.frame) {
         const Bitmap& src = upright->pixels;
         const int w = src.width(), h = src.height();
         Bitmap out(h, w);
         for (int y = 0; y < w; ++y)
             for (int x = 0; x < h; ++x) out.at(x, y) = src.at(w - 1 - y, x);
-        slot = std::make_unique<SpriteFrame>(classify_frame(std::move(out)));
+        keep(slot, classify_frame(std::move(out)));
     }
-    return slot.get();
+    return use(slot);
 }
 
 const SpriteFrame* SpriteBank::stretched(std::string_view name, int frame, int w, int h, FontTable& fonts) {
-    // Kept pictures stay small: the bank holds one per frame at most.
+    // Kept pictures stay small, a few sizes of a frame at most.
     constexpr int64_t kMostKept = 256 * 256;
     const SpriteDef* def = nullptr;
     const SpriteFrame* upright = built(name, frame, fonts, def);
     if (!upright || w <= 0 || h <= 0 || int64_t{w} * h > kMostKept) return nullptr;
-    Stretch& kept = entry(name)->stretched[static_cast<size_t>(wrap_frame(frame, def->frames))];
-    if (kept.w != w || kept.h != h) {
-        kept = {.w = w, .h = h, .frame = nullptr};
+    std::vector<Stretch>& sizes = entry(name)->stretched[static_cast<size_t>(wrap_frame(frame, def->frames))];
+    const auto at = std::find_if(sizes.begin(), sizes.end(), [&](const Stretch& s) { return s.w == w && s.h == h; });
+    if (at == sizes.end()) {
+        // A size first asked for is only remembered: one that changes every
+        // frame (a window being resized) is never worth stretching twice.
+        Stretch* slot = nullptr;
+        if (sizes.size() < kStretchSizes) {
+            slot = &sizes.emplace_back();
+        } else {
+            slot = &*std::min_element(sizes.begin(), sizes.end(),
+                                      [](const Stretch& a, const Stretch& b) { return a.kept.used < b.kept.used; });
+            drop(slot->kept);
+        }
+        slot->w = w;
+        slot->h = h;
+        use(slot->kept);
         return nullptr;
     }
-    if (!kept.frame) {
+    if (!at->kept.frame) {
         const Bitmap& src = upright->pixels;
         Bitmap out(w, h);
         for (int y = 0; y < h; ++y) {
@@ -139,9 +188,32 @@ const SpriteFrame* SpriteBank::stretched(std::string_view name, int frame, int w
             uint32_t* d = out.row(y);
             for (int x = 0; x < w; ++x) d[x] = s[stretched_source(x, src.width(), w)];
         }
-        kept.frame = std::make_unique<SpriteFrame>(classify_frame(std::move(out)));
+        keep(at->kept, classify_frame(std::move(out)));
     }
-    return kept.frame.get();
+    return use(at->kept);
+}
+
+void SpriteBank::keep_within_budget() {
+    const uint64_t this_frame = frames_++;
+    if (bytes_kept_ <= budget_) return;
+    // Dropped down to three quarters of the budget, so a scene that keeps
+    // showing new pictures does not sort the cache every frame.
+    const size_t goal = budget_ / 4 * 3;
+    std::vector<Kept*> droppable;
+    for (auto& [name, e] : sprites_) {
+        for (Kept& k : e.cache)
+            if (k.frame && k.used != this_frame) droppable.push_back(&k);
+        for (Kept& k : e.turned)
+            if (k.frame && k.used != this_frame) droppable.push_back(&k);
+        for (std::vector<Stretch>& sizes : e.stretched)
+            for (Stretch& s : sizes)
+                if (s.kept.frame && s.kept.used != this_frame) droppable.push_back(&s.kept);
+    }
+    std::sort(droppable.begin(), droppable.end(), [](const Kept* a, const Kept* b) { return a->used < b->used; });
+    for (Kept* k : droppable) {
+        if (bytes_kept_ <= goal) break;
+        drop(*k);
+    }
 }
 
 std::vector<std::string> SpriteBank::names() const {

@@ -1,6 +1,8 @@
 // The sprite bank: every picture of the game is a named sprite with a frame count,
 // a frame size and an origin, and each frame is painted by code on first use and
-// cached. A frame index beyond the count wraps (negative ones too).
+// cached. A frame index beyond the count wraps (negative ones too). What the
+// cache holds is bounded by a byte budget: between frames the pictures used
+// longest ago are dropped, to be painted again (the same pixels) when next shown.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -67,25 +69,52 @@ public:
     // column x becomes row w-1-x. Turned once, on first use, and kept.
     const SpriteFrame* turned(std::string_view name, int frame, class FontTable& fonts, const SpriteDef*& def);
     // The same frame stretched to w x h as Canvas::sprite_stretched shows it,
-    // for a picture stretched to one size frame after frame (the overlay's
-    // gear): made when the size is asked for the second time running, and kept
-    // while it stays. nullptr while the size changes, or for a size too big to
-    // keep; the caller then stretches the frame itself.
+    // for a picture stretched to the same sizes frame after frame (the
+    // overlay's gear, title bars and menu pieces of several widths): made when
+    // a size among the frame's last few asked for is asked again, and kept by
+    // its size. nullptr for a size first asked for, or too big to keep; the
+    // caller then stretches the frame itself.
     const SpriteFrame* stretched(std::string_view name, int frame, int w, int h, class FontTable& fonts);
     std::vector<std::string> names() const;  // sorted
 
+    // The bytes the bank's built pictures hold (upright, turned and stretched).
+    size_t bytes_kept() const { return bytes_kept_; }
+    void set_budget(size_t bytes) { budget_ = bytes; }
+    // Drops the pictures used longest ago while the bank holds more than its
+    // budget; those of the frame just drawn stay, however many. Called only
+    // between frames: every picture handed out before may be gone after it,
+    // and drawing calls hold theirs only while they run.
+    void keep_within_budget();
+
+    // What the bank keeps unless told otherwise (set in sprites.cpp).
+    static const size_t kBudgetBytes;
+    // Sizes remembered per frame for stretched copies.
+    static constexpr size_t kStretchSizes = 8;
+
 private:
-    struct Stretch {
-        int w = 0, h = 0;  // the size last asked for
+    // A built picture and the last frame that used it.
+    struct Kept {
         std::unique_ptr<SpriteFrame> frame;
+        uint64_t used = 0;
+    };
+    struct Stretch {
+        int w = 0, h = 0;
+        Kept kept;  // empty while the size has been asked for once
     };
     struct Entry {
         SpriteDef def;
-        std::vector<std::unique_ptr<SpriteFrame>> cache;
-        std::vector<std::unique_ptr<SpriteFrame>> turned;  // made by turned(), per frame
-        std::vector<Stretch> stretched;                    // made by stretched(), per frame
+        std::vector<Kept> cache;
+        std::vector<Kept> turned;                    // made by turned(), per frame
+        std::vector<std::vector<Stretch>> stretched;  // made by stretched(), per frame, by size
     };
     Entry* entry(std::string_view name);
+    const SpriteFrame* use(Kept& k);
+    void keep(Kept& k, SpriteFrame f);
+    void drop(Kept& k);
+
+    size_t bytes_kept_ = 0;
+    size_t budget_ = kBudgetBytes;
+    uint64_t frames_ = 1;  // counts keep_within_budget(), the bank's idea of a frame
 
     // Looked up by string_view on every draw, so the map takes views without copying.
     struct NameHash {

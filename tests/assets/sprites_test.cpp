@@ -176,5 +176,30 @@ TEST_F(AssetsSprites, PointerHotSpotLiesOnEveryShapeAndAtTheArrowsTip) {
             }
 }
 
+// Every picture of the game, upright and turned, dropped from the cache for its
+// budget and painted again, shows the same pixels: painters depend on nothing
+// but their frame.
+TEST_F(AssetsSprites, EveryPictureDroppedAndPaintedAgainShowsTheSamePixels) {
+    const auto every_picture = [&] {
+        std::vector<Bitmap> out;
+        for (const std::string& name : bank.names()) {
+            const SpriteDef* def = nullptr;
+            for (int f = 0; f < bank.find(name)->frames; ++f) {
+                out.push_back(bank.built(name, f, fonts, def)->pixels);
+                out.push_back(bank.turned(name, f, fonts, def)->pixels);
+            }
+        }
+        return out;
+    };
+    const std::vector<Bitmap> first = every_picture();
+    bank.set_budget(0);
+    bank.keep_within_budget();
+    bank.keep_within_budget();
+    ASSERT_EQ(bank.bytes_kept(), 0U);
+    const std::vector<Bitmap> again = every_picture();
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_TRUE(same_pixels(again[i], first[i])) << "picture " << i;
+}
+
 }  // namespace
 }  // namespace rd
