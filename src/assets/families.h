@@ -50,6 +50,9 @@ void register_nt4_web_server_sprites(SpriteBank& bank);              // JNT4miis
 void register_nt4_help_sprites(SpriteBank& bank);                    // JNT4wscr1, JNT4shutdownhelp1, JNT4shtdwnh1-3, JNT4dot1, JNT4helpt1, JNT4onlineb1
 void register_nt4_logon_sprites(SpriteBank& bank);                   // JNT4log1, JNT4logon1, JNT4logicon1, JNT4loghelp1, JNT4shutdown1
 
+// The 2000 edition (w2k/).
+void register_w2k_title_bar_sprites(SpriteBank& bank);               // J2000ntwbar1
+
 // The XP edition (xp/).
 void register_xp_desktop_sprites(SpriteBank& bank);                  // JXPdesktop1, JXPrecycle1, JXPtaskbar1, JXPstart1
 void register_xp_window_frame_sprites(SpriteBank& bank);             // JXPwindow_bar1, JXPwindow_barbody1, JXPwindow_border1, JXPwindow_bottom1, JXPwindow_button1, JXPwindow_body1

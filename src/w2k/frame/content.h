@@ -1,0 +1,14 @@
+// The client areas of the 2000 windows, drawn inside their frames: the setup
+// window's pages, the small box's error or wait text and the network wizard's
+// pages. Their painters advance their windows' clocks as they draw.
+#pragma once
+
+namespace rd {
+
+struct Game;
+
+// Draws the client area of window w. No window shows anything inside its
+// frame yet: its face stands bare.
+void J2KCON(Game& g, int w);
+
+}  // namespace rd
