@@ -52,6 +52,7 @@ void register_nt4_logon_sprites(SpriteBank& bank);                   // JNT4log1
 
 // The 2000 edition (w2k/).
 void register_w2k_title_bar_sprites(SpriteBank& bank);               // J2000ntwbar1
+void register_w2k_wizard_sprites(SpriteBank& bank);                  // J2000stickers1, J2000logo1, J2000pleasew1, J2000installingicon1
 
 // The XP edition (xp/).
 void register_xp_desktop_sprites(SpriteBank& bank);                  // JXPdesktop1, JXPrecycle1, JXPtaskbar1, JXPstart1
