@@ -86,7 +86,7 @@ void register_classic_notice_sprites(SpriteBank& bank);              // J95notic
 void register_classic_gradient_title_bar_sprites(SpriteBank& bank);  // J2000titlebar1
 void register_classic_progress_track_sprites(SpriteBank& bank);      // J2000bar1
 void register_classic_drop_button_sprites(SpriteBank& bank);         // J2000ddbutton1
-void register_classic_stop_sign_sprites(SpriteBank& bank);           // J2000devices1
+void register_classic_stop_sign_sprites(SpriteBank& bank);           // J2000devices1 (2000's page pictures and the stop sign)
 
 // Pictures editions of several looks draw: the window swatches (swatches/),
 // the maximised clock (clock/), menu marks (menus/), cards (cards/), mines
