@@ -53,6 +53,8 @@ void register_nt4_logon_sprites(SpriteBank& bank);                   // JNT4log1
 // The 2000 edition (w2k/).
 void register_w2k_title_bar_sprites(SpriteBank& bank);               // J2000ntwbar1
 void register_w2k_wizard_sprites(SpriteBank& bank);                  // J2000stickers1, J2000logo1, J2000pleasew1, J2000installingicon1
+void register_w2k_wait_box_sprites(SpriteBank& bank);                // J2000logon1, J2000lb1
+void register_w2k_date_sprites(SpriteBank& bank);                    // J2000dyt1, J2000tz1
 
 // The XP edition (xp/).
 void register_xp_desktop_sprites(SpriteBank& bank);                  // JXPdesktop1, JXPrecycle1, JXPtaskbar1, JXPstart1
