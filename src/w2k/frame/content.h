@@ -7,8 +7,9 @@ namespace rd {
 
 struct Game;
 
-// Draws the client area of window w. No window shows anything inside its
-// frame yet: its face stands bare.
+// Draws the client area of the window in `window` (set by the frame; w is
+// not read). Only the wait box shows anything inside its frame yet; the other
+// windows' faces stand bare.
 void J2KCON(Game& g, int w);
 
 }  // namespace rd
