@@ -63,6 +63,12 @@ void register_vista_widget_sprites(SpriteBank& bank);                // JVIselbc
 void register_server_frame_sprites(SpriteBank& bank);                // J19button1, J19window_baricon1, J19sep1, J19mw1
 void register_server_tool_face_sprites(SpriteBank& bank);            // J19we1, J19pw1, J19tsk1, J19ise1, J19ise2, J19adt1, J19cp1, J19rm1, J19multip1, J19multip2, J19ev1
 
+// The 2000 edition (w2k/).
+void register_w2k_title_bar_sprites(SpriteBank& bank);               // J2000ntwbar1
+void register_w2k_wizard_sprites(SpriteBank& bank);                  // J2000stickers1, J2000logo1, J2000pleasew1, J2000installingicon1
+void register_w2k_wait_box_sprites(SpriteBank& bank);                // J2000logon1, J2000lb1
+void register_w2k_date_sprites(SpriteBank& bank);                    // J2000dyt1, J2000tz1
+
 // The XP edition (xp/).
 void register_xp_desktop_sprites(SpriteBank& bank);                  // JXPdesktop1, JXPrecycle1, JXPtaskbar1, JXPstart1
 void register_xp_window_frame_sprites(SpriteBank& bank);             // JXPwindow_bar1, JXPwindow_barbody1, JXPwindow_border1, JXPwindow_bottom1, JXPwindow_button1, JXPwindow_body1
@@ -95,7 +101,7 @@ void register_classic_notice_sprites(SpriteBank& bank);              // J95notic
 void register_classic_gradient_title_bar_sprites(SpriteBank& bank);  // J2000titlebar1
 void register_classic_progress_track_sprites(SpriteBank& bank);      // J2000bar1
 void register_classic_drop_button_sprites(SpriteBank& bank);         // J2000ddbutton1
-void register_classic_stop_sign_sprites(SpriteBank& bank);           // J2000devices1
+void register_classic_stop_sign_sprites(SpriteBank& bank);           // J2000devices1 (2000's page pictures and the stop sign)
 
 // Pictures editions of several looks draw: the window swatches (swatches/),
 // the maximised clock (clock/), menu marks (menus/), cards (cards/), mines

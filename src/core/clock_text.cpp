@@ -22,6 +22,8 @@ int twelve_hour(int hour) { return morning(hour) ? hour : hour > 12 ? hour - 12 
 
 }  // namespace
 
+const char* month_name(int month) { return month >= 1 && month <= 12 ? kMonths[static_cast<size_t>(month - 1)] : ""; }
+
 void gethora(Game& g) {
     const DateTime t = g.clock.now();
     g.am = morning(t.hour) ? "AM" : "PM";
@@ -29,7 +31,7 @@ void gethora(Game& g) {
     g.mi = two_digits(t.minute);
     g.sc = two_digits(t.second);
     g.jda = (t.weekday >= 0 && t.weekday < 7) ? kWeekdays[static_cast<size_t>(t.weekday)] : "";
-    g.jmo = (t.month >= 1 && t.month <= 12) ? kMonths[static_cast<size_t>(t.month - 1)] : "";
+    g.jmo = month_name(t.month);
 }
 
 int hour_hand_position(int hour, int minute) {

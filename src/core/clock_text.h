@@ -12,6 +12,8 @@ struct DateTime;
 // midnight, 12 at noon), mi and sc as two-digit texts, am "AM"/"PM", jda the
 // weekday name and jmo the month name.
 void gethora(Game& g);
+// "January" for month 1 to "December" for 12; "" for any other number.
+const char* month_name(int month);
 
 // The hour hand's position in minute steps of the dial (0..59): five steps
 // an hour, plus one for every 12 minutes begun past the 12th.

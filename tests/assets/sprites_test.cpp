@@ -84,6 +84,7 @@ TEST_F(AssetsSprites, FramesOfControlsAndMarksAllDiffer) {
     const std::vector<std::string> kDistinct = {
         "J95bbar1",     "J95chkbox1",      "J95chkbox2", "J95ddbutton1", "J95ddbutton2",
         "J95ddbutton3", "J95dialogtitle1", "JXPMMI1",    std::string(kPointerSprite),
+        "J2000titlebar1", "J2000ntwbar1", "J2000stickers1", "J2000logo1", "J2000installingicon1", "J2000bar1", "J2000devices1", "J2000lb1",
     };
     for (const std::string& name : kDistinct) {
         ASSERT_TRUE(bank.has(name)) << name;

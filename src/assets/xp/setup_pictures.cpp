@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "assets/families.h"
+#include "assets/flag/waving_flag.h"
 #include "assets/pixel_art.h"
 
 namespace rd {
@@ -18,30 +19,9 @@ using namespace art;
 
 constexpr int kScreenW = 480, kScreenH = 360;
 
-// The flag: four panes, red, green, blue and yellow, each row bent by a wave
-// so the flag flutters to the right; small black gaps part the panes.
-void paint_flag(Canvas& c, int w, int h) {
-    constexpr int kPanes[2][2] = {{make_colour(240, 80, 30), make_colour(110, 190, 40)},
-                                  {make_colour(30, 120, 235), make_colour(255, 190, 20)}};
-    const int half_w = w / 2, half_h = h / 2, gap = w > 30 ? 2 : 1;
-    for (int x = 0; x < w; ++x) {
-        const int wave = static_cast<int>(std::lround(std::sin(x * 3.14159 / w) * h / 10.0));
-        for (int y = 0; y < h; ++y) {
-            const int side = x < half_w ? 0 : 1;
-            const int part = y < half_h ? 0 : 1;
-            if (x >= half_w - gap / 2 && x < half_w + (gap + 1) / 2) continue;
-            if (y >= half_h - gap / 2 && y < half_h + (gap + 1) / 2) continue;
-            // The panes lean: the left ones a little lower at their left edge.
-            const int yy = y - wave + (half_w - x) / 8;
-            if (yy < 0 || yy >= h) continue;
-            box(c, x, yy, 1, 1, kPanes[part][side]);
-        }
-    }
-}
-
 void paint_logo(Canvas& c, int frame) {
-    if (frame == 0) paint_flag(c, 44, 40);
-    else paint_flag(c, 22, 20);
+    if (frame == 0) waving_flag(c, 0, 0, 44, 40);
+    else waving_flag(c, 0, 0, 22, 20);
 }
 
 // The backdrop: a navy band along the top with a light rim under it, the

@@ -27,6 +27,10 @@ struct CaptionPlaces {
     int top;
 };
 
+// Where NT 4.0 and 2000 put them, each 16 wide.
+inline constexpr CaptionPlaces kNtCaptionPlaces = {.close = 21, .maximise = 39, .minimise = 55, .help = 73, .top = 5};
+inline constexpr int kNtCaptionButtonW = 16;
+
 struct ClassicFrame {
     // Whether window w is drawn as its content alone, whatever W31MZ holds.
     bool (*splash)(const Game& g, int w);

@@ -27,8 +27,7 @@ constexpr ClassicFrame kFrameNt4 = {
     .restore             = {.shown = 4, .pressed = 11, .greyed = 6},
     .minimise            = {.shown = 5, .pressed = 12, .greyed = 7},
     .help                = {.shown = 2, .pressed = 9,  .greyed = -1},
-    .places              = {.close = kCloseFromRightNt4, .maximise = kMaximiseFromRightNt4,
-                            .minimise = kMinimiseFromRightNt4, .help = kHelpFromRightNt4, .top = kCaptionButtonTopNt4},
+    .places              = kNtCaptionPlaces,
     // The caption buttons' pictures are 14 high.
     .shows_press         = true,
     .button_w            = kCaptionButtonWNt4,

@@ -6,6 +6,8 @@
 #pragma once
 #include <string_view>
 
+#include "family/classic/window_frame.h"
+
 namespace rd {
 
 struct Game;
@@ -25,12 +27,13 @@ void JNT4WCI(Game& g, int kind, int x, int y, int w, int h, std::string_view tit
 bool in_splash_state_nt4(const Game& g, int w);
 
 // Where the caption buttons lie, from the window's right edge R = PX + SX,
-// all at PY + 5, each 16 wide.
-inline constexpr int kCloseFromRightNt4 = 21;
-inline constexpr int kMaximiseFromRightNt4 = 39;
-inline constexpr int kMinimiseFromRightNt4 = 55;
-inline constexpr int kHelpFromRightNt4 = 73;  // with a minimise or maximise box; else at the maximise place
-inline constexpr int kCaptionButtonTopNt4 = 5;
-inline constexpr int kCaptionButtonWNt4 = 16;
+// all at PY + 5, each 16 wide; help lies at the maximise place when the
+// window has neither a minimise nor a maximise box.
+inline constexpr int kCloseFromRightNt4 = kNtCaptionPlaces.close;
+inline constexpr int kMaximiseFromRightNt4 = kNtCaptionPlaces.maximise;
+inline constexpr int kMinimiseFromRightNt4 = kNtCaptionPlaces.minimise;
+inline constexpr int kHelpFromRightNt4 = kNtCaptionPlaces.help;
+inline constexpr int kCaptionButtonTopNt4 = kNtCaptionPlaces.top;
+inline constexpr int kCaptionButtonWNt4 = kNtCaptionButtonW;
 
 }  // namespace rd

@@ -1,0 +1,15 @@
+// The client areas of the 2000 windows, drawn inside their frames: the setup
+// window's pages, the small box's error or wait text and the network wizard's
+// pages. Their painters advance their windows' clocks as they draw.
+#pragma once
+
+namespace rd {
+
+struct Game;
+
+// Draws the client area of the window in `window` (set by the frame; w is
+// not read). Only the wait box shows anything inside its frame yet; the other
+// windows' faces stand bare.
+void J2KCON(Game& g, int w);
+
+}  // namespace rd
