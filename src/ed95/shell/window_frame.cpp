@@ -23,13 +23,9 @@ constexpr ClassicFrame kFrame95 = {
     .menu_bar            = J95WM,
     .contents            = J95CON,
     .child_contents      = J95CONC,
-    // J95bbar1 has no held-down pictures: a press shows nothing.
+    // 95 shows no held look: a press shows nothing.
     .caption_buttons     = "J95bbar1",
-    .close               = {.shown = 1, .pressed = 1, .greyed = 0},
-    .maximise            = {.shown = 3, .pressed = 3, .greyed = 6},
-    .restore             = {.shown = 4, .pressed = 4, .greyed = 6},
-    .minimise            = {.shown = 5, .pressed = 5, .greyed = 7},
-    .help                = {.shown = 2, .pressed = 2, .greyed = -1},
+    .buttons             = kBar1Unheld,
     .places              = {.close = kCloseFromRight, .maximise = kMaximiseFromRight, .minimise = kMinimiseFromRight,
                             .help = kHelpFromRight, .top = kCaptionButtonTop},
     .shows_press         = false,

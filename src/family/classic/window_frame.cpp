@@ -33,12 +33,12 @@ void caption_buttons(Game& g, const ClassicFrame& f, int w) {
     const CaptionPlaces& at = f.places;
     const int right = g.W31PX[w] + g.W31SX[w];
     const int y = g.W31PY[w] + at.top;
-    caption_button(g, f, f.close, close_state(g.XPBUTTONCLOSE), right - at.close, y);
-    caption_button(g, f, g.W31MX[w] == 1 ? f.restore : f.maximise, box_state(g.XPBUTTONMAX), right - at.maximise, y);
-    caption_button(g, f, f.minimise, box_state(g.XPBUTTONMIN), right - at.minimise, y);
+    caption_button(g, f, f.buttons.close, close_state(g.XPBUTTONCLOSE), right - at.close, y);
+    caption_button(g, f, g.W31MX[w] == 1 ? f.buttons.restore : f.buttons.maximise, box_state(g.XPBUTTONMAX), right - at.maximise, y);
+    caption_button(g, f, f.buttons.minimise, box_state(g.XPBUTTONMIN), right - at.minimise, y);
     if (g.XPBUTTONHELP == 1) {
         const bool alone = g.XPBUTTONMAX == 0 && g.XPBUTTONMIN == 0;
-        caption_button(g, f, f.help, Shown::Shown, right - (alone ? at.maximise : at.help), y);
+        caption_button(g, f, f.buttons.help, Shown::Shown, right - (alone ? at.maximise : at.help), y);
     }
 }
 
@@ -83,7 +83,7 @@ void classic_child_frame(Game& g, int kind, int x, int y, int w, int h, std::str
     frame_and_face(g, *f.child_look, x, y, w, h);
     title_bar(g.cv, *f.child_look, x, y, w, title, true, false);
     if (f.child_close_always || g.XPBUTTONCLOSE == 1)
-        caption_button(g, f, f.close, Shown::Shown, x + w - f.places.close, y + f.places.top);
+        caption_button(g, f, f.buttons.close, Shown::Shown, x + w - f.places.close, y + f.places.top);
     if (f.child_contents) f.child_contents(g, kind);
 }
 

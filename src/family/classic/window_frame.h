@@ -19,6 +19,30 @@ struct CaptionFrames {
     int shown, pressed, greyed;
 };
 
+// The five buttons' pictures in one caption-button sprite.
+struct CaptionButtonFrames {
+    CaptionFrames close, maximise, restore, minimise, help;
+};
+
+// J95bbar1's frames: its buttons shown, held down (8 to 12) and greyed. 95
+// and 2000 show no held look, so a held button keeps its shown picture.
+// clang-format off
+inline constexpr CaptionButtonFrames kBar1Held = {
+    .close    = {.shown = 1, .pressed = 8,  .greyed = 0},
+    .maximise = {.shown = 3, .pressed = 10, .greyed = 6},
+    .restore  = {.shown = 4, .pressed = 11, .greyed = 6},
+    .minimise = {.shown = 5, .pressed = 12, .greyed = 7},
+    .help     = {.shown = 2, .pressed = 9,  .greyed = -1},
+};
+inline constexpr CaptionButtonFrames kBar1Unheld = {
+    .close    = {.shown = 1, .pressed = 1, .greyed = 0},
+    .maximise = {.shown = 3, .pressed = 3, .greyed = 6},
+    .restore  = {.shown = 4, .pressed = 4, .greyed = 6},
+    .minimise = {.shown = 5, .pressed = 5, .greyed = 7},
+    .help     = {.shown = 2, .pressed = 2, .greyed = -1},
+};
+// clang-format on
+
 // Where the caption buttons lie, from the window's right edge, all `top` below
 // its top; help takes the maximise place when the window has neither a
 // minimise nor a maximise box.
@@ -45,7 +69,7 @@ struct ClassicFrame {
     void (*child_contents)(Game& g, int kind);
 
     std::string_view caption_buttons;
-    CaptionFrames close, maximise, restore, minimise, help;
+    CaptionButtonFrames buttons;
     CaptionPlaces places;
     // The box a held button answers in, when the edition shows it pressed.
     bool shows_press;

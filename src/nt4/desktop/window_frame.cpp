@@ -22,11 +22,7 @@ constexpr ClassicFrame kFrameNt4 = {
     // A child dialog's contents are drawn by its owner's painter.
     .child_contents      = nullptr,
     .caption_buttons     = "J95bbar1",
-    .close               = {.shown = 1, .pressed = 8,  .greyed = 0},
-    .maximise            = {.shown = 3, .pressed = 10, .greyed = 6},
-    .restore             = {.shown = 4, .pressed = 11, .greyed = 6},
-    .minimise            = {.shown = 5, .pressed = 12, .greyed = 7},
-    .help                = {.shown = 2, .pressed = 9,  .greyed = -1},
+    .buttons             = kBar1Held,
     .places              = kNtCaptionPlaces,
     // The caption buttons' pictures are 14 high.
     .shows_press         = true,

@@ -36,12 +36,7 @@ constexpr ClassicFrame kFrame2000 = {
     .contents            = J2KCON,
     .child_contents      = nullptr,
     .caption_buttons     = "J95bbar1",
-    // No pressed looks: a held button keeps its shown picture.
-    .close               = {.shown = 1, .pressed = 1, .greyed = 0},
-    .maximise            = {.shown = 3, .pressed = 3, .greyed = 6},
-    .restore             = {.shown = 4, .pressed = 4, .greyed = 6},
-    .minimise            = {.shown = 5, .pressed = 5, .greyed = 7},
-    .help                = {.shown = 2, .pressed = 2, .greyed = -1},
+    .buttons             = kBar1Unheld,
     .places              = kNtCaptionPlaces,
     .shows_press         = false,
     .button_w            = kNtCaptionButtonW,
