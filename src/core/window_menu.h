@@ -32,7 +32,7 @@ inline constexpr int kCommandRestoreMaximised = 1004;
 bool run_window_menu_command(Game& g, int n, WindowCloser stand_in);
 
 // The rows of the classic window menu (table 1000, selector 1), taskbar menu
-// (selector 2) and the desktop's second menu (selector 3).
+// (selector 2) and the desktop's second menu (selector 3), which XP shows too.
 // clang-format off
 // The Restore, Minimize and Maximize rows are set for the window's state when
 // the rows are built (window_menu_state).

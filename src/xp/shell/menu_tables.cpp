@@ -120,17 +120,6 @@ constexpr MenuRow kTaskbarMenu[] = {  // 1000, 2
     {.text = "Lock the Taskbar",          .icon = kMark},
     {.text = "Properties"},
 };
-constexpr MenuRow kDesktopMenu[] = {  // 1000, 3
-    {.text = "Arrange Icons By", .shortcut = kCascade},
-    {.text = "Refresh"},
-    {.text = "-"},
-    {.text = "Paste",            .enabled = kGreyed},
-    {.text = "Paste Shortcut",   .enabled = kGreyed},
-    {.text = "-"},
-    {.text = "New",              .shortcut = kCascade},
-    {.text = "-"},
-    {.text = "Properties"},
-};
 constexpr MenuRow kProgramsMenu[] = {  // 1001, 1
     {.text = "Set Program Access and Defaults", .icon = 43},
     {.text = "Windows Catalog",                 .icon = 44},
@@ -223,7 +212,7 @@ constexpr MenuTable kTables[] = {
     {.table = 11,   .selector = 2, .rows = kCardHelp},
     {.table = kWindowMenuTable, .selector = kWindowMenuSelector,  .rows = kWindowMenu},
     {.table = kWindowMenuTable, .selector = kTaskbarMenuSelector, .rows = kTaskbarMenu},
-    {.table = kWindowMenuTable, .selector = kDesktopMenuSelector, .rows = kDesktopMenu},
+    {.table = kWindowMenuTable, .selector = kDesktopMenuSelector, .rows = kClassicDesktopMenuRows},
     {.table = 1001, .selector = 1, .rows = kProgramsMenu},
     {.table = 1001, .selector = 2, .rows = kAccessories},
     {.table = 1001, .selector = 3, .rows = kGames},
