@@ -26,7 +26,21 @@ constexpr WindowMenuCommand kWindowMenuCommands[] = {
 };
 // clang-format on
 
+// clang-format off
+constexpr MenuTable kClassicWindowMenuTables[] = {
+    {.table = kWindowMenuTable, .selector = kWindowMenuSelector,  .rows = kClassicWindowMenuRows},
+    {.table = kWindowMenuTable, .selector = kTaskbarMenuSelector, .rows = kClassicTaskbarMenuRows},
+    {.table = kWindowMenuTable, .selector = kDesktopMenuSelector, .rows = kClassicDesktopMenuRows},
+};
+// clang-format on
+
 }  // namespace
+
+bool fill_classic_window_menus(Game& g, int table, int selector) {
+    if (!fill_menu_rows(g, kClassicWindowMenuTables, table, selector)) return false;
+    if (table == kWindowMenuTable && selector == kWindowMenuSelector) window_menu_state(g);
+    return true;
+}
 
 bool run_window_menu_command(Game& g, int n, WindowCloser stand_in) {
     const auto it = std::find_if(std::begin(kWindowMenuCommands), std::end(kWindowMenuCommands),

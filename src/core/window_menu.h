@@ -67,4 +67,9 @@ inline constexpr MenuRow kClassicDesktopMenuRows[] = {
 };
 // clang-format on
 
+// Fills the MenuItemTable with the classic window menu (for the window in
+// JXPMWin as it is now), taskbar menu or desktop menu when (table, selector)
+// names one of them; false, with the rows reset, for any other pair.
+bool fill_classic_window_menus(Game& g, int table, int selector);
+
 }  // namespace rd

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/caption_press.h"
 #include "core/game.h"
 
 namespace rd {
@@ -35,6 +36,16 @@ bool activate_or_drag(Game& g, WindowHit on_window, WindowHit on_drag_strip) {
         }
     }
     return false;
+}
+
+void settle_window_press(Game& g, WindowHit on_window, WindowHit on_drag_strip) {
+    if (g.JXPIGNORE == kCaptionPressTaken) {
+        g.JXPIGNORE = 0;
+        return;
+    }
+    g.JXPIGNORE = 0;
+    if (activate_or_drag(g, on_window, on_drag_strip)) g.JXPIGNORE = 1;
+    else g.JXPWactive = -1;
 }
 
 void press_title_icon(Game& g, int w, int menu) {

@@ -18,6 +18,12 @@ using WindowHit = bool (*)(const Game& g, int w);
 // window as it was.
 bool activate_or_drag(Game& g, WindowHit on_window, WindowHit on_drag_strip);
 
+// The dispatchers' activation stage: a press an earlier stage took
+// (JXPIGNORE 2) reaches no window and frees JXPIGNORE; any other is settled
+// by activate_or_drag, JXPIGNORE becoming 1 inside a window, and a press in
+// no window leaves none active.
+void settle_window_press(Game& g, WindowHit on_window, WindowHit on_drag_strip);
+
 // A press on window w's title-bar icon: opens the window menu `menu` below
 // the icon (marking the press in `tick`, so the same press does not close
 // it), or closes it when it is open.

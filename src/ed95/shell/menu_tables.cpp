@@ -175,9 +175,6 @@ constexpr MenuTable kMenuTables[] = {
     {.table = 1,    .selector = 1,  .rows = kFileMenu},
     {.table = 11,   .selector = 1,  .rows = kGameMenu},
     {.table = 11,   .selector = 2,  .rows = kCardHelpMenu},
-    {.table = kWindowMenuTable, .selector = kWindowMenuSelector,  .rows = kClassicWindowMenuRows},
-    {.table = kWindowMenuTable, .selector = kTaskbarMenuSelector, .rows = kClassicTaskbarMenuRows},
-    {.table = kWindowMenuTable, .selector = kDesktopMenuSelector, .rows = kClassicDesktopMenuRows},
     {.table = 1001, .selector = 1,  .rows = kProgramsMenu},
     {.table = 1001, .selector = 2,  .rows = kAccessoriesMenu},
     {.table = 1001, .selector = 12, .rows = kGamesMenu},
@@ -197,8 +194,7 @@ static_assert(fits_the_row_table(kMenuTables));
 }  // namespace
 
 void J95MD(Game& g, int table, int selector) {
-    if (!fill_menu_rows(g, kMenuTables, table, selector)) return;
-    if (table == kWindowMenuTable && selector == kWindowMenuSelector) window_menu_state(g);
+    if (!fill_classic_window_menus(g, table, selector)) fill_menu_rows(g, kMenuTables, table, selector);
 }
 
 }  // namespace rd

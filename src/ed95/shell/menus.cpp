@@ -4,16 +4,13 @@
 
 #include "core/game.h"
 #include "core/hit_test.h"
-#include "family/classic/classic.h"
-#include "family/classic/widgets.h"
+#include "family/classic/window_menus.h"
 #include "ed95/shell/command_bank.h"
 #include "ed95/shell/menu_tables.h"
 
 namespace rd {
 
 namespace {
-
-using namespace look95;
 
 // clang-format off
 constexpr MenuPlace kMenuPlaces[] = {
@@ -27,8 +24,8 @@ constexpr MenuPlace kMenuPlaces[] = {
     {.id = 8,    .rows = 3,  .anchor = MenuAnchor::ActiveWindow, .x = 39,  .y = 34,  .width = 90,  .selector = 2,  .table = 11},
     {.id = 9,    .rows = 6,  .anchor = MenuAnchor::Screen,       .x = 20,  .y = 45,  .width = 100, .selector = 1,  .table = 0},
     {.id = 999,  .rows = 9,  .anchor = MenuAnchor::AskedFor,     .x = 0,   .y = 0,   .width = 105, .selector = 3,  .table = 1000},
-    {.id = 1000, .rows = 7,  .anchor = MenuAnchor::AskedFor,     .x = 0,   .y = 0,   .width = 125, .selector = 1,  .table = 1000},
-    {.id = 1001, .rows = 7,  .anchor = MenuAnchor::AskedFor,     .x = 0,   .y = 0,   .width = 125, .selector = 2,  .table = 1000},
+    kWindowMenuPlace95,
+    kTaskbarMenuPlace95,
     {.id = 1002, .rows = 9,  .anchor = MenuAnchor::Screen,       .x = 149, .y = 70,  .width = 175, .selector = 1,  .table = 1001},
     {.id = 900,  .rows = 11, .anchor = MenuAnchor::Screen,       .x = 321, .y = 70,  .width = 125, .selector = 2,  .table = 1001},
     {.id = 901,  .rows = 4,  .anchor = MenuAnchor::Screen,       .x = 236, .y = 70,  .width = 88,  .selector = 12, .table = 1001},
@@ -44,37 +41,7 @@ constexpr MenuPlace kMenuPlaces[] = {
 // clang-format on
 static_assert(std::size(kMenuPlaces) == 23);
 
-// Rows of 17 px from 3 px below the top, separators of 4; a row answers the
-// pointer 8 px above where it is drawn. Greyed rows are embossed.
 // clang-format off
-constexpr MenuStyle kMenuStyle95 = {
-    .first_row           = 3,
-    .text_row            = 17,
-    .separator_row       = 4,
-    .padding             = 5,
-    .hit_top             = -kMenuDrop,
-    .hit_bottom          = -kMenuDrop,
-    .frame               = frame_bevel,
-    .font                = "sans7",
-    .glyphs              = "JXPMMI1",
-    .arrow_glyph         = 0,
-    .mark_glyph          = 2,
-    .icons               = "J95window_baricon1",
-    .highlight_colour    = kSelectionBlue,
-    .highlight           = {.x1 = 3, .y1 = 0, .x2 = -4, .y2 = 16},
-    .text_colour         = kBlack,
-    .lit_text_colour     = kWhite,
-    .greyed_colour       = kGrey,
-    .lit_greyed_colour   = kWhite,
-    .greyed_shadow       = kWhite,
-    .text                = {.x = 23, .y = 3},
-    .icon                = {.x = 4,  .y = 1},
-    .mark                = {.x = 4,  .y = 2},
-    .arrow_from_right    = {.x = 12, .y = 1},
-    .shortcut_from_right = {.x = 40, .y = 3},
-    .separator_lines     = {{.dy = 1, .colour = kWhite}, {.dy = 0, .colour = kGrey}},
-};
-
 constexpr MenuSet kMenus95 = {
     .style       = &kMenuStyle95,
     .places      = kMenuPlaces,

@@ -1,8 +1,12 @@
 #include "vista/shell/roles.h"
 
 #include "core/game.h"
+#include "family/classic/window_menus.h"
+#include "vista/shell/desktop_click.h"
+#include "vista/shell/fixed_screen_click.h"
 #include "vista/shell/geometry.h"
 #include "vista/shell/lifecycle.h"
+#include "vista/shell/start_menu.h"
 #include "vista/shell/taskbar_button.h"
 
 namespace rd {
@@ -19,6 +23,12 @@ constexpr TypedFieldRow kVistaTypedFields[] = {
 };
 // clang-format on
 
+// The Start rows and first-run pages, then the Start button.
+void press_fixed_screens(Game& g) {
+    JVIOLDCLICK(g);
+    press_start_button_vista(g);
+}
+
 }  // namespace
 
 // clang-format off
@@ -26,8 +36,15 @@ const EditionRoles kVistaRoles = {
     .default_geometry = JVIPROGRAMS,
     .taskbar_button   = JVIDRWBAR1,
     .taskbar          = kTaskbarVista,
+    .paint_start_menu = paint_start_menu_vista,
+    .menu_placement   = draw_window_menus_95,
     .tooltip          = true,
     .window_closer    = JVIPROGCLOSER,
+    .busy_from_painters = true,
+    .fixed_click      = press_fixed_screens,
+    .desktop_click    = JVIGLOBALCLK,
+    .desktop_click_first = true,
+    .right_click      = press_right_vista,
     .typed_fields     = kVistaTypedFields,
     .sounds           = {{"snd_J7start", "snd_J7turnoff", nullptr, nullptr, nullptr}},
 };

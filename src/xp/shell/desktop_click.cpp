@@ -144,17 +144,6 @@ void taskbar_band(Game& g) {
     g.JXPIGNORE = kTaken;
 }
 
-// Step 3. A press in no window leaves none active.
-void activate_and_drag(Game& g) {
-    if (g.JXPIGNORE == kTaken) {
-        g.JXPIGNORE = 0;
-        return;
-    }
-    g.JXPIGNORE = 0;
-    if (activate_or_drag(g, on_body, on_drag_strip)) g.JXPIGNORE = kInsideWindow;
-    else g.JXPWactive = -1;
-}
-
 void hand_over(Game& g, std::span<const WindowPress> group) {
     const int a = g.JXPWactive;
     for (const WindowPress& p : group)
@@ -192,7 +181,7 @@ void JXPGLOBALCLK(Game& g) {
     // The window under a dialog closed by this press takes the press, but the
     // player aimed at the close box, not at that window's title bar.
     const int carried = g.J31MOV;
-    activate_and_drag(g);
+    settle_window_press(g, on_body, on_drag_strip);
     if (closed_dialog) g.J31MOV = carried;
     if (g.JXPIGNORE == kInsideWindow) {
         hand_over(g, kFirstGroup);
