@@ -297,6 +297,8 @@ constexpr Expected kAfterReset[] = {
     {.name = "NVTXTNAME",           .value = kKept},
     {.name = "undrl",               .value = kKept},
     {.name = "align",               .value = kKept},
+    {.name = "clkopt",              .value = kKept},
+    {.name = "clkopt2",             .value = kKept},
     {.name = "global.rdcstr",       .value = ""},
     {.name = "global.sharps",       .value = "0"},
     {.name = "global.strscr",       .value = kKept},

@@ -31,6 +31,8 @@ struct LooseValues {
     std::string NVTXTNAME;    // a link text as shown, and its underline
     std::string undrl;
     int align = 0;            // XP explorer contents' shift left: 0 with the pane, 149 without
+    int clkopt = 0;           // the Vista command-bar button under the pointer, 0 none
+    int clkopt2 = 0;          // the Vista navigation-pane row under the pointer, 0 none
     int hr = 0;               // gethora: 12-hour clock hour
     std::string mi, sc, am;   //   minute, second, "AM"/"PM"
     std::string jda, jmo;     //   weekday and month name

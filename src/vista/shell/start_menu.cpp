@@ -67,7 +67,8 @@ constexpr Separator kSeparators[] = {
 constexpr int kUserFrameX = 181, kUserFrameY = 13, kUserPictureInset = 4;
 constexpr Rect kSearchBox = Rect::sized(7, 318, 146, 16);
 constexpr int kPowerX = 166, kLockX = 193, kArrowX = 220, kFootY = 317;
-constexpr int kPowerFrame = 0, kLockFrame = 1, kArrowFrame = 2, kSearchGlass = 3;
+constexpr int kPowerFrame = 0, kLockFrame = 1, kArrowFrame = 2;
+constexpr const char* kSearchGlass = "JVIstart_search1";
 
 constexpr int kIconDx = 4, kTitleDx = 24, kOneLineDy = 6, kTwoLineDy = 1, kSubtitleDy = 11;
 constexpr int kPlaceDx = 9, kPlaceDy = 4;
@@ -100,7 +101,7 @@ void lit_row(Game& g) {
 void foot(Game& g) {
     JVITXTAREA(g, kSearchBox.x1, kSearchBox.y1, kSearchBox.w(), kSearchBox.h(), kTextBoxWhite);
     g.cv.text_colour(kSearchBox.x1 + 5, kSearchBox.y1 + 4, "Start Search", kSearchHintColour);
-    g.cv.sprite(kFootButtons, kSearchGlass, kSearchBox.x2 - 14, kSearchBox.y1 + 2);
+    g.cv.sprite(kSearchGlass, 0, kSearchBox.x2 - 14, kSearchBox.y1 + 2);
     g.cv.sprite(kFootButtons, kPowerFrame, kPowerX, kFootY);
     g.cv.sprite(kFootButtons, kLockFrame, kLockX, kFootY);
     g.cv.sprite(kFootButtons, kArrowFrame, kArrowX, kFootY);
