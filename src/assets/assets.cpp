@@ -73,6 +73,8 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_vista_menu_band_sprites,
     register_vista_widget_sprites,
     register_vista_taskbar_button_sprites,
+    register_vista_window_frame_sprites,
+    register_vista_explorer_header_sprites,
     register_classic_small_icon_sprites,
     register_classic_large_icon_sprites,
     register_classic_desktop_icon_sprites,

@@ -4,6 +4,7 @@
 #include "vista/shell/geometry.h"
 #include "vista/shell/lifecycle.h"
 #include "vista/shell/taskbar_button.h"
+#include "vista/shell/window_frame.h"
 
 namespace rd {
 
@@ -24,6 +25,7 @@ constexpr TypedFieldRow kVistaTypedFields[] = {
 // clang-format off
 const EditionRoles kVistaRoles = {
     .default_geometry = JVIPROGRAMS,
+    .frame_painter    = JVIWC,
     .taskbar_button   = JVIDRWBAR1,
     .taskbar          = kTaskbarVista,
     .tooltip          = true,
