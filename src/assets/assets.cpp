@@ -96,6 +96,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_mine_face_sprites,
     register_mine_counter_sprites,
     register_mine_frame_sprites,
+    register_glass_icon_sprites,
     register_pointer_sprites,
     register_firmware_sprites,
     register_setup_media_sprites,

@@ -117,6 +117,9 @@ void register_mine_cell_sprites(SpriteBank& bank);                   // J31minet
 void register_mine_face_sprites(SpriteBank& bank);                   // J31minec, J31minec2
 void register_mine_counter_sprites(SpriteBank& bank);                // J31mined, J31minedm, JXPmine_num
 void register_mine_frame_sprites(SpriteBank& bank);                  // JXPmine0, JXPmine1, JXPmine2, J31mine1
+// The glass editions' small window icons (baricons/), the shield among them:
+// Vista and the server edition draw them.
+void register_glass_icon_sprites(SpriteBank& bank);                  // JVIwindow_baricon1
 
 // The controller's own (controller/): pointer, firmware, setup media, overlay, fades, debug menu.
 void register_pointer_sprites(SpriteBank& bank);                     // cursor_pointer
