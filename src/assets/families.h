@@ -60,6 +60,9 @@ void register_vista_taskbar_button_sprites(SpriteBank& bank);        // JVIstatu
 void register_vista_widget_sprites(SpriteBank& bank);                // JVIselbck1, JVIwelc_sel_white1, JVIscrollhormid1, JVIscrollvermid1
 void register_vista_window_frame_sprites(SpriteBank& bank);          // JVIwindow_bar1, JVIwindow_bar2, JVIwindow_barbody1, JVIwindow_barbody2, JVIwindow_border1, JVIwindow_bottom1, JVIwindow_button1
 void register_vista_explorer_header_sprites(SpriteBank& bank);       // JVIwindow_bckfwd1, JVIwindow_bckonly1, JVItoolbar_icon1, JVIwindow_expbarbody1, JVIexplorer_fdetail1
+void register_vista_background_sprites(SpriteBank& bank);            // JVIdesktopbg1
+void register_vista_desktop_sprites(SpriteBank& bank);               // JVItaskbar1, JVIstartorb1, JVIdesktopbin1
+void register_vista_sidebar_sprites(SpriteBank& bank);               // JVIgadgetclock1, JVIclockhands1, JVIgadgetslides1, JVIgadgetfeed1
 
 // The server edition (server/).
 void register_server_frame_sprites(SpriteBank& bank);                // J19button1, J19window_baricon1, J19sep1, J19mw1
