@@ -16,7 +16,7 @@ namespace {
 using namespace art;
 
 // clang-format off
-constexpr int kPanelW = 251, kPanelH = 326;
+constexpr int kPanelW = 251, kPanelH = 325;
 constexpr int kColumnSplit = 158, kFootTop = 302;
 constexpr int kIconSize = 16, kPictureSize = 40, kFrameSize = 48;
 constexpr int kButtonW = 26, kButtonH = 20, kGlassSize = 12;

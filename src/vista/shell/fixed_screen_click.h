@@ -6,14 +6,14 @@
 #include <span>
 
 #include "core/fixed_screen.h"
+#include "vista/shell/desktop.h"
 
 namespace rd {
 
 struct Game;
 
 // clang-format off
-inline constexpr int kFirstRunLevelVista = 9, kDesktopLevelVista = 10;
-inline constexpr int kDesktopStepVista = 3;
+inline constexpr int kFirstRunLevelVista = 9;
 inline constexpr int kFirstRunClock = 11;  // the step clock after every page move
 
 // The handler's own moves (FixedButton::move); `to` is the move's value.

@@ -2,12 +2,14 @@
 
 #include "core/game.h"
 #include "family/classic/window_menus.h"
+#include "vista/shell/desktop.h"
 #include "vista/shell/desktop_click.h"
 #include "vista/shell/fixed_screen_click.h"
 #include "vista/shell/geometry.h"
 #include "vista/shell/lifecycle.h"
 #include "vista/shell/start_menu.h"
 #include "vista/shell/taskbar_button.h"
+#include "vista/shell/window_frame.h"
 
 namespace rd {
 
@@ -33,7 +35,14 @@ void press_fixed_screens(Game& g) {
 
 // clang-format off
 const EditionRoles kVistaRoles = {
+    // The boot, logon and first-run screens come with the setup.
+    .install          = {.built = false},
+    .boot             = {.level = kDesktopLevelVista, .first_step = enter_vista_desktop},
     .default_geometry = JVIPROGRAMS,
+    .desktop_phase    = desktop_phase_vista,
+    .paint_screen     = paint_vista_screen,
+    .frame_painter    = JVIWC,
+    .paint_taskbar    = paint_vista_taskbar,
     .taskbar_button   = JVIDRWBAR1,
     .taskbar          = kTaskbarVista,
     .paint_start_menu = paint_start_menu_vista,

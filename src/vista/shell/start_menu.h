@@ -5,15 +5,18 @@
 // fixed-screen handler's Start rows) and are drawn under the tip that hits
 // them. The round Start button left of the taskbar's band opens and closes it.
 #pragma once
+#include "core/hit_test.h"
 #include "platform/rect.h"
+#include "vista/shell/desktop.h"
 
 namespace rd {
 
 struct Game;
 
-// In raw pointer coordinates; both are drawn kRawControlDrop lower.
-inline constexpr Rect kStartMenuPanelVista = {.x1 = 0, .y1 = 4, .x2 = 251, .y2 = 330};
-inline constexpr Rect kStartButtonVista = {.x1 = 0, .y1 = 334, .x2 = 58, .y2 = 360};
+// In raw pointer coordinates; both are drawn kRawControlDrop lower: the
+// panel down to the taskbar, the button round the taskbar's orb.
+inline constexpr Rect kStartMenuPanelVista = {.x1 = 0, .y1 = 4, .x2 = 251, .y2 = kTaskbarTopVista - kRawControlDrop};
+inline constexpr Rect kStartButtonVista = {.x1 = 8, .y1 = 326, .x2 = 42, .y2 = 360};
 
 // Whether the Start menu is open and the pointer lies on its panel.
 bool pointer_on_start_menu_vista(const Game& g);
