@@ -71,6 +71,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_xp_setup_sprites,
     register_xp_welcome_sprites,
     register_vista_menu_band_sprites,
+    register_vista_command_bar_sprites,
     register_vista_start_menu_sprites,
     register_vista_widget_sprites,
     register_vista_taskbar_button_sprites,

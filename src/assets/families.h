@@ -56,6 +56,7 @@ void register_nt4_logon_sprites(SpriteBank& bank);                   // JNT4log1
 
 // The Vista edition (vista/).
 void register_vista_menu_band_sprites(SpriteBank& bank);             // JVIwindow_menubck1
+void register_vista_command_bar_sprites(SpriteBank& bank);           // JVIwindow_tbaricon1, JVImoremenu1, JVIwindow_newmore1, JVInavi1
 void register_vista_start_menu_sprites(SpriteBank& bank);            // JVIstartmenu1, JVIstart_icons1, JVIstart_userpic1, JVIstart_userframe1, JVIstart_power1, JVIstart_search1
 void register_vista_taskbar_button_sprites(SpriteBank& bank);        // JVIstatusbarapp1
 void register_vista_widget_sprites(SpriteBank& bank);                // JVIselbck1, JVIwelc_sel_white1, JVIscrollhormid1, JVIscrollvermid1

@@ -392,9 +392,9 @@ struct Monkey {
         return true;
     }
 
-    // The Vista windows, until its desktop takes presses: a command of the
-    // bank (now and then one without a row, a cascade, 0 or below) or a mode
-    // of the closer on an open window or any number, then a frame.
+    // The Vista windows by number: a command of the bank (now and then one
+    // without a row, a cascade, 0 or below) or a mode of the closer on an
+    // open window or any number, then a frame.
     void drive_vista_windows(test::Harness& h) {
         Game& g = h.g;
         const int roll = below(3);
@@ -406,6 +406,30 @@ struct Monkey {
         } else if (roll == 1) {
             const int w = g.JXProgactmax > 0 && below(4) != 0 ? g.PROGACTIVITY[below(g.JXProgactmax)] : below(64) - 2;
             JVIPROGCLOSER(g, w, below(5));
+        }
+        h.frame();
+    }
+
+    // The Vista desktop as a player uses it: the Start button and a press on
+    // the open Start menu's panel, a right press on the taskbar's band and a
+    // press on the menu it opened, a press on the active window's title bar,
+    // bars and pane, and now and then some typing.
+    void walk_vista_desktop(test::Harness& h) {
+        Game& g = h.g;
+        put_panels_away(g);
+        const int roll = below(5);
+        if (roll == 0) {
+            h.press(24, 345);
+            h.press(below(251), 4 + below(326));
+        } else if (roll == 1) {
+            h.right(58 + below(333), 335 + below(25));
+            h.frame();
+            if (g.JXPOPENMENU > 0) h.press(g.JXPMWinX + below(125), g.JXPMWinY + below(120));
+        } else if (roll == 2 && g.JXPWactive >= 0) {
+            const int w = g.JXPWactive;
+            h.press(g.W31PX[w] + below(std::max(1, g.W31SX[w])), g.W31PY[w] + below(300) - 10);
+        } else if (roll == 3) {
+            h.type(random_text());
         }
         h.frame();
     }
@@ -441,6 +465,10 @@ std::vector<Target> targets_of(const std::string& edition) {
         for (const auto& [level, step] : {std::pair{7, 5.0}, std::pair{7, 12.0}, std::pair{9, 2.0}, std::pair{9, 6.0},
                                           std::pair{10, 1.0}, std::pair{10, 4.0}, std::pair{10, 5.0}})
             targets.push_back({.name = "xp", .mode = StartMode::Install, .level = level, .step = step});
+    // The Vista first-run pages, which its booted desktop never shows.
+    if (edition == "vista")
+        for (double step : {2.0, 3.0, 4.0, 5.0, 6.0, 7.0})
+            targets.push_back({.name = "vista", .mode = StartMode::Boot, .level = 9, .step = step});
     // The NT 4.0 logon, left as it boots (the booted run logs on first), and
     // the shut-down's boxes.
     if (edition == "nt4")
@@ -518,7 +546,8 @@ void play_move(Monkey& monkey, test::Harness& h, const Target& t) {
     else if (m.desktop_nt4 && monkey.below(10) == 0) monkey.play_nt4_programs(h);
     else if (t.name == "nt4" && !m.desktop_nt4 && monkey.below(4) == 0) monkey.press_nt4_keys(h);
     else if (m.desktop_xp && monkey.below(8) == 0) monkey.walk_xp_menus(h);
-    else if (t.name == "vista" && desktop_phase_vista(h.g) && monkey.below(4) == 0) monkey.drive_vista_windows(h);
+    else if (t.name == "vista" && desktop_phase_vista(h.g) && monkey.below(6) == 0) monkey.drive_vista_windows(h);
+    else if (t.name == "vista" && desktop_phase_vista(h.g) && monkey.below(5) == 0) monkey.walk_vista_desktop(h);
     else if (t.name != "xp" || !monkey.maybe_drive_xp(h))
         monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
 }
