@@ -245,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"contents_xp", stage_contents_xp}, Scene{"start_menu_xp"},
                                          Scene{"windows_vista", stage_windows_vista},
                                          Scene{"maximised_vista", stage_maximised_vista},
-                                         Scene{"full_screen_vista", stage_full_screen_vista}),
+                                         Scene{"full_screen_vista", stage_full_screen_vista},
+                                         Scene{"start_menu_vista"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -133,8 +133,10 @@ void JVIGLOBALCLK(Game& g) {
         return;
     }
     // An open menu lies over whatever is under it: a press on it is the
-    // menu's alone, and one on the open Start menu its rows' alone.
-    if (!pointer_on_window_menus_95(g) && !pointer_on_start_menu_vista(g)) {
+    // menu's alone (marked taken, so that no Start row beneath takes it
+    // either), and one on the open Start menu its rows' alone.
+    const bool on_menu = pointer_on_window_menus_95(g);
+    if (!on_menu && !pointer_on_start_menu_vista(g)) {
         if (valid(g.JXPWactive)) caption_hot_spots(g);
         taskbar_band(g);
         if (g.global._program == 1) g.JXPIGNORE = kTaken;
@@ -142,7 +144,7 @@ void JVIGLOBALCLK(Game& g) {
         settle_window_press(g, on_frame, on_drag_strip);
         if (g.JXPIGNORE == kInsideWindow) hand_over(g);
     } else {
-        g.JXPIGNORE = 0;
+        g.JXPIGNORE = on_menu ? kTaken : 0;
     }
     menu_pass(g);
 }

@@ -5,7 +5,8 @@
 // window under the pointer and picking a window up or dropping it by its
 // title strip, the pressed window's own handler, and last the deepest open
 // menu. A press on an open menu or inside the open Start menu is theirs
-// alone: it reaches no window beneath.
+// alone: it reaches no window beneath. One on an open menu leaves JXPIGNORE
+// at 2 (taken) for the Start rows, which then take no part in it.
 #pragma once
 
 namespace rd {

@@ -1,5 +1,6 @@
 #include "vista/shell/roles.h"
 
+#include "core/caption_press.h"
 #include "core/game.h"
 #include "family/classic/window_menus.h"
 #include "vista/shell/desktop.h"
@@ -25,8 +26,13 @@ constexpr TypedFieldRow kVistaTypedFields[] = {
 };
 // clang-format on
 
-// The Start rows and first-run pages, then the Start button.
+// The Start rows and first-run pages, then the Start button; a press an
+// open menu took is that menu's alone, and its mark ends with it.
 void press_fixed_screens(Game& g) {
+    if (g.JXPIGNORE == kCaptionPressTaken) {
+        g.JXPIGNORE = 0;
+        return;
+    }
     JVIOLDCLICK(g);
     press_start_button_vista(g);
 }

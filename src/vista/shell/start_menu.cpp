@@ -72,6 +72,8 @@ constexpr const char* kSearchGlass = "JVIstart_search1";
 
 constexpr int kIconDx = 4, kTitleDx = 24, kOneLineDy = 6, kTwoLineDy = 1, kSubtitleDy = 11;
 constexpr int kPlaceDx = 9, kPlaceDy = 4;
+constexpr double kGlowAlpha = 0.45;
+constexpr int kGlowRadius = 3, kGlowEdge = make_colour(150, 184, 222);
 // clang-format on
 
 void left_row(Game& g, const FixedButton& row, const RowFace& face) {
@@ -88,14 +90,22 @@ void right_row(Game& g, const FixedButton& row, const char* label) {
 }
 
 // The row under the pointer lights up: the white column's in the hover look,
-// the glass column's in the glass.
+// the glass column's in a pale blue glow through which its white text reads.
 void lit_row(Game& g) {
     const auto rows = start_rows_vista();
     const FixedButton* under = fixed_button_under_pointer(g, rows);
     if (!under || under - rows.data() == kLeftRows - 2) return;
     const Rect r = drawn_place(under->box);
-    const bool left = under - rows.data() < kLeftRows;
-    JVISEL1(g, r.x1, r.y1, left ? kHighlightHover : kHighlightGlass, r.w(), r.h());
+    if (under - rows.data() < kLeftRows) {
+        JVISEL1(g, r.x1, r.y1, kHighlightHover, r.w(), r.h());
+        return;
+    }
+    g.cv.set_colour(make_colour(104, 150, 204));
+    g.cv.set_alpha(kGlowAlpha);
+    g.cv.round_rect(r.x1, r.y1, r.x2 - 1, r.y2 - 1, kGlowRadius);
+    g.cv.set_alpha(1.0);
+    g.cv.set_colour(kGlowEdge);
+    g.cv.round_rect(r.x1, r.y1, r.x2 - 1, r.y2 - 1, kGlowRadius, true);
 }
 
 void foot(Game& g) {

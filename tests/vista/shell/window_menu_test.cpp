@@ -58,6 +58,11 @@ TEST_F(VistaWindowMenu, AGreyedRowClosesTheMenuAndNothingElse) {
     press(50, 43);  // "Move"
     EXPECT_EQ((List{g.JXPOPENMENU, g.W31MZ[kComputer], g.W31MX[kComputer]}), (List{0, 0, 0}));
     EXPECT_EQ(listed(), (List{kComputer}));
+    press_in(kComputer, 12, 12);
+    g.global._program = 1;
+    press(50, 43);  // "Move" again, over the Start menu's "Windows Internet Explorer"
+    EXPECT_EQ((List{g.JXPOPENMENU, g.global._program, g.JXPIGNORE}), (List{0, 1, 0}));
+    EXPECT_EQ(listed(), (List{kComputer})) << "the Start row under the menu takes no part";
 }
 
 TEST_F(VistaWindowMenu, ARightPressOnATaskbarButtonOpensItsWindowMenu) {
