@@ -146,6 +146,8 @@ void explorer_header(Game& g, int w, int px, int py, int sx) {
         const int strip_w = sx - (pane ? kPaneStripCut : kBareStripCut);
         c.sprite_stretched("JVIexplorer_fdetail1", 0, px + strip_x, py + kStripY, strip_w, kStripH);
     }
+    // The navigation pane's lines, highlights and icons and the command bar's
+    // buttons go over the strip here, before the pane's texts.
     // Only the folders with the pane offer a search.
     if (g.XPNav == kNavWithPane) c.text_colour(px + kPlaceholderX, py + kPlaceholderY, "Search", kPlaceholderColour);
 }
