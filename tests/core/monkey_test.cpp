@@ -393,19 +393,21 @@ struct Monkey {
     }
 
     // The Vista windows by number: a command of the bank (now and then one
-    // without a row, a cascade, 0 or below) or a mode of the closer on an
-    // open window or any number, then a frame.
+    // without a row, a cascade, 0 or below), or the closer as its callers
+    // use it: any mode on an open window, closing or minimising any number;
+    // then a frame.
     void drive_vista_windows(test::Harness& h) {
         Game& g = h.g;
-        const int roll = below(3);
+        const int roll = below(4);
         if (roll == 0) {
             constexpr int kFirsts[] = {1, 100, 900, -2};
             constexpr int kSpans[] = {60, 5, 8, 3};
             const int k = below(static_cast<int>(std::size(kFirsts)));
             JVIMCBANK(g, kFirsts[k] + below(kSpans[k]));
-        } else if (roll == 1) {
-            const int w = g.JXProgactmax > 0 && below(4) != 0 ? g.PROGACTIVITY[below(g.JXProgactmax)] : below(64) - 2;
-            JVIPROGCLOSER(g, w, below(5));
+        } else if (roll == 1 && g.JXProgactmax > 0) {
+            JVIPROGCLOSER(g, g.PROGACTIVITY[below(g.JXProgactmax)], below(5));
+        } else if (roll == 2) {
+            JVIPROGCLOSER(g, below(64) - 2, below(2));
         }
         h.frame();
     }

@@ -93,7 +93,7 @@ constexpr Icon kIcons[] = {
     {.frame = 45, .kind = Kind::Palette},
     {.frame = 46, .kind = Kind::Speaker},
     {.frame = 47, .kind = Kind::Drive},
-    {.frame = 48, .kind = Kind::Round,        .emblem = Emblem::Letter,    .colour = kPink},     // Purble Place
+    {.frame = 48, .kind = Kind::Round,        .emblem = Emblem::None,      .colour = kPink},     // Purble Place
     {.frame = 49, .kind = Kind::Round,        .emblem = Emblem::None,      .colour = kPurple},   // InkBall
     {.frame = 50, .kind = Kind::Page},                                        // Notepad
     {.frame = 51, .kind = Kind::Page,         .emblem = Emblem::Letter},      // WordPad

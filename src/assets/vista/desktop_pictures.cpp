@@ -35,10 +35,10 @@ void flag(Canvas& c) {
         int x, y, colour;
     };
     constexpr Pane kPanes[] = {
-        {8, 8, make_colour(240, 80, 40)}, {15, 7, make_colour(120, 200, 40)},
-        {8, 15, make_colour(40, 150, 240)}, {15, 14, make_colour(250, 200, 20)},
+        {10, 10, make_colour(240, 80, 40)}, {16, 9, make_colour(120, 200, 40)},
+        {10, 16, make_colour(40, 150, 240)}, {16, 15, make_colour(250, 200, 20)},
     };
-    for (const Pane& p : kPanes) box(c, p.x, p.y, 6, 6, p.colour);
+    for (const Pane& p : kPanes) box(c, p.x, p.y, 4, 4, p.colour);
 }
 
 void paint_orb(Canvas& c, int frame) {
@@ -53,18 +53,20 @@ void paint_orb(Canvas& c, int frame) {
             c.set_colour(lit ? blend(60, 110, 170, 20, 60, 110, k, 15) : blend(40, 60, 90, 8, 16, 30, k, 15));
             c.pixel(x, y);
         }
-    // A glow rising from the bottom.
-    c.set_alpha(lit ? 0.7 : 0.5);
-    disc(c, kOrbCentre, kOrbCentre + 8, 6, lit ? make_colour(120, 230, 255) : make_colour(60, 170, 230));
-    c.set_alpha(1);
-    flag(c);
-    // The sheen over its upper half.
-    c.set_alpha(0.35);
-    for (int y = 2; y < 14; ++y) {
-        const double half = std::sqrt(std::max(0.0, 11.0 * 11.0 - (y - 11.0) * (y - 11.0) * 1.6));
+    // A glow rising from the bottom, brightest along the rim.
+    for (int y = 18; y < 28; ++y) {
+        const double half = std::sqrt(std::max(0.0, (kOrbR - 2) * (kOrbR - 2) - (y + 0.5 - kOrbCentre) * (y + 0.5 - kOrbCentre)));
+        c.set_alpha((y - 17) * (lit ? 0.07 : 0.05));
+        box(c, static_cast<int>(kOrbCentre - half), y, static_cast<int>(2 * half), 1, lit ? make_colour(120, 230, 255) : make_colour(60, 170, 230));
+    }
+    // The sheen over the top of the glass, then the flag inside it.
+    c.set_alpha(0.3);
+    for (int y = 2; y < 10; ++y) {
+        const double half = std::sqrt(std::max(0.0, 10.0 * 10.0 - (y - 9.0) * (y - 9.0) * 2.2));
         box(c, static_cast<int>(kOrbCentre - half), y, static_cast<int>(2 * half), 1, make_colour(255, 255, 255));
     }
     c.set_alpha(1);
+    flag(c);
 }
 
 constexpr int kBinSize = 32;

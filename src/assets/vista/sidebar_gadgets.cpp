@@ -38,23 +38,23 @@ void paint_dial(Canvas& c, int) {
     }
 }
 
-constexpr int kHandW = 5, kHandH = 26, kPivot = 22;
+constexpr int kHandW = 6, kHandH = 26, kPivot = 22;
 
 struct Hand {
     int length, width, colour;
 };
 // clang-format off
 constexpr Hand kHands[] = {
-    {13, 3, make_colour(40, 44, 52)},  // hour
+    {13, 4, make_colour(40, 44, 52)},  // hour
     {19, 2, make_colour(40, 44, 52)},  // minute
-    {21, 1, make_colour(210, 40, 30)}, // second
+    {21, 2, make_colour(210, 40, 30)}, // second
 };
 // clang-format on
 
 void paint_hand(Canvas& c, int frame) {
     const Hand& h = kHands[frame];
     box(c, (kHandW - h.width) / 2, kPivot - h.length, h.width, h.length + 3, h.colour);
-    if (frame == 2) disc(c, kHandW / 2.0, kPivot + 0.5, 2, h.colour);
+    if (frame == 2) disc(c, kHandW / 2.0, kPivot, 2, h.colour);
 }
 
 constexpr int kSlidesW = 80, kSlidesH = 60;

@@ -1,6 +1,7 @@
 #include "vista/shell/desktop.h"
 
 #include <string>
+#include <utility>
 
 #include "core/clock_text.h"
 #include "core/game.h"

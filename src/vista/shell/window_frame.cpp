@@ -52,25 +52,17 @@ struct Looks {
 struct CaptionBox {
     Box box;
     int code;
+    int dx;  // the box's left edge in from the window's right edge
     Looks looks;
     Looks maximised = {};  // none: the same looks
 };
 constexpr CaptionBox kCaptionBoxes[] = {
-    {.box = Box::Close, .code = 1,  .looks = {3, 13, 8}},
-    {.box = Box::Max,   .code = 1,  .looks = {1, 10, 6}, .maximised = {2, 11, 7}},
-    {.box = Box::Max,   .code = -1, .looks = {4, 12, -1}},
-    {.box = Box::Min,   .code = 1,  .looks = {0, 9, 5}},
+    {.box = Box::Close, .code = 1,  .dx = kVistaCloseDx, .looks = {3, 13, 8}},
+    {.box = Box::Max,   .code = 1,  .dx = kVistaMaxDx,   .looks = {1, 10, 6}, .maximised = {2, 11, 7}},
+    {.box = Box::Max,   .code = -1, .dx = kVistaMaxDx,   .looks = {4, 12, -1}},
+    {.box = Box::Min,   .code = 1,  .dx = kVistaMinDx,   .looks = {0, 9, 5}},
 };
 // clang-format on
-
-int dx_of(Box b) {
-    switch (b) {
-        case Box::Close: return kVistaCloseDx;
-        case Box::Max: return kVistaMaxDx;
-        case Box::Min: return kVistaMinDx;
-    }
-    return kVistaCloseDx;
-}
 
 // The close box is drawn on every window, whatever its code.
 int code_of(const Game& g, Box b) {
@@ -163,7 +155,7 @@ void caption_buttons(Game& g, int w, int px, int py, int sx) {
     for (const CaptionBox& b : kCaptionBoxes) {
         if (code_of(g, b.box) != b.code) continue;
         const Looks& l = maximised && b.maximised.active >= 0 ? b.maximised : b.looks;
-        const int x = px + sx - dx_of(b.box), y = py + kVistaCaptionY;
+        const int x = px + sx - b.dx, y = py + kVistaCaptionY;
         const bool lit = l.lit >= 0 && hit_drawn_box(g, x, y, kVistaCaptionW, kVistaCaptionH, kVistaCaptionDrop);
         g.cv.sprite("JVIwindow_button1", lit ? l.lit : active ? l.active : l.inactive, x, y);
     }
