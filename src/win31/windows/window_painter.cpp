@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "look/scheme31.h"
+#include "win31/programs/programs.h"
 #include "win31/windows/group_icons.h"
 #include "win31/windows/window_frame.h"
 #include "win31/windows/window_table.h"
@@ -90,7 +91,7 @@ void J311WC(Game& g, int w) {
         paint_program_manager(g);
     } else if (w >= kFirstGroup31 && w <= kLastGroup31) {
         paint_group(g, w);
-    } else if (window31(w) != nullptr) {
+    } else if (window31(w) != nullptr && !paint_program31(g, w)) {
         g.window = w;
         if (g.W31MZ[w] == 0) paint_window_frame31(g, w);
     }
