@@ -51,13 +51,13 @@ constexpr MenuRow kWriteHelp[] = {
     {.text = "Contents"}, {.text = "Search for Help on..."}, {.text = "How to Use Help"}, kLine, {.text = "About Write..."},
 };
 constexpr Menu31 kWriteMenus[] = {
-    {.label = "File",      .label_x = 10,  .band_x = 5,   .band_w = 30, .box_x = 5,   .box_w = 95,  .box_h = 121, .shortcut_x = 0,   .rows = kWriteFile},
-    {.label = "Edit",      .label_x = 37,  .band_x = 36,  .band_w = 30, .box_x = 36,  .box_w = 125, .box_h = 166, .shortcut_x = 122, .rows = kWriteEdit},
-    {.label = "Find",      .label_x = 67,  .band_x = 66,  .band_w = 30, .box_x = 66,  .box_w = 125, .box_h = 61,  .shortcut_x = 175, .rows = kWriteFind},
-    {.label = "Character", .label_x = 98,  .band_x = 97,  .band_w = 59, .box_x = 97,  .box_w = 125, .box_h = 136, .shortcut_x = 182, .rows = kWriteCharacter},
-    {.label = "Paragraph", .label_x = 162, .band_x = 161, .band_w = 62, .box_x = 161, .box_w = 93,  .box_h = 136, .shortcut_x = 0,   .rows = kWriteParagraph, .mark_x = 165},
-    {.label = "Document",  .label_x = 229, .band_x = 228, .band_w = 62, .box_x = 228, .box_w = 98,  .box_h = 76,  .shortcut_x = 0,   .rows = kWriteDocument},
-    {.label = "Help",      .label_x = 296, .band_x = 295, .band_w = 27, .box_x = 295, .box_w = 134, .box_h = 61,  .shortcut_x = 0,   .rows = kWriteHelp},
+    {.label = "File",      .label_x = 10,  .title_x = 5,   .title_w = 30, .box_x = 5,   .box_w = 95,  .box_h = 121, .shortcut_x = 0,   .rows = kWriteFile},
+    {.label = "Edit",      .label_x = 37,  .title_x = 36,  .title_w = 30, .box_x = 36,  .box_w = 125, .box_h = 166, .shortcut_x = 122, .rows = kWriteEdit},
+    {.label = "Find",      .label_x = 67,  .title_x = 66,  .title_w = 30, .box_x = 66,  .box_w = 125, .box_h = 61,  .shortcut_x = 175, .rows = kWriteFind},
+    {.label = "Character", .label_x = 98,  .title_x = 97,  .title_w = 59, .box_x = 97,  .box_w = 125, .box_h = 136, .shortcut_x = 182, .rows = kWriteCharacter},
+    {.label = "Paragraph", .label_x = 162, .title_x = 161, .title_w = 62, .box_x = 161, .box_w = 93,  .box_h = 136, .shortcut_x = 0,   .rows = kWriteParagraph, .mark_x = 165},
+    {.label = "Document",  .label_x = 229, .title_x = 228, .title_w = 62, .box_x = 228, .box_w = 98,  .box_h = 76,  .shortcut_x = 0,   .rows = kWriteDocument},
+    {.label = "Help",      .label_x = 296, .title_x = 295, .title_w = 27, .box_x = 295, .box_w = 134, .box_h = 61,  .shortcut_x = 0,   .rows = kWriteHelp},
 };
 
 // Notepad (window 12).
@@ -76,10 +76,10 @@ constexpr MenuRow kNotepadHelp[] = {
     {.text = "Contents"}, {.text = "Search for Help on..."}, {.text = "How to Use Help"}, kLine, {.text = "About Notepad..."},
 };
 constexpr Menu31 kNotepadMenus[] = {
-    {.label = "File",   .label_x = 10,  .band_x = 5,   .band_w = 30, .box_x = 5,   .box_w = 95,  .box_h = 121, .shortcut_x = 0,   .rows = kNotepadFile},
-    {.label = "Edit",   .label_x = 37,  .band_x = 36,  .band_w = 30, .box_x = 36,  .box_w = 125, .box_h = 121, .shortcut_x = 122, .rows = kNotepadEdit},
-    {.label = "Search", .label_x = 67,  .band_x = 66,  .band_w = 46, .box_x = 66,  .box_w = 95,  .box_h = 31,  .shortcut_x = 0,   .rows = kNotepadSearch},
-    {.label = "Help",   .label_x = 113, .band_x = 112, .band_w = 27, .box_x = 112, .box_w = 134, .box_h = 61,  .shortcut_x = 0,   .rows = kNotepadHelp},
+    {.label = "File",   .label_x = 10,  .title_x = 5,   .title_w = 30, .box_x = 5,   .box_w = 95,  .box_h = 121, .shortcut_x = 0,   .rows = kNotepadFile},
+    {.label = "Edit",   .label_x = 37,  .title_x = 36,  .title_w = 30, .box_x = 36,  .box_w = 125, .box_h = 121, .shortcut_x = 122, .rows = kNotepadEdit},
+    {.label = "Search", .label_x = 67,  .title_x = 66,  .title_w = 46, .box_x = 66,  .box_w = 95,  .box_h = 31,  .shortcut_x = 0,   .rows = kNotepadSearch},
+    {.label = "Help",   .label_x = 113, .title_x = 112, .title_w = 27, .box_x = 112, .box_w = 134, .box_h = 61,  .shortcut_x = 0,   .rows = kNotepadHelp},
 };
 
 // Terminal (window 19).
@@ -108,12 +108,12 @@ constexpr MenuRow kTerminalHelp[] = {
 // The Settings box is a pixel shorter than its eleven rows: its last band
 // reaches the outline.
 constexpr Menu31 kTerminalMenus[] = {
-    {.label = "File",      .label_x = 10,  .band_x = 5,   .band_w = 30, .box_x = 5,   .box_w = 95,  .box_h = 91,  .shortcut_x = 0,   .rows = kTerminalFile},
-    {.label = "Edit",      .label_x = 37,  .band_x = 36,  .band_w = 30, .box_x = 36,  .box_w = 172, .box_h = 76,  .shortcut_x = 122, .rows = kTerminalEdit},
-    {.label = "Settings",  .label_x = 67,  .band_x = 66,  .band_w = 49, .box_x = 66,  .box_w = 149, .box_h = 165, .shortcut_x = 0,   .rows = kTerminalSettings},
-    {.label = "Phone",     .label_x = 121, .band_x = 120, .band_w = 39, .box_x = 120, .box_w = 57,  .box_h = 31,  .shortcut_x = 0,   .rows = kTerminalPhone},
-    {.label = "Transfers", .label_x = 165, .band_x = 163, .band_w = 57, .box_x = 164, .box_w = 136, .box_h = 121, .shortcut_x = 0,   .rows = kTerminalTransfers},
-    {.label = "Help",      .label_x = 226, .band_x = 225, .band_w = 27, .box_x = 225, .box_w = 134, .box_h = 61,  .shortcut_x = 0,   .rows = kTerminalHelp},
+    {.label = "File",      .label_x = 10,  .title_x = 5,   .title_w = 30, .box_x = 5,   .box_w = 95,  .box_h = 91,  .shortcut_x = 0,   .rows = kTerminalFile},
+    {.label = "Edit",      .label_x = 37,  .title_x = 36,  .title_w = 30, .box_x = 36,  .box_w = 172, .box_h = 76,  .shortcut_x = 122, .rows = kTerminalEdit},
+    {.label = "Settings",  .label_x = 67,  .title_x = 66,  .title_w = 49, .box_x = 66,  .box_w = 149, .box_h = 165, .shortcut_x = 0,   .rows = kTerminalSettings},
+    {.label = "Phone",     .label_x = 121, .title_x = 120, .title_w = 39, .box_x = 120, .box_w = 57,  .box_h = 31,  .shortcut_x = 0,   .rows = kTerminalPhone},
+    {.label = "Transfers", .label_x = 165, .title_x = 163, .title_w = 57, .box_x = 164, .box_w = 136, .box_h = 121, .shortcut_x = 0,   .rows = kTerminalTransfers},
+    {.label = "Help",      .label_x = 226, .title_x = 225, .title_w = 27, .box_x = 225, .box_w = 134, .box_h = 61,  .shortcut_x = 0,   .rows = kTerminalHelp},
 };
 
 // Calculator (window 7).
@@ -123,9 +123,9 @@ constexpr MenuRow kCalculatorHelp[] = {
     {.text = "Contents"}, {.text = "Search for Help On..."}, {.text = "How to use Help"}, kLine, {.text = "About Calculator..."},
 };
 constexpr Menu31 kCalculatorMenus[] = {
-    {.label = "Edit", .label_x = 5,  .band_x = 1,  .band_w = 30, .box_x = 1,  .box_w = 95,  .box_h = 31, .shortcut_x = 57, .rows = kCalculatorEdit},
-    {.label = "View", .label_x = 32, .band_x = 31, .band_w = 30, .box_x = 31, .box_w = 95,  .box_h = 31, .shortcut_x = 0,  .rows = kCalculatorView},
-    {.label = "Help", .label_x = 62, .band_x = 61, .band_w = 30, .box_x = 61, .box_w = 134, .box_h = 61, .shortcut_x = 0,  .rows = kCalculatorHelp},
+    {.label = "Edit", .label_x = 5,  .title_x = 1,  .title_w = 30, .box_x = 1,  .box_w = 95,  .box_h = 31, .shortcut_x = 57, .rows = kCalculatorEdit},
+    {.label = "View", .label_x = 32, .title_x = 31, .title_w = 30, .box_x = 31, .box_w = 95,  .box_h = 31, .shortcut_x = 0,  .rows = kCalculatorView},
+    {.label = "Help", .label_x = 62, .title_x = 61, .title_w = 30, .box_x = 61, .box_w = 134, .box_h = 61, .shortcut_x = 0,  .rows = kCalculatorHelp},
 };
 
 // Minesweeper (window 13). The field stays 9 x 9 whatever row is chosen.
@@ -138,8 +138,8 @@ constexpr MenuRow kMinesHelp[] = {
     {.text = "Contents", .shortcut = "F1"}, {.text = "Search for Help On..."}, {.text = "How to use Help"}, kLine, {.text = "About Minesweeper..."},
 };
 constexpr Menu31 kMinesMenus[] = {
-    {.label = "Game", .label_x = 5,  .band_x = 1,  .band_w = 39, .box_x = 1,  .box_w = 111, .box_h = 136, .shortcut_x = 94,  .rows = kMinesGame},
-    {.label = "Help", .label_x = 43, .band_x = 40, .band_w = 32, .box_x = 42, .box_w = 156, .box_h = 61,  .shortcut_x = 181, .rows = kMinesHelp},
+    {.label = "Game", .label_x = 5,  .title_x = 1,  .title_w = 39, .box_x = 1,  .box_w = 111, .box_h = 136, .shortcut_x = 94,  .rows = kMinesGame},
+    {.label = "Help", .label_x = 43, .title_x = 40, .title_w = 32, .box_x = 42, .box_w = 156, .box_h = 61,  .shortcut_x = 181, .rows = kMinesHelp},
 };
 
 // Clock (window 8).
@@ -149,7 +149,7 @@ constexpr MenuRow kClockSettings[] = {
     {.text = "About Clock"},
 };
 constexpr Menu31 kClockMenus[] = {
-    {.label = "Settings", .label_x = 10, .band_x = 5, .band_w = 53, .box_x = 5, .box_w = 95, .box_h = 106, .shortcut_x = 0, .rows = kClockSettings},
+    {.label = "Settings", .label_x = 10, .title_x = 5, .title_w = 53, .box_x = 5, .box_w = 95, .box_h = 106, .shortcut_x = 0, .rows = kClockSettings},
 };
 
 // clang-format on

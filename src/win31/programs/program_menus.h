@@ -32,7 +32,7 @@ enum class ProgramRow31 : int {
 struct Menu31 {
     std::string_view label;
     int label_x;
-    int band_x, band_w;       // the title band, 14 px high, while the menu is open
+    int title_x, title_w;       // the title band, 14 px high, while the menu is open
     int box_x, box_w, box_h;  // the outlined box below the menu-bar line
     int shortcut_x;           // 0: no row has a shortcut
     std::span<const MenuRow> rows;

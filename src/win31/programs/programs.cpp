@@ -40,6 +40,7 @@ const Program31* program31(int w) {
 // File or Game "Exit": the window is hidden with its menu, and Program
 // Manager takes the focus.
 void close_program(Game& g, int w) {
+    if (window31(w) == nullptr || w < kFirstProgram31) return;
     g.W31MZ[w] = 1;
     g.J31menuv1 = 0;
     g.J31winac = kProgramManager31;
@@ -64,9 +65,9 @@ void right_press_program31(Game& g, int w) {
     if (p != nullptr && p->right_press != nullptr && g.W31MZ[w] == 0 && g.J31winac == w) p->right_press(g);
 }
 
-void run_program_row31(Game& g, int w, int command) {
+void run_program_row31(Game& g, int command) {
     switch (static_cast<ProgramRow31>(command)) {
-        case ProgramRow31::Exit: close_program(g, w); break;
+        case ProgramRow31::Exit: close_program(g, g.J31winac); break;
         case ProgramRow31::CopyDisplay: copy_display31(g); break;
         case ProgramRow31::PasteNumber: paste_number31(g); break;
         case ProgramRow31::AnalogFace: g.J31clockm = 1; break;

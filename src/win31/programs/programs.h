@@ -16,8 +16,8 @@ void press_program31(Game& g, int w);
 // A right press while w is the active window.
 void right_press_program31(Game& g, int w);
 
-// Carries out a chosen row of one of w's menus (its command, a
+// Carries out a chosen row of the active window's open menu (its command, a
 // ProgramRow31); the menu is closed by the caller.
-void run_program_row31(Game& g, int w, int command);
+void run_program_row31(Game& g, int command);
 
 }  // namespace rd

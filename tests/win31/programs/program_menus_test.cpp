@@ -78,7 +78,7 @@ TEST(Win31ProgramMenus, RowsCarryTheirTextsShortcutsLinesGreyAndMarks) {
 
 TEST(Win31ProgramMenus, MenusReachPastTheirWindowsAndShortcutsStandInsideTheirBoxes) {
     EXPECT_GT(program_menu31(7, 3)->box_x + program_menu31(7, 3)->box_w, 178);  // Calculator's Help
-    EXPECT_EQ(program_menu31(13, 2)->box_x, program_menu31(13, 2)->band_x + 2);  // Minesweeper's Help
+    EXPECT_EQ(program_menu31(13, 2)->box_x, program_menu31(13, 2)->title_x + 2);  // Minesweeper's Help
     for (int w : {7, 8, 12, 13, 18, 19})
         for (const Menu31& m : program_menus31(w)->menus)
             if (m.shortcut_x != 0) {
@@ -102,18 +102,18 @@ TEST(Win31ProgramRows, TheClocksSettingsRowsSetItsFaceAndToggleSecondsAndDate) {
     Game g{1};
     resetvar(g, 0);
     const auto command = [](int row) { return menu_row31(*program_menu31(8, 1), row)->command; };
-    run_program_row31(g, 8, command(0));
+    run_program_row31(g, command(0));
     EXPECT_EQ(g.J31clockm, 1);
-    run_program_row31(g, 8, command(1));
+    run_program_row31(g, command(1));
     EXPECT_EQ(g.J31clockm, 0);
-    run_program_row31(g, 8, command(4));
-    run_program_row31(g, 8, command(5));
+    run_program_row31(g, command(4));
+    run_program_row31(g, command(5));
     EXPECT_EQ(g.J31clockss, 0);
     EXPECT_EQ(g.J31clocksd, 0);
-    run_program_row31(g, 8, command(5));
+    run_program_row31(g, command(5));
     EXPECT_EQ(g.J31clocksd, 1);
     for (int row : {2, 3, 6}) {
-        run_program_row31(g, 8, command(row));  // Set Font..., No Title, About Clock
+        run_program_row31(g, command(row));  // Set Font..., No Title, About Clock
         EXPECT_EQ(g.J31clockm, 0);
         EXPECT_EQ(g.J31clockss, 0);
         EXPECT_EQ(g.J31clocksd, 1);
@@ -131,9 +131,9 @@ TEST(Win31ProgramRows, ExitClosesItsWindowAndEveryOtherFileRowOnlyClosesTheMenu)
         g.W31MZ[e.window] = 0;
         g.J31winac = e.window;
         const Menu31& menu = *program_menu31(e.window, e.menu);
-        for (int row = 0; row < e.exit_row; ++row) run_program_row31(g, e.window, menu_row31(menu, row)->command);
+        for (int row = 0; row < e.exit_row; ++row) run_program_row31(g, menu_row31(menu, row)->command);
         EXPECT_EQ(g.W31MZ[e.window], 0);
-        run_program_row31(g, e.window, menu_row31(menu, e.exit_row)->command);
+        run_program_row31(g, menu_row31(menu, e.exit_row)->command);
         EXPECT_EQ(g.W31MZ[e.window], 1);
         EXPECT_NE(g.J31winac, e.window);
     }
