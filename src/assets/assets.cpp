@@ -28,6 +28,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_win95_display_pictures,
     register_win31_frame_sprites,
     register_win31_program_icon_sprites,
+    register_win31_logo_sprites,
     register_nt4_small_icon_sprites,
     register_nt4_caret_sprites,
     register_nt4_desktop_sprites,
