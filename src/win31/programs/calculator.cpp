@@ -7,8 +7,8 @@
 #include "core/engines/engines.h"
 #include "core/game.h"
 #include "look/scheme31.h"
-#include "win31/programs/program_menus.h"
 #include "win31/programs/program_parts.h"
+#include "win31/windows/drop_down.h"
 #include "win31/windows/window_frame.h"
 
 namespace rd {
@@ -83,7 +83,7 @@ void paint_calculator31(Game& g) {
     g.cv.text_colour(x + kDigitsRight, y + kDigitsY, g.calcdigit, look31::kBlack);
     g.cv.set_halign(HAlign::Left);
     if (g.calcM != "0") g.cv.text_colour(x + kMemoryMarkX, y + kMemoryMarkY, "M", look31::kBlack);
-    paint_menu_labels31(g, w, program_menus31(w)->menus);
+    paint_menu_labels31(g, w);
 }
 
 void press_calculator31(Game& g) { press_calculator_key(g, kCalculator31, kKeys); }

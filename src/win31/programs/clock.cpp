@@ -7,8 +7,8 @@
 #include "core/turned_clock.h"
 #include "look/scheme31.h"
 #include "platform/services.h"
-#include "win31/programs/program_menus.h"
 #include "win31/programs/program_parts.h"
+#include "win31/windows/drop_down.h"
 #include "win31/windows/window_frame.h"
 
 namespace rd {
@@ -66,7 +66,7 @@ void paint_clock31(Game& g) {
     paint_window_title31(g, w, title(g, t), l.title_k);
     if (g.J31clockm == 1) draw_turned_clock(g, x + l.pivot_x, y + l.pivot_y, l.scale, t, g.J31clockss == 1);
     else digital(g, l, t, x, y);
-    paint_menu_labels31(g, w, program_menus31(w)->menus);
+    paint_menu_labels31(g, w);
 }
 
 }  // namespace rd

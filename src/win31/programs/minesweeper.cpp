@@ -4,8 +4,8 @@
 
 #include "core/engines/engines.h"
 #include "core/game.h"
-#include "win31/programs/program_menus.h"
 #include "win31/programs/program_parts.h"
+#include "win31/windows/drop_down.h"
 #include "win31/windows/window_frame.h"
 
 namespace rd {
@@ -41,7 +41,7 @@ void paint_minesweeper31(Game& g) {
     draw_mine_counter(g, std::fmod(g.minetime, kTimeShown), x + kTimeX, y + kDigitsY);
     g.cv.sprite("J31minec", g.JmineC, x + kFaceX, y + kFaceY);
     JDRWMINE9X(g);
-    paint_menu_labels31(g, w, program_menus31(w)->menus);
+    paint_menu_labels31(g, w);
 }
 
 void press_minesweeper31(Game& g) { JCLKMINE9X(g, kMinesweeper31); }

@@ -4,8 +4,6 @@
 
 #include "core/game.h"
 #include "look/scheme31.h"
-#include "win31/programs/program_menus.h"
-#include "win31/windows/window_frame.h"
 
 namespace rd {
 
@@ -39,15 +37,6 @@ void paint_scroll_pieces31(Game& g, int w, int left_arrow_x) {
     g.cv.sprite(kArrows, kLeftArrow, x + left_arrow_x, bottom);
     g.cv.sprite("J31scrollb2", 0, x + left_arrow_x + kPieceW, bottom);
     g.cv.sprite(kArrows, kRightArrow, x + sx - 28, bottom);
-}
-
-void paint_menu_labels31(Game& g, int w, std::span<const Menu31> menus) {
-    const Window31* row = window31(w);
-    if (row == nullptr) return;
-    const int y = g.W31PY[w] + frame_geometry(row->frame).label_y;
-    g.cv.set_font(kTextFont31);
-    g.cv.set_halign(HAlign::Left);
-    for (const Menu31& m : menus) g.cv.text_colour(g.W31PX[w] + m.label_x, y, m.label, look31::kBlack);
 }
 
 void paint_document31(Game& g, int w, std::string_view text, std::string_view after_caret) {

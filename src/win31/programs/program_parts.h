@@ -1,13 +1,11 @@
-// What several 3.1 programs draw alike: the scroll bars that stand still, the
-// menu-bar labels of a program's menus, and a document followed by its caret.
+// What several 3.1 programs draw alike: the scroll bars that stand still and
+// a document followed by its caret.
 #pragma once
-#include <span>
 #include <string_view>
 
 namespace rd {
 
 struct Game;
-struct Menu31;
 
 // J31windows_1 swatches with a meaning inside a window.
 inline constexpr int kDarkSwatch31 = 0, kBandSwatch31 = 1, kInsideSwatch31 = 2, kBorderSwatch31 = 3;
@@ -23,9 +21,6 @@ void swatch31(Game& g, int frame, int x, int y, int w, int h);
 // `left_arrow_x` from the window's left edge (its thumb right after it).
 void paint_scroll_bands31(Game& g, int w);
 void paint_scroll_pieces31(Game& g, int w, int left_arrow_x);
-
-// The labels of w's menu bar, black, at the frame's label height.
-void paint_menu_labels31(Game& g, int w, std::span<const Menu31> menus);
 
 // A document text, the caret string and what follows it, as one black text
 // from (7, 35) inside w: lines break at "#" only, and nothing clips it.

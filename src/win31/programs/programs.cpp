@@ -6,7 +6,8 @@
 #include "win31/programs/calculator.h"
 #include "win31/programs/clock.h"
 #include "win31/programs/minesweeper.h"
-#include "win31/programs/program_menus.h"
+#include "win31/programs/menu_bars.h"
+#include "win31/shell/window_actions.h"
 #include "win31/programs/text_windows.h"
 #include "win31/windows/window_table.h"
 
@@ -37,15 +38,6 @@ const Program31* program31(int w) {
     return it == std::end(kPrograms31) ? nullptr : it;
 }
 
-// File or Game "Exit": the window is hidden with its menu, and Program
-// Manager takes the focus.
-void close_program(Game& g, int w) {
-    if (window31(w) == nullptr || w < kFirstProgram31) return;
-    g.W31MZ[w] = 1;
-    g.J31menuv1 = 0;
-    g.J31winac = kProgramManager31;
-}
-
 }  // namespace
 
 bool paint_program31(Game& g, int w) {
@@ -67,7 +59,7 @@ void right_press_program31(Game& g, int w) {
 
 void run_program_row31(Game& g, int command) {
     switch (static_cast<ProgramRow31>(command)) {
-        case ProgramRow31::Exit: close_program(g, g.J31winac); break;
+        case ProgramRow31::Exit: close_31(g, g.J31winac); break;
         case ProgramRow31::CopyDisplay: copy_display31(g); break;
         case ProgramRow31::PasteNumber: paste_number31(g); break;
         case ProgramRow31::AnalogFace: g.J31clockm = 1; break;

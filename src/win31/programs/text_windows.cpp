@@ -4,8 +4,8 @@
 
 #include "core/game.h"
 #include "look/scheme31.h"
-#include "win31/programs/program_menus.h"
 #include "win31/programs/program_parts.h"
+#include "win31/windows/drop_down.h"
 #include "win31/windows/window_frame.h"
 
 namespace rd {
@@ -43,7 +43,7 @@ void paint_write31(Game& g) {
     paint_window_title31(g, w, g.J31WRR == 0 ? "Write - (Untitled)" : "Write - README.WRI", kTitleK);
     g.cv.text_colour(g.W31PX[w] + kPageTextX, g.W31PY[w] + g.W31SY[w] - 17, "Page 1", look31::kWhite);
     paint_document31(g, w, g.J31WRT, kEndMark);
-    paint_menu_labels31(g, w, program_menus31(w)->menus);
+    paint_menu_labels31(g, w);
 }
 
 void paint_notepad31(Game& g) {
@@ -53,7 +53,7 @@ void paint_notepad31(Game& g) {
     paint_text_window(g, w, kPlainLeftArrowX, nullptr);
     paint_window_title31(g, w, "Notepad - (Untitled)", kTitleK);
     paint_document31(g, w, g.J31NTP, {});
-    paint_menu_labels31(g, w, program_menus31(w)->menus);
+    paint_menu_labels31(g, w);
 }
 
 void paint_terminal31(Game& g) {
@@ -63,7 +63,7 @@ void paint_terminal31(Game& g) {
     paint_text_window(g, w, kPlainLeftArrowX, nullptr);
     paint_window_title31(g, w, "Terminal - (Untitled)", kTitleK);
     g.cv.sprite("J31TerminalInput", g.inp == "|" ? 0 : 1, g.W31PX[w] + kCursorX, g.W31PY[w] + kCursorY);
-    paint_menu_labels31(g, w, program_menus31(w)->menus);
+    paint_menu_labels31(g, w);
 }
 
 }  // namespace rd

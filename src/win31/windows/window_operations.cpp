@@ -17,11 +17,6 @@ namespace {
 
 bool is_group(int w) { return w >= kFirstGroup31 && w <= kLastGroup31; }
 
-// Program Manager's client area: inside its 5-px frame, below title and menu bar.
-Rect client_area(const Game& g) {
-    return Rect::sized(g.W31PX[0] + 5, g.W31PY[0] + 34, g.W31SX[0] - 10, g.W31SY[0] - 39);
-}
-
 // Whether Write still holds a document of the kind an opening asks for: shown,
 // or minimised to a desktop slot, over the read-me (1) or an untitled one (0).
 // Opening it again then brings that document back rather than losing what was
@@ -62,7 +57,7 @@ void maximise_group(Game& g, int w) {
     // so it comes back in place after Program Manager has moved.
     g.W31TPX[w] = g.W31PX[w] - g.W31PX[0];
     g.W31TPY[w] = g.W31PY[w] - g.W31PY[0];
-    place_window(g, w, client_area(g));
+    place_window(g, w, program_manager_client_area31(g));
     g.W31MX[w] = 1;
 }
 
@@ -112,6 +107,10 @@ void program_manager_button(Game& g) {
 
 }  // namespace
 
+Rect program_manager_client_area31(const Game& g) {
+    return Rect::sized(g.W31PX[0] + 5, g.W31PY[0] + 34, g.W31SX[0] - 10, g.W31SY[0] - 39);
+}
+
 void exec_J31(Game& g, int group, int icon) {
     g.window = group;
     if (group == kControlPanel31) {
@@ -133,7 +132,7 @@ void J31maximize(Game& g, int which) {
 void lay_out_groups31(Game& g) {
     for (int w = kFirstGroup31; w <= kLastGroup31; ++w) {
         if (g.W31MX[w] == 1) {
-            place_window(g, w, client_area(g));
+            place_window(g, w, program_manager_client_area31(g));
         } else {
             place_window(g, w, Rect::sized(g.W31PX[0] + 5 + 5 * w, g.W31PY[0] + 34, g.W31SX[w], g.W31SY[w]));
         }
