@@ -118,6 +118,25 @@ TEST_F(Win31Menus, APressRunsTheRowUnderThePointerAGreyedOneNothing) {
     EXPECT_FALSE(press_menu_rows(g, kMenu, kRowCount, kX, kY, kW, 0, 0));
 }
 
+TEST_F(Win31Menus, TheTitleBandAndTheMenusOwnShortcutPlaceAreDrawnAsGiven) {
+    static constexpr MenuRow kShortcutRow[] = {{.text = "Cut", .command = 1, .shortcut = "Ctrl+X"}};
+    constexpr MenuSet kOneRow = {.style = &kMenuStyle31,
+                                 .places = {},
+                                 .fill_rows = [](Game& g, int, int) { fill_menu_rows(g, kShortcutRow); },
+                                 .run_command = [](Game&, int) {}};
+    const Rect band = Rect::sized(kX + 4, kY - 14, 30, 14);
+    g.J31menuv2 = -1;
+    draw_menu(g, kOneRow, 1, kX, kY, kW, 0, 0, {.title_band = band, .title = "Edit", .title_text = {.x = 2, .y = 1}, .shortcut_x = 50});
+    const Bitmap& s = g.cv.screen();
+    EXPECT_EQ(colour_at(s, band.x1, band.y1), kNavy);
+    EXPECT_EQ(colour_at(s, band.x2 - 1, band.y2 - 1), kNavy);
+    EXPECT_EQ(colour_at(s, band.x2, band.y1), kBackdrop);
+    EXPECT_GT(count_colour_in(s, look31::kWhite, band.x1, band.y1, band.x2 - 1, band.y2 - 1), 0);
+    // The shortcut from x 50 of the box, none of it left of there.
+    EXPECT_GT(count_colour_in(s, look31::kBlack, kX + 50, row_top(0), kX + kW - 2, row_top(0) + 13), 0);
+    EXPECT_EQ(count_colour_in(s, look31::kBlack, kX + 35, row_top(0), kX + 49, row_top(0) + 13), 0);
+}
+
 TEST_F(Win31Menus, NoMenuIsOpenForNumbersWithoutOne) {
     g.W31MZ[1] = 0;
     g.J31winac = 1;
