@@ -25,6 +25,7 @@
 #include "support/heap_in_use.h"
 #include "support/monkey_run.h"
 #include "support/pixels.h"
+#include "support/start31.h"
 #include "support/start_nt4.h"
 #include "support/window_invariants.h"
 #include "support/xp_first_start.h"
@@ -403,7 +404,20 @@ struct Target {
     StartMode mode;
     int level = 0;     // for the controller's screens: the level shown, 0 as the game starts
     double step = 0;   // with a level: the step an edition is put at
+    void (*set_up)(test::Harness& h) = nullptr;  // presses that reach the state played, after the start
 };
+
+// The 3.1 states random presses seldom reach: Main's control menu open, the
+// exit box up, the prompt Windows leaves at.
+void open_main_control_menu_31(test::Harness& h) { test::click_control_box_31(h, 1); }
+void open_exit_box_31(test::Harness& h) {
+    test::click_control_box_31(h, 0);
+    test::click_control_row_31(h, 0, 5);  // Close
+}
+void leave_for_prompt_31(test::Harness& h) {
+    open_exit_box_31(h);
+    h.click(198, 205);  // OK
+}
 
 // What one edition's run plays through: "" is the controller's own screens.
 std::vector<Target> targets_of(const std::string& edition) {
@@ -422,6 +436,9 @@ std::vector<Target> targets_of(const std::string& edition) {
             targets.push_back({.name = "xp", .mode = StartMode::Install, .level = level, .step = step});
     // The NT 4.0 logon, left as it boots (the booted run logs on first), and
     // the shut-down's boxes.
+    if (edition == "31")
+        for (auto set_up : {open_main_control_menu_31, open_exit_box_31, leave_for_prompt_31})
+            targets.push_back({.name = "31", .mode = StartMode::Boot, .set_up = set_up});
     if (edition == "nt4")
         for (double step : {1.0, 4.0}) targets.push_back({.name = "nt4", .mode = StartMode::Boot, .level = 10, .step = step});
     // The 95 setup's later screens, which random presses seldom reach from its start.
@@ -453,11 +470,14 @@ void start_target(test::Harness& h, const Target& t) {
         ASSERT_TRUE(test::reach_xp_desktop(h));
     } else if (t.name == "nt4" && t.mode == StartMode::Boot && t.level == 0) {
         test::boot_nt4_desktop(h);
+    } else if (t.name == "31" && t.mode == StartMode::Boot) {
+        test::boot_31_desktop(h);
     } else if (!t.name.empty()) {
         ASSERT_TRUE(h.start(t.name, t.mode));
     }
     if (t.level != 0) h.g.global.level = t.level;
     if (t.step != 0) h.g.global._fileloader = t.step;
+    if (t.set_up) t.set_up(h);
 }
 
 // Which of the monkey's moves a target's screen takes.

@@ -11,7 +11,7 @@ namespace {
 
 enum Command31 { kOnlyCloses = 0, kRestore, kMinimise, kMaximise, kClose };
 
-constexpr int kWidth = 130, kShortcutX = 78;
+constexpr int kWidth = 150, kShortcutX = 92;
 
 bool is_group(int w) { return w >= kFirstGroup31 && w <= kLastGroup31; }
 bool fixed_frame(int w) { return kWindows31[static_cast<size_t>(w)].frame == Frame31::Fixed; }

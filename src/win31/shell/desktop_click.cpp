@@ -121,6 +121,9 @@ int group_at(const Game& g) {
 }  // namespace
 
 void press_desktop_31(Game& g) {
+    // A minimise marks its press in tick; each press starts unmarked, and
+    // every branch below ends the press where it acted.
+    g.tick = 0;
     if (exit_box_up_31(g)) {
         press_exit_box_31(g);
         return;
