@@ -29,6 +29,7 @@
 #include "support/start_nt4.h"
 #include "support/window_invariants.h"
 #include "support/xp_first_start.h"
+#include "win31/shell/window_actions.h"
 #include "xp/logon/logon_screens.h"
 #include "xp/logon/power_dialogs.h"
 #include "xp/setup/old_click.h"
@@ -418,6 +419,22 @@ void leave_for_prompt_31(test::Harness& h) {
     open_exit_box_31(h);
     h.click(198, 205);  // OK
 }
+// The six programs with faces opened from their icons, so random presses,
+// keys and typing land in them: Write over the read-me last and active with
+// its File menu open, or Notepad active to type into.
+void open_programs_31(test::Harness& h, int last_group, int last_icon) {
+    // clang-format off
+    constexpr struct { int group, icon; } kIcons[] = {{2, 8}, {2, 9}, {3, 2}, {2, 3}, {2, 4}, {1, 8}};  // Calculator .. Read Me
+    // clang-format on
+    for (const auto& i : kIcons) open_icon_31(h.g, i.group, i.icon);
+    open_icon_31(h.g, last_group, last_icon);
+    h.frames(1);
+}
+void open_programs_write_menu_31(test::Harness& h) {
+    open_programs_31(h, 1, 8);
+    h.g.J31menuv1 = 1;
+}
+void open_programs_typing_notepad_31(test::Harness& h) { open_programs_31(h, 2, 4); }
 
 // What one edition's run plays through: "" is the controller's own screens.
 std::vector<Target> targets_of(const std::string& edition) {
@@ -437,7 +454,8 @@ std::vector<Target> targets_of(const std::string& edition) {
     // The NT 4.0 logon, left as it boots (the booted run logs on first), and
     // the shut-down's boxes.
     if (edition == "31")
-        for (auto set_up : {open_main_control_menu_31, open_exit_box_31, leave_for_prompt_31})
+        for (auto set_up : {open_main_control_menu_31, open_exit_box_31, leave_for_prompt_31, open_programs_write_menu_31,
+                            open_programs_typing_notepad_31})
             targets.push_back({.name = "31", .mode = StartMode::Boot, .set_up = set_up});
     if (edition == "nt4")
         for (double step : {1.0, 4.0}) targets.push_back({.name = "nt4", .mode = StartMode::Boot, .level = 10, .step = step});
