@@ -5,11 +5,10 @@
 #include "core/game.h"
 #include "win31/programs/calculator.h"
 #include "win31/programs/clock.h"
-#include "win31/programs/minesweeper.h"
 #include "win31/programs/menu_bars.h"
-#include "win31/shell/window_actions.h"
+#include "win31/programs/minesweeper.h"
 #include "win31/programs/text_windows.h"
-#include "win31/windows/window_table.h"
+#include "win31/shell/window_actions.h"
 
 namespace rd {
 

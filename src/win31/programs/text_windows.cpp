@@ -41,6 +41,7 @@ void paint_write31(Game& g) {
     if (g.W31MZ[w] != 0) return;
     paint_text_window(g, w, kWriteLeftArrowX, page_box);
     paint_window_title31(g, w, g.J31WRR == 0 ? "Write - (Untitled)" : "Write - README.WRI", kTitleK);
+    g.cv.set_font(kTextFont31);
     g.cv.text_colour(g.W31PX[w] + kPageTextX, g.W31PY[w] + g.W31SY[w] - 17, "Page 1", look31::kWhite);
     paint_document31(g, w, g.J31WRT, kEndMark);
     paint_menu_labels31(g, w);
