@@ -136,7 +136,9 @@ TEST_F(Win31Input, AMinimisedWindowComesBackFromItsDesktopIconAndGivesItsSlotBac
     EXPECT_EQ(g.J31pmain[0], kCalculator);
     EXPECT_EQ(g.W31MZ[kCalculator], 1);
     EXPECT_EQ(g.J31winac, 0);
-    click_box(desktop_icon(0));
+    // The caption answers as the picture does.
+    const Rect picture = desktop_icon(0);
+    h.click(middle(picture.x1, picture.x2), picture.y2 + 6);
     EXPECT_EQ(g.J31seldesk, 0);
     EXPECT_EQ(g.W31MZ[kCalculator], 1);
     click_box(desktop_icon(0));

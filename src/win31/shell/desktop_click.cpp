@@ -51,7 +51,7 @@ bool press_open_menu(Game& g) {
 // The first press on an icon selects it, a press on the selected one opens it.
 bool press_desktop_icon(Game& g) {
     for (int slot = 0; slot < kDesktopSlots31 && g.J31pmain[slot] != -1; ++slot) {
-        if (!hit_raw(g, desktop_icon_box31(slot))) continue;
+        if (!on_desktop_icon31(g, slot)) continue;
         if (g.J31seldesk == slot) restore_from_desktop_31(g, slot);
         else g.J31seldesk = slot;
         return true;
