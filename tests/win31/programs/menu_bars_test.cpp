@@ -6,6 +6,8 @@
 
 #include "core/game.h"
 #include "core/reset.h"
+#include "support/pixels.h"
+#include "support/screen_checks.h"
 #include "win31/programs/programs.h"
 #include "win31/roles.h"
 #include "win31/windows/drop_down.h"
@@ -148,6 +150,28 @@ TEST_F(Win31ProgramMenus, ExitClosesTheActiveWindowAndEveryOtherFileRowOnlyClose
         EXPECT_EQ(g.W31MZ[e.window], 1);
         EXPECT_NE(g.J31winac, e.window);
     }
+}
+
+// Drawn as the shell draws an open menu: Terminal's short Settings box and
+// the Paragraph menu's marks at their own place.
+TEST_F(Win31ProgramMenus, TerminalsSettingsBoxEndsAPixelShortAndParagraphsMarksStandApart) {
+    constexpr int kBackdrop = 255, kBlack = 0;
+    g.edition = &kWin31Roles;
+    g.cv.resize_screen(480, 360);
+    g.global._posX = 0, g.global._posY = 0;  // the pointer on no row
+    const auto draw_menu_of = [&](int group, int icon, int menu) {
+        exec_J31(g, group, icon);
+        g.J31menuv1 = menu;
+        g.cv.clear(kBackdrop);
+        paint_menu31(g, *open_drop_down31(g));
+    };
+    draw_menu_of(2, 3, 3);  // Terminal at 32, 34
+    EXPECT_EQ(test::colour_at(g.cv.screen(), 32 + 66, 34 + 34 + 164), kBlack);
+    EXPECT_EQ(test::colour_at(g.cv.screen(), 32 + 66, 34 + 34 + 165), kBackdrop);
+    draw_menu_of(1, 8, 5);  // Write at 3, 0: "Left" and "Single Space"
+    EXPECT_TRUE(test::sprite_shows(g, "J31chkm1", 0, 3 + 165, 35 + 15 * 1 + 2));
+    EXPECT_TRUE(test::sprite_shows(g, "J31chkm1", 0, 3 + 165, 35 + 15 * 5 + 2));
+    EXPECT_FALSE(test::sprite_shows(g, "J31chkm1", 0, 3 + 164, 35 + 15 * 1 + 2));
 }
 
 }  // namespace
