@@ -30,6 +30,10 @@ void register_win95_display_pictures(SpriteBank& bank);              // J95dispr
 // The 3.1 edition (win31/).
 void register_win31_frame_sprites(SpriteBank& bank);                  // J31bar1, J31button1, J31chkm1
 void register_win31_program_icon_sprites(SpriteBank& bank);           // J31icon1
+void register_win31_calculator_sprites(SpriteBank& bank);             // J31calc
+void register_win31_scroll_bar_sprites(SpriteBank& bank);             // J31scroll2, J31scrollb1, J31scrollb2
+void register_win31_terminal_cursor_sprites(SpriteBank& bank);        // J31TerminalInput
+void register_win31_logo_sprites(SpriteBank& bank);                   // J31logo
 
 // The NT 4.0 edition (nt4/).
 void register_nt4_small_icon_sprites(SpriteBank& bank);              // JNT4minicon1

@@ -16,9 +16,7 @@ namespace {
 constexpr int kOpensLevelTwo = 1, kOpensLevelThree = 2;
 constexpr const char* kCascade = ">";
 constexpr int kMarkIcon = -2;
-// Separators run from 2 px inside the left edge to 4 px inside the right;
-// fading ones from 7 px inside to 11.
-constexpr int kSeparatorLeft = 2, kSeparatorRight = 4;
+// Fading separators run from 7 px inside the left edge to 11 px inside the right.
 constexpr int kFadeLeft = 7, kFadeRight = 11;
 constexpr int kWhiteColour = 16777215;
 
@@ -65,10 +63,16 @@ void hover(Game& g, const MenuSet& m, int selector, int command, const std::stri
     }
 }
 
-void draw_text_row(Game& g, const MenuSet& m, const MenuRowBox& b, int selector) {
+bool row_lit(const Game& g, const MenuStyle& s, const MenuRowBox& b, int text_row, int selector) {
+    if (s.lit_row) return s.lit_row(g) == text_row;
+    return on_row(g, s, b.drawn, selector, s.painter_dead_while_level_three);
+}
+
+void draw_text_row(Game& g, const MenuSet& m, const MenuRowBox& b, int text_row, int selector,
+                   const MenuExtras& extras) {
     const MenuStyle& s = *m.style;
     const int i = b.row, x = b.drawn.x1, y = b.drawn.y1, right = b.drawn.x2;
-    const bool lit = on_row(g, s, b.drawn, selector, s.painter_dead_while_level_three);
+    const bool lit = row_lit(g, s, b, text_row, selector);
     const bool enabled = g.JXPMDACT[i] == 1;
     const std::string shortcut = g.JXPMDSCT[i];
     const bool cascade = shortcut == kCascade;
@@ -77,15 +81,19 @@ void draw_text_row(Game& g, const MenuSet& m, const MenuRowBox& b, int selector)
         g.cv.set_colour(s.highlight_colour);
         g.cv.rect(x + s.highlight.x1, y + s.highlight.y1, right + s.highlight.x2, y + s.highlight.y2);
     }
-    if (!shortcut.empty() && !cascade)
-        row_text(g, s, right - s.shortcut_from_right.x, y + s.shortcut_from_right.y, shortcut, enabled, lit);
+    const int lit_glyph = lit && s.lit_glyphs ? 1 : 0;
+    if (!shortcut.empty() && !cascade) {
+        const int shortcut_x = extras.shortcut_x >= 0 ? x + extras.shortcut_x : right - s.shortcut_from_right.x;
+        row_text(g, s, shortcut_x, y + s.shortcut_from_right.y, shortcut, enabled, lit);
+    }
     if (cascade)
-        g.cv.sprite(s.glyphs, s.arrow_glyph + (lit ? 1 : 0), right - s.arrow_from_right.x, y + s.arrow_from_right.y);
+        g.cv.sprite(s.glyphs, s.arrow_glyph + lit_glyph, right - s.arrow_from_right.x, y + s.arrow_from_right.y);
     if (lit && s.hover_opens_levels) hover(g, m, selector, g.JXPMDGTO[i], shortcut);
 
     const int icon = g.JXPMDI[i];
     const bool lit_icon = lit && std::find(s.lit_icons.begin(), s.lit_icons.end(), icon) != s.lit_icons.end();
-    if (icon == kMarkIcon) g.cv.sprite(s.glyphs, s.mark_glyph + (lit ? 1 : 0), x + s.mark.x, y + s.mark.y);
+    const int mark_x = extras.mark_x >= 0 ? x + extras.mark_x : x + s.mark.x;
+    if (icon == kMarkIcon) g.cv.sprite(s.glyphs, s.mark_glyph + lit_glyph, mark_x, y + s.mark.y);
     else if (icon >= 0) g.cv.sprite(s.icons, icon + (lit_icon ? 1 : 0), x + s.icon.x, y + s.icon.y);
 
     row_text(g, s, x + s.text.x, y + s.text.y, g.JXPMDTXT[i], enabled, lit);
@@ -112,7 +120,7 @@ void draw_separator(Game& g, const MenuStyle& s, const Rect& drawn) {
     for (const MenuLine& line : s.separator_lines) {
         if (line.colour < 0) continue;
         g.cv.set_colour(line.colour);
-        g.cv.rect(drawn.x1 + kSeparatorLeft, drawn.y1 + line.dy, drawn.x2 - kSeparatorRight, drawn.y1 + line.dy);
+        g.cv.rect(drawn.x1 + s.separator_left, drawn.y1 + line.dy, drawn.x2 - s.separator_right, drawn.y1 + line.dy);
     }
 }
 
@@ -204,7 +212,38 @@ Rect frame_hit_band(const MenuStyle& s, int x, int y, int width, int height) {
     return {.x1 = x, .y1 = y + s.hit_top, .x2 = x + width, .y2 = y + height + s.hit_bottom};
 }
 
-void draw_menu(Game& g, const MenuSet& m, int count, int x, int y, int width, int selector, int table) {
+int text_row_under_pointer(const Game& g, const MenuStyle& s, const MenuLayout& lay) {
+    int text_row = 0;
+    for (int k = 0; k < lay.boxes; ++k) {
+        const MenuRowBox& b = lay.box[static_cast<size_t>(k)];
+        if (b.separator) continue;
+        if (hit_raw(g, row_hit_band(s, b.drawn))) return text_row;
+        ++text_row;
+    }
+    return -1;
+}
+
+int menu_row_under_pointer(Game& g, const MenuSet& m, int count, int x, int y, int width, int selector, int table) {
+    m.fill_rows(g, table, selector);
+    return text_row_under_pointer(g, *m.style, lay_out_menu(g, *m.style, count, x, y, width));
+}
+
+bool press_menu_rows(Game& g, const MenuSet& m, int count, int x, int y, int width, int selector, int table) {
+    m.fill_rows(g, table, selector);
+    const MenuLayout lay = lay_out_menu(g, *m.style, count, x, y, width);
+    const int lit = text_row_under_pointer(g, *m.style, lay);
+    if (lit < 0) return false;
+    int text_row = 0;
+    for (int k = 0; k < lay.boxes; ++k) {
+        const MenuRowBox& b = lay.box[static_cast<size_t>(k)];
+        if (b.separator) continue;
+        if (text_row++ == lit) m.run_command(g, g.JXPMDGTO[b.row]);
+    }
+    return true;
+}
+
+void draw_menu(Game& g, const MenuSet& m, int count, int x, int y, int width, int selector, int table,
+               const MenuExtras& extras) {
     g.mlimit = count;
     g.mposx = x;
     g.mposy = y;
@@ -216,13 +255,20 @@ void draw_menu(Game& g, const MenuSet& m, int count, int x, int y, int width, in
     const MenuStyle& s = *m.style;
     // A hover may run a command that rewrites the rows; the rows stay as laid out here.
     const MenuLayout lay = lay_out_menu(g, s, count, x, y, width);
-    s.frame(g, x, y, width, lay.height);
     g.cv.set_font(s.font);
     g.cv.set_halign(HAlign::Left);
+    if (!extras.title_band.empty()) {
+        const Rect& band = extras.title_band;
+        g.cv.set_colour(s.highlight_colour);
+        g.cv.fill_box(band.x1, band.y1, band.w(), band.h());
+        g.cv.text_colour(band.x1 + extras.title_text.x, band.y1 + extras.title_text.y, extras.title, s.lit_text_colour);
+    }
+    s.frame(g, x, y, width, extras.height > 0 ? extras.height : lay.height);
+    int text_row = 0;
     for (int k = 0; k < lay.boxes; ++k) {
         const MenuRowBox& b = lay.box[static_cast<size_t>(k)];
         if (b.separator) draw_separator(g, s, b.drawn);
-        else draw_text_row(g, m, b, selector);
+        else draw_text_row(g, m, b, text_row++, selector, extras);
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "core/state/menu_item_table.h"
 #include "platform/rect.h"
@@ -82,6 +83,26 @@ struct MenuStyle {
     bool fading_separator = false;
     // Icon frames whose next frame is their lit look.
     std::span<const int> lit_icons = {};
+    // Separators run from separator_left px inside the left edge to
+    // separator_right px inside the right.
+    int separator_left = 2, separator_right = 4;
+    // Whether the lit look of the arrow and the mark is the glyph's next frame.
+    bool lit_glyphs = true;
+    // The row lit: the one under the pointer or, when given, the text row this
+    // names (counted from 0, separators not counted); any other number lights none.
+    int (*lit_row)(const Game& g) = nullptr;
+};
+
+// What one menu shows besides its rows: the band over its title on the menu
+// bar with the title again in the lit text colour over it, and where its
+// shortcuts stand.
+struct MenuExtras {
+    Rect title_band{};          // empty: no band
+    std::string_view title{};
+    MenuOffset title_text{};    // from the band's top left
+    int shortcut_x = -1;        // from the menu's left edge; -1 the style's place from the right
+    int mark_x = -1;            // the check marks' x from the menu's left edge; -1 the style's
+    int height = 0;             // the frame's height; 0 what its rows take
 };
 
 // An edition's menus.
@@ -111,9 +132,21 @@ MenuLayout lay_out_menu(const Game& g, const MenuStyle& s, int count, int x, int
 Rect row_hit_band(const MenuStyle& s, const Rect& drawn);
 Rect frame_hit_band(const MenuStyle& s, int x, int y, int width, int height);
 
+// The text row (from 0, separators not counted) under the pointer, or -1.
+int text_row_under_pointer(const Game& g, const MenuStyle& s, const MenuLayout& lay);
+
+// Fills the rows of (table, selector), lays them out at x, y and answers the
+// text row under the pointer, or -1: the walk that a painter lighting its
+// rows from the state and the press on such a menu share.
+int menu_row_under_pointer(Game& g, const MenuSet& m, int count, int x, int y, int width, int selector, int table);
+// The same walk, then the command of that row; false when the pointer is on
+// no text row. A greyed row carries no command.
+bool press_menu_rows(Game& g, const MenuSet& m, int count, int x, int y, int width, int selector, int table);
+
 // Fills the layout registers and the rows, draws the menu and applies the
 // hover rules (the painter of an edition's menus).
-void draw_menu(Game& g, const MenuSet& m, int count, int x, int y, int width, int selector, int table);
+void draw_menu(Game& g, const MenuSet& m, int count, int x, int y, int width, int selector, int table,
+               const MenuExtras& extras = {});
 // Draws menu `id` where the placement table puts it; nothing for an id
 // without a row or without a place now.
 void draw_placed_menu(Game& g, const MenuSet& m, int id);

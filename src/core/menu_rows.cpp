@@ -19,19 +19,27 @@ void set_row(Game& g, int row, bool enabled, int command) {
 }  // namespace
 
 const MenuTable* fill_menu_rows(Game& g, std::span<const MenuTable> tables, int table, int selector) {
-    g.MenuItemTable::clear();
     const auto it = std::find_if(tables.begin(), tables.end(),
                                  [&](const MenuTable& t) { return t.table == table && t.selector == selector; });
-    if (it == tables.end()) return nullptr;
-    for (int i = 0; i < static_cast<int>(it->rows.size()); ++i) {
-        const MenuRow& r = it->rows[static_cast<size_t>(i)];
-        g.JXPMDTXT[i] = r.text;
-        g.JXPMDACT[i] = r.enabled;
-        g.JXPMDGTO[i] = r.command;
-        g.JXPMDSCT[i] = r.shortcut;
-        g.JXPMDI[i] = r.icon;
+    if (it == tables.end()) {
+        g.MenuItemTable::clear();
+        return nullptr;
     }
+    fill_menu_rows(g, it->rows);
     return &*it;
+}
+
+void fill_menu_rows(Game& g, std::span<const MenuRow> rows) {
+    g.MenuItemTable::clear();
+    for (int i = 0; i < static_cast<int>(std::min(rows.size(), static_cast<size_t>(kMenuRows))); ++i) {
+        const MenuRow& r = rows[static_cast<size_t>(i)];
+        const bool greyed_now = r.greyed_when && r.greyed_when(g);
+        g.JXPMDTXT[i] = r.text;
+        g.JXPMDACT[i] = greyed_now ? kGreyed : r.enabled;
+        g.JXPMDGTO[i] = greyed_now ? 0 : r.command;
+        g.JXPMDSCT[i] = r.shortcut;
+        g.JXPMDI[i] = r.marked_when && r.marked_when(g) ? kMark : r.icon;
+    }
 }
 
 void window_menu_state(Game& g) {

@@ -18,6 +18,10 @@ struct MenuRow {
     int command = 0;
     const char* shortcut = "";  // ">" opens a cascade
     int icon = -1;              // frame of the edition's menu icons, -2 the mark
+    // Conditions read from the state as the rows are filled: greyed (and
+    // without its command) while the first holds, marked while the second does.
+    bool (*greyed_when)(const Game& g) = nullptr;
+    bool (*marked_when)(const Game& g) = nullptr;
 };
 
 inline constexpr int kGreyed = 0;
@@ -40,6 +44,8 @@ constexpr bool fits_the_row_table(std::span<const MenuTable> tables) {
 // Clears the row table and fills it with the rows of (table, selector); the
 // menu found, or nullptr (the row table is left empty).
 const MenuTable* fill_menu_rows(Game& g, std::span<const MenuTable> tables, int table, int selector);
+// Clears the row table and fills it with these rows.
+void fill_menu_rows(Game& g, std::span<const MenuRow> rows);
 
 // The window menu's Restore, Minimise and Maximise rows as the window in
 // JXPMWin offers them now. A number that names no window is taken as a shown,

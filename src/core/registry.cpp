@@ -138,7 +138,7 @@ constexpr StateName kCoreNames[] = {
     RD_FIELD(J31clockm) RD_FIELD(J31clocksd) RD_FIELD(J31clockss)
     // Win31ShellState
     RD_FIELD(J31winac) RD_FIELD(J31mactive) RD_FIELD(J31menuv1) RD_FIELD(J31menuv2) RD_FIELD(J31selicon)
-    RD_FIELD(J31seliconw) RD_FIELD(J31NTP) RD_FIELD(J31WRT) RD_FIELD(J31WRR) RD_FIELD(J31MSAVM)
+    RD_FIELD(J31seliconw) RD_FIELD(J31seldesk) RD_FIELD(J31stack) RD_FIELD(J31NTP) RD_FIELD(J31WRT) RD_FIELD(J31WRR) RD_FIELD(J31MSAVM)
     RD_FIELD(J31MSAVF) RD_FIELD(J31PIFDATA)
     RD_FIELD(limicon) RD_FIELD(J31progicon) RD_FIELD(J31progname)
     // ConsoleText

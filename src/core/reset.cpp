@@ -75,6 +75,7 @@ void reset_window(Game& g, int w) {
     g.MULTIPSRCH[w].set(0.0);
     g.J31pmain[w] = -1;
     g.J31seliconw[w] = -1;
+    g.J31stack[w] = -1;
     g.PROGACTIVITY[w] = -1;
     g.navigatorxp1[w] = 0;
     g.navigatorxp2[w] = 0;
@@ -97,6 +98,7 @@ void reset_shell_records(Game& g) {
     g.J31menuv1 = 0;
     g.J31menuv2 = 0;
     g.J31selicon = -1;
+    g.J31seldesk = -1;
     g.J31NTP = "";
     g.J31WRT = "";
     g.J31MSAVM = 0;

@@ -11,6 +11,7 @@
 #include "ed95/shell/roles.h"
 #include "nt4/desktop/roles.h"
 #include "vista/shell/roles.h"
+#include "win31/roles.h"
 #include "xp/roles.h"
 
 namespace rd {
@@ -21,7 +22,7 @@ namespace {
 // that system's own texts write its name.
 // clang-format off
 constexpr EditionSlot kEditionSlots[] = {
-    {.name = "31",     .boot_row = "Windows 3.1",                         .caption = "Windows 3.1",                .medium = 0, .ops = kOps31,          .roles = nullptr},
+    {.name = "31",     .boot_row = "Windows 3.1",                         .caption = "Windows 3.1",                .medium = 0, .ops = kOps31,          .roles = &kWin31Roles},
     {.name = "95",     .boot_row = "Microsoft Windows 95",                .caption = "Windows 95",                 .medium = 1, .ops = kOps95,          .roles = &kWin95Roles},
     {.name = "nt4",    .boot_row = "Windows NT Server Version 4.00",      .caption = "Windows NT#Server 4.0",      .medium = 2, .ops = kOpsNt4,         .roles = &kNt4Roles},
     {.name = "2000",   .boot_row = "Microsoft Windows 2000 Professional", .caption = "Windows 2000#Professional",  .medium = 3, .ops = kOpsNone,        .roles = nullptr},

@@ -1,6 +1,10 @@
 #include "win31/roles.h"
 
 #include "core/game.h"
+#include "win31/programs/programs.h"
+#include "win31/shell/desktop_click.h"
+#include "win31/shell/phase.h"
+#include "win31/windows/desktop_icons.h"
 
 namespace rd {
 
@@ -18,9 +22,22 @@ constexpr TypedFieldRow kWin31TypedFields[] = {
 
 // clang-format off
 const EditionRoles kWin31Roles = {
-    .typed_fields = kWin31TypedFields,
-    .mines        = {.press_dy = -8, .paint_dy = -8},  // the client area starts 8 px higher
-    .setup_drivers = SetupDrivers::LaterGeneration,    // the later setups' drivers, long kept under 3.1's code
+    .screen_w         = 480,
+    .screen_h         = 360,
+    .install          = {.built = false},
+    .boot             = {.level = kLevel31, .first_step = boot_31},
+    .desktop_phase    = desktop_phase_31,
+    .phase_machine    = run_31_phase_machine,
+    .paint_screen     = paint_31_screen,
+    .taskbar_button   = paint_desktop_icon31,
+    .pointer_hidden   = screen_shows_no_pointer_31,
+    .desktop_click    = press_desktop_31,
+    .right_click      = [](Game& g) { right_press_program31(g, g.J31winac); },
+    .key_ctrl_alt_del = ctrl_alt_del_31,
+    .typed_fields     = kWin31TypedFields,
+    .mines            = {.press_dy = -8, .paint_dy = -8},  // the client area starts 8 px higher
+    .setup_drivers    = SetupDrivers::LaterGeneration,    // the later setups' drivers, long kept under 3.1's code
+    // 3.1 has no start or shut-down sound: JPCsnd plays nothing under its code.
 };
 // clang-format on
 

@@ -1,6 +1,6 @@
-// 3.1 as the controller will see it. The edition is not built yet, so its
-// slot in the catalogue holds no roles; what its roles hold so far is what the
-// controller's shared code reads of it: its typed fields and mine field.
+// The 3.1 edition as the controller sees it: its start through the logo
+// screen, its desktop with Program Manager, its input and the prompt it
+// leaves at. Its setup is not built yet.
 #pragma once
 #include "core/editions.h"
 

@@ -25,12 +25,14 @@
 #include "support/heap_in_use.h"
 #include "support/monkey_run.h"
 #include "support/pixels.h"
+#include "support/start31.h"
 #include "support/start_nt4.h"
 #include "support/window_invariants.h"
 #include "support/xp_first_start.h"
 #include "vista/shell/command_bank.h"
 #include "vista/shell/desktop.h"
 #include "vista/shell/lifecycle.h"
+#include "win31/shell/window_actions.h"
 #include "xp/logon/logon_screens.h"
 #include "xp/logon/power_dialogs.h"
 #include "xp/setup/old_click.h"
@@ -450,7 +452,36 @@ struct Target {
     StartMode mode;
     int level = 0;     // for the controller's screens: the level shown, 0 as the game starts
     double step = 0;   // with a level: the step an edition is put at
+    void (*set_up)(test::Harness& h) = nullptr;  // presses that reach the state played, after the start
 };
+
+// The 3.1 states random presses seldom reach: Main's control menu open, the
+// exit box up, the prompt Windows leaves at.
+void open_main_control_menu_31(test::Harness& h) { test::click_control_box_31(h, 1); }
+void open_exit_box_31(test::Harness& h) {
+    test::click_control_box_31(h, 0);
+    test::click_control_row_31(h, 0, 5);  // Close
+}
+void leave_for_prompt_31(test::Harness& h) {
+    open_exit_box_31(h);
+    h.click(198, 205);  // OK
+}
+// The six programs with faces opened from their icons, so random presses,
+// keys and typing land in them: Write over the read-me last and active with
+// its File menu open, or Notepad active to type into.
+void open_programs_31(test::Harness& h, int last_group, int last_icon) {
+    // clang-format off
+    constexpr struct { int group, icon; } kIcons[] = {{2, 8}, {2, 9}, {3, 2}, {2, 3}, {2, 4}, {1, 8}};  // Calculator .. Read Me
+    // clang-format on
+    for (const auto& i : kIcons) open_icon_31(h.g, i.group, i.icon);
+    open_icon_31(h.g, last_group, last_icon);
+    h.frames(1);
+}
+void open_programs_write_menu_31(test::Harness& h) {
+    open_programs_31(h, 1, 8);
+    h.g.J31menuv1 = 1;
+}
+void open_programs_typing_notepad_31(test::Harness& h) { open_programs_31(h, 2, 4); }
 
 // What one edition's run plays through: "" is the controller's own screens.
 std::vector<Target> targets_of(const std::string& edition) {
@@ -471,6 +502,10 @@ std::vector<Target> targets_of(const std::string& edition) {
     if (edition == "vista")
         for (double step : {2.0, 3.0, 4.0, 5.0, 6.0, 7.0})
             targets.push_back({.name = "vista", .mode = StartMode::Boot, .level = 9, .step = step});
+    if (edition == "31")
+        for (auto set_up : {open_main_control_menu_31, open_exit_box_31, leave_for_prompt_31, open_programs_write_menu_31,
+                            open_programs_typing_notepad_31})
+            targets.push_back({.name = "31", .mode = StartMode::Boot, .set_up = set_up});
     // The NT 4.0 logon, left as it boots (the booted run logs on first), and
     // the shut-down's boxes.
     if (edition == "nt4")
@@ -504,11 +539,14 @@ void start_target(test::Harness& h, const Target& t) {
         ASSERT_TRUE(test::reach_xp_desktop(h));
     } else if (t.name == "nt4" && t.mode == StartMode::Boot && t.level == 0) {
         test::boot_nt4_desktop(h);
+    } else if (t.name == "31" && t.mode == StartMode::Boot) {
+        test::boot_31_desktop(h);
     } else if (!t.name.empty()) {
         ASSERT_TRUE(h.start(t.name, t.mode));
     }
     if (t.level != 0) h.g.global.level = t.level;
     if (t.step != 0) h.g.global._fileloader = t.step;
+    if (t.set_up) t.set_up(h);
 }
 
 // Which of the monkey's moves a target's screen takes.

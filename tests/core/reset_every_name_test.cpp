@@ -170,6 +170,8 @@ constexpr Expected kAfterReset[] = {
     {.name = "J31menuv2",           .value = "0"},
     {.name = "J31selicon",          .value = "-1"},
     {.name = "J31seliconw",         .value = "-1"},
+    {.name = "J31seldesk",          .value = "-1"},
+    {.name = "J31stack",            .value = "-1"},
     {.name = "J31NTP",              .value = ""},
     {.name = "J31WRT",              .value = ""},
     {.name = "J31WRR",              .value = kKept},

@@ -34,6 +34,8 @@ struct Win31ShellState {
     int J31menuv2 = 0;                             // its highlighted row
     int J31selicon = -1;                           // selected group icon, -1 none
     WinArray<int> J31seliconw = win_filled(-1);    // selected icon per window
+    int J31seldesk = -1;                           // selected desktop icon, by its slot; -1 none
+    WinArray<int> J31stack = win_filled(-1);       // the shown program windows, bottom first, packed
     std::string J31NTP;                            // Notepad text
     std::string J31WRT;                            // Write text
     int J31WRR = 0;                                // 1 while Write shows the read-me

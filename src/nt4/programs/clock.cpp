@@ -5,6 +5,7 @@
 #include "core/clock_text.h"
 #include "core/game.h"
 #include "core/menu_layout.h"
+#include "core/turned_clock.h"
 #include "core/hit_test.h"
 #include "nt4/desktop/descriptor.h"
 #include "nt4/look/look_nt4.h"
@@ -19,7 +20,7 @@ using namespace look_nt4;
 constexpr int kTeal = 8684032;
 constexpr int kSettingsMenu = 10;
 constexpr double kDegreesPerStep = -6;  // counterclockwise angles: the hands turn clockwise
-constexpr int kHourHand = 0, kMinuteHand = 1, kSecondHand = 2, kBigFace = 3;
+constexpr int kHourHand = 0, kMinuteHand = 1, kSecondHand = 2;
 
 // Offsets from the window's corner.
 constexpr int kFaceX = 3, kFaceY = 41;
@@ -53,13 +54,7 @@ void analog(Game& g, const DateTime& t, int x, int y) {
     const bool seconds = g.J31clockss == 1;
     if (g.W31MX[kClockWindowNt4] == 1) {
         // The big face draws its second hand under the others.
-        const auto big = [&](int frame, double steps) {
-            g.cv.sprite_ext("J31reloj", frame, x + kBigX, y + kBigY, kBigScale, kBigScale, kDegreesPerStep * steps, kWhite, 1.0);
-        };
-        big(kBigFace, 0);
-        if (seconds) big(kSecondHand, t.second);
-        big(kMinuteHand, t.minute);
-        big(kHourHand, hour);
+        draw_turned_clock(g, x + kBigX, y + kBigY, kBigScale, t, seconds);
         return;
     }
     g.cv.sprite("JNT4clockbckgnd1", 0, x + kFaceX, y + kFaceY);

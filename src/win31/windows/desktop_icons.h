@@ -14,6 +14,10 @@ inline constexpr int kDesktopIconsPerRow31 = 8;
 // the icon is drawn kRawControlDrop lower, under the pointer's tip.
 Rect desktop_icon_box31(int slot);
 
+// Whether the pointer's tip lies on the icon of used slot `slot` as drawn:
+// its picture or its caption's band.
+bool on_desktop_icon31(Game& g, int slot);
+
 // Draws the icon of window w in its slot (the frame pass's call for one used
 // slot; the x, y and size it offers are a taskbar's and go unused).
 void paint_desktop_icon31(Game& g, int w, int x, int y, int width, int height, int slot);

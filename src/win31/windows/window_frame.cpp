@@ -82,9 +82,13 @@ bool title_text_white31(const Game& g, int w) {
 }
 
 void paint_window_frame31(Game& g, int w) {
+    paint_frame_body31(g, w);
+    paint_frame_caption31(g, w);
+}
+
+void paint_frame_body31(Game& g, int w) {
     const Window31* row = window31(w);
     if (row == nullptr) return;
-    const FrameGeometry31& f = frame_geometry(row->frame);
     const int x = g.W31PX[w], y = g.W31PY[w], sx = g.W31SX[w], sy = g.W31SY[w];
 
     // The dark outline, then (sizable) the grey border and its inner outline,
@@ -97,6 +101,13 @@ void paint_window_frame31(Game& g, int w) {
     } else {
         swatch(g, kInsideSwatch, x + 1, y + 1, sx - 2, sy - 2);
     }
+}
+
+void paint_frame_caption31(Game& g, int w) {
+    const Window31* row = window31(w);
+    if (row == nullptr) return;
+    const FrameGeometry31& f = frame_geometry(row->frame);
+    const int x = g.W31PX[w], y = g.W31PY[w], sx = g.W31SX[w], sy = g.W31SY[w];
 
     const TitleBarLook& bar = look31::kLook31.title;
     const Rect title = title_bar_box(f, sx).moved(x, y);

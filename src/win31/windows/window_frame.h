@@ -54,6 +54,10 @@ bool title_text_white31(const Game& g, int w);
 // Draws w's frame body, title bar, caption buttons, menu-bar line (when it has
 // a menu bar) and, on the sizable frame, the corner notches.
 void paint_window_frame31(Game& g, int w);
+// The same in two steps, for a window that fills part of its body between
+// them: the body, then everything from the title bar on.
+void paint_frame_body31(Game& g, int w);
+void paint_frame_caption31(Game& g, int w);
 
 // Draws w's title at SX / 2 - k in the bar's text colour.
 void paint_window_title31(Game& g, int w, std::string_view title, int k);

@@ -1,6 +1,7 @@
 #include "win31/windows/window_operations.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/default_geometry.h"
 #include "core/engines/engines.h"
@@ -16,31 +17,37 @@ namespace {
 
 bool is_group(int w) { return w >= kFirstGroup31 && w <= kLastGroup31; }
 
-// Program Manager's client area: inside its 5-px frame, below title and menu bar.
-Rect client_area(const Game& g) {
-    return Rect::sized(g.W31PX[0] + 5, g.W31PY[0] + 34, g.W31SX[0] - 10, g.W31SY[0] - 39);
+// Whether Write still holds a document of the kind an opening asks for: shown,
+// or minimised to a desktop slot, over the read-me (1) or an untitled one (0).
+// Opening it again then brings that document back rather than losing what was
+// typed into it.
+bool write_holds(const Game& g, int kind) {
+    constexpr int kWrite = 18;
+    const bool held = g.W31MZ[kWrite] == 0 || std::ranges::find(g.J31pmain, kWrite) != g.J31pmain.end();
+    return held && (g.J31WRR == 0 ? 0 : 1) == kind;
+}
+
+void open_document(Game& g, int kind, std::string_view text) {
+    if (write_holds(g, kind)) return;
+    g.J31WRR = kind;
+    g.J31WRT = text;
 }
 
 void open_program(Game& g, const Opening31& o) {
-    place_window(g, o.window, kWindows31[o.window].start);
-    g.W31MZ[o.window] = 0;
-    g.J31winac = o.window;
+    // The document is chosen before the window is shown: what Write held
+    // decides whether it is kept.
     switch (o.extra) {
-        case OpeningExtra31::ReadMeDocument:
-            g.J31WRR = 1;
-            g.J31WRT = kReadMe31;
-            break;
-        case OpeningExtra31::EmptyDocument:
-            g.J31WRR = 0;
-            g.J31WRT.clear();
-            break;
+        case OpeningExtra31::ReadMeDocument: open_document(g, 1, kReadMe31); break;
+        case OpeningExtra31::EmptyDocument: open_document(g, 0, {}); break;
         case OpeningExtra31::NewMineGame:
             g.minetime = 0;
             JMINENG(g, 0);
             break;
-        case OpeningExtra31::None:
-            break;
+        case OpeningExtra31::None: break;
     }
+    place_window(g, o.window, kWindows31[o.window].start);
+    g.W31MZ[o.window] = 0;
+    g.J31winac = o.window;
 }
 
 void maximise_group(Game& g, int w) {
@@ -50,7 +57,7 @@ void maximise_group(Game& g, int w) {
     // so it comes back in place after Program Manager has moved.
     g.W31TPX[w] = g.W31PX[w] - g.W31PX[0];
     g.W31TPY[w] = g.W31PY[w] - g.W31PY[0];
-    place_window(g, w, client_area(g));
+    place_window(g, w, program_manager_client_area31(g));
     g.W31MX[w] = 1;
 }
 
@@ -100,6 +107,10 @@ void program_manager_button(Game& g) {
 
 }  // namespace
 
+Rect program_manager_client_area31(const Game& g) {
+    return Rect::sized(g.W31PX[0] + 5, g.W31PY[0] + 34, g.W31SX[0] - 10, g.W31SY[0] - 39);
+}
+
 void exec_J31(Game& g, int group, int icon) {
     g.window = group;
     if (group == kControlPanel31) {
@@ -121,7 +132,7 @@ void J31maximize(Game& g, int which) {
 void lay_out_groups31(Game& g) {
     for (int w = kFirstGroup31; w <= kLastGroup31; ++w) {
         if (g.W31MX[w] == 1) {
-            place_window(g, w, client_area(g));
+            place_window(g, w, program_manager_client_area31(g));
         } else {
             place_window(g, w, Rect::sized(g.W31PX[0] + 5 + 5 * w, g.W31PY[0] + 34, g.W31SX[w], g.W31SY[w]));
         }

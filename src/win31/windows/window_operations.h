@@ -36,6 +36,9 @@ void blankicon(Game& g, int mode);
 // limicon: the icons of the active window when it is a group, else 0.
 void chklimitJ31(Game& g);
 
+// Program Manager's client area: inside its 5-px frame, below title and menu bar.
+Rect program_manager_client_area31(const Game& g);
+
 // Lays the five groups out against Program Manager's rectangle: a maximised
 // group fills its client area, every other one keeps its size at a step of
 // 5 px from its left edge per group number.

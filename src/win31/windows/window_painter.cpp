@@ -4,6 +4,8 @@
 
 #include "core/game.h"
 #include "look/scheme31.h"
+#include "win31/programs/programs.h"
+#include "win31/windows/drop_down.h"
 #include "win31/windows/group_icons.h"
 #include "win31/windows/window_frame.h"
 #include "win31/windows/window_table.h"
@@ -90,9 +92,11 @@ void J311WC(Game& g, int w) {
         paint_program_manager(g);
     } else if (w >= kFirstGroup31 && w <= kLastGroup31) {
         paint_group(g, w);
-    } else if (window31(w) != nullptr) {
+    } else if (window31(w) != nullptr && !paint_program31(g, w)) {
         g.window = w;
-        if (g.W31MZ[w] == 0) paint_window_frame31(g, w);
+        if (g.W31MZ[w] != 0) return;
+        paint_window_frame31(g, w);
+        paint_menu_labels31(g, w);
     }
 }
 

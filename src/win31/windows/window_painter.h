@@ -9,7 +9,8 @@ namespace rd {
 struct Game;
 
 // Draws window w (0 Program Manager and, inside it, groups 1 to 5; 1 to 5 a
-// group alone; 7 to 20 a program window's frame); other numbers draw nothing.
+// group alone; 7 to 20 a program window, with its face where it has one);
+// other numbers draw nothing.
 // Leaves the last window drawn in `window`.
 void J311WC(Game& g, int w);
 
