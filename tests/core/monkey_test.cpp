@@ -403,6 +403,7 @@ struct Target {
     StartMode mode;
     int level = 0;     // for the controller's screens: the level shown, 0 as the game starts
     double step = 0;   // with a level: the step an edition is put at
+    void (*set_up)(Game& g) = nullptr;  // what the state needs besides its level and step
 };
 
 // What one edition's run plays through: "" is the controller's own screens.
@@ -424,6 +425,13 @@ std::vector<Target> targets_of(const std::string& edition) {
     // the shut-down's boxes.
     if (edition == "nt4")
         for (double step : {1.0, 4.0}) targets.push_back({.name = "nt4", .mode = StartMode::Boot, .level = 10, .step = step});
+    // The server's password page, its sign-in, and its desktop with the Start menu open.
+    if (edition == "server") {
+        targets.push_back({.name = "server", .mode = StartMode::Install, .level = 7, .step = 3.0});
+        targets.push_back({.name = "server", .mode = StartMode::Boot, .level = 10, .step = 2.0});
+        targets.push_back({.name = "server", .mode = StartMode::Boot, .level = 10, .step = 5.0,
+                           .set_up = [](Game& g) { g.global._program = 1; }});
+    }
     // The 95 setup's later screens, which random presses seldom reach from its start.
     if (edition == "95")
         for (const auto& [level, step] : {std::pair{4, 9.0}, std::pair{5, 0.0}, std::pair{9, 0.0}})
@@ -458,6 +466,7 @@ void start_target(test::Harness& h, const Target& t) {
     }
     if (t.level != 0) h.g.global.level = t.level;
     if (t.step != 0) h.g.global._fileloader = t.step;
+    if (t.set_up) t.set_up(h.g);
 }
 
 // Which of the monkey's moves a target's screen takes.
