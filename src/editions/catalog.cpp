@@ -11,6 +11,7 @@
 #include "ed95/shell/roles.h"
 #include "nt4/desktop/roles.h"
 #include "server/roles.h"
+#include "vista/shell/roles.h"
 #include "xp/roles.h"
 
 namespace rd {
@@ -26,7 +27,7 @@ constexpr EditionSlot kEditionSlots[] = {
     {.name = "nt4",    .boot_row = "Windows NT Server Version 4.00",      .caption = "Windows NT#Server 4.0",      .medium = 2, .ops = kOpsNt4,         .roles = &kNt4Roles},
     {.name = "2000",   .boot_row = "Microsoft Windows 2000 Professional", .caption = "Windows 2000#Professional",  .medium = 3, .ops = kOpsNone,        .roles = nullptr},
     {.name = "xp",     .boot_row = "Microsoft Windows XP",                .caption = "Windows XP",                 .medium = 4, .ops = kOpsXp,          .roles = &kXpRoles},
-    {.name = "vista",  .boot_row = "Windows Vista (tm) Home Premium",     .caption = "Windows Vista#Home Premium", .medium = 5, .ops = kOpsVista,       .roles = nullptr},
+    {.name = "vista",  .boot_row = "Windows Vista (tm) Home Premium",     .caption = "Windows Vista#Home Premium", .medium = 5, .ops = kOpsVista,       .roles = &kVistaRoles},
     {.name = "server", .boot_row = "Windows Server",                      .caption = "Windows Server",             .medium = 6, .ops = kOpsVistaSounds, .roles = &kServerRoles},
 };
 // clang-format on

@@ -19,6 +19,8 @@
 #include "xp/shell/command_bank.h"
 #include "xp/shell/lifecycle.h"
 #include "platform/png.h"
+#include "vista/shell/command_bank.h"
+#include "vista/shell/lifecycle.h"
 #include "support/harness.h"
 
 namespace rd {
@@ -165,6 +167,41 @@ void stage_contents_xp(test::Harness& h) {
     h.frame();
 }
 
+// Vista's explorer frame (Computer) behind a plain one (Notepad) on its
+// desktop, the pointer's tip on the explorer's maximise box: an inactive
+// window's box glows too.
+void stage_windows_vista(test::Harness& h) {
+    Game& g = h.g;
+    JVIMCBANK(g, 1);
+    g.W31PY[0] = 8, g.W31SY[0] = 250;
+    JVIMCBANK(g, 46);
+    g.W31PX[49] = 150, g.W31PY[49] = 140, g.W31SX[49] = 270, g.W31SY[49] = 180;
+    h.frame();
+    h.move(g.W31SX[0] - 61 + 14, 8 + 5 + 7 - 10);
+    h.frame();
+}
+
+// Vista's browser maximised, the Run box in front of it, the pointer's tip on
+// the Run box's close box.
+void stage_maximised_vista(test::Harness& h) {
+    Game& g = h.g;
+    JVIMCBANK(g, 53);
+    JVIPROGCLOSER(g, 54, 3);
+    JVIMCBANK(g, 3);
+    h.frame();
+    h.move(g.W31PX[6] + g.W31SX[6] - 32 + 14, g.W31PY[6] + 5 + 7 - 10);
+    h.frame();
+}
+
+// Vista's Media Center full screen: only the 2-pixel strip of its title bar
+// shows above its face, under the taskbar with its button.
+void stage_full_screen_vista(test::Harness& h) {
+    JVIMCBANK(h.g, 31);
+    h.frame();
+    h.move(240, 200);
+    h.frame();
+}
+
 class ReferencePicture : public testing::TestWithParam<Scene> {};
 
 TEST_P(ReferencePicture, ScreenMatchesTheReviewedPicture) {
@@ -205,7 +242,10 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"windows_xp", stage_windows_xp},
                                          Scene{"games_xp", stage_games_xp},
                                          Scene{"explorer_xp", stage_explorer_xp}, Scene{"setup_name_xp"},
-                                         Scene{"contents_xp", stage_contents_xp}, Scene{"start_menu_xp"}),
+                                         Scene{"contents_xp", stage_contents_xp}, Scene{"start_menu_xp"},
+                                         Scene{"windows_vista", stage_windows_vista},
+                                         Scene{"maximised_vista", stage_maximised_vista},
+                                         Scene{"full_screen_vista", stage_full_screen_vista}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

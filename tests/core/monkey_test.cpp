@@ -28,6 +28,9 @@
 #include "support/start_nt4.h"
 #include "support/window_invariants.h"
 #include "support/xp_first_start.h"
+#include "vista/shell/command_bank.h"
+#include "vista/shell/desktop.h"
+#include "vista/shell/lifecycle.h"
 #include "xp/logon/logon_screens.h"
 #include "xp/logon/power_dialogs.h"
 #include "xp/setup/old_click.h"
@@ -389,6 +392,24 @@ struct Monkey {
         return true;
     }
 
+    // The Vista windows, until its desktop takes presses: a command of the
+    // bank (now and then one without a row, a cascade, 0 or below) or a mode
+    // of the closer on an open window or any number, then a frame.
+    void drive_vista_windows(test::Harness& h) {
+        Game& g = h.g;
+        const int roll = below(3);
+        if (roll == 0) {
+            constexpr int kFirsts[] = {1, 100, 900, -2};
+            constexpr int kSpans[] = {60, 5, 8, 3};
+            const int k = below(static_cast<int>(std::size(kFirsts)));
+            JVIMCBANK(g, kFirsts[k] + below(kSpans[k]));
+        } else if (roll == 1) {
+            const int w = g.JXProgactmax > 0 && below(4) != 0 ? g.PROGACTIVITY[below(g.JXProgactmax)] : below(64) - 2;
+            JVIPROGCLOSER(g, w, below(5));
+        }
+        h.frame();
+    }
+
     std::string random_text() {
         std::string s;
         const int n = below(12);
@@ -506,6 +527,7 @@ void play_move(Monkey& monkey, test::Harness& h, const Target& t) {
     else if (m.desktop_nt4 && monkey.below(10) == 0) monkey.play_nt4_programs(h);
     else if (t.name == "nt4" && !m.desktop_nt4 && monkey.below(4) == 0) monkey.press_nt4_keys(h);
     else if (m.desktop_xp && monkey.below(8) == 0) monkey.walk_xp_menus(h);
+    else if (t.name == "vista" && desktop_phase_vista(h.g) && monkey.below(4) == 0) monkey.drive_vista_windows(h);
     else if (t.name != "xp" || !monkey.maybe_drive_xp(h))
         monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
 }

@@ -1,9 +1,11 @@
 #include "vista/shell/roles.h"
 
 #include "core/game.h"
+#include "vista/shell/desktop.h"
 #include "vista/shell/geometry.h"
 #include "vista/shell/lifecycle.h"
 #include "vista/shell/taskbar_button.h"
+#include "vista/shell/window_frame.h"
 
 namespace rd {
 
@@ -23,7 +25,14 @@ constexpr TypedFieldRow kVistaTypedFields[] = {
 
 // clang-format off
 const EditionRoles kVistaRoles = {
+    // The boot, logon and first-run screens come with the setup.
+    .install          = {.built = false},
+    .boot             = {.level = kDesktopLevelVista, .first_step = enter_vista_desktop},
     .default_geometry = JVIPROGRAMS,
+    .desktop_phase    = desktop_phase_vista,
+    .paint_screen     = paint_vista_screen,
+    .frame_painter    = JVIWC,
+    .paint_taskbar    = paint_vista_taskbar,
     .taskbar_button   = JVIDRWBAR1,
     .taskbar          = kTaskbarVista,
     .tooltip          = true,

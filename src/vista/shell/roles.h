@@ -1,7 +1,6 @@
-// Vista as the controller will see it. The edition is not built yet, so its
-// slot in the catalogue holds no roles; what its roles hold so far is its
-// default geometry, taskbar buttons and tooltip, window closer, typed fields
-// and sounds.
+// Vista as the controller sees it: booted straight onto its desktop (its setup
+// is not built yet), its windows drawn and opened, closed, minimised and
+// maximised by its lifecycle, with their taskbar buttons and tooltip.
 #pragma once
 #include "core/editions.h"
 
