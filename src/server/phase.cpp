@@ -2,6 +2,7 @@
 
 #include "core/fixed_screen.h"
 #include "core/game.h"
+#include "core/hit_test.h"
 #include "core/reset.h"
 #include "core/screens/machine.h"
 #include "server/desktop.h"
@@ -71,8 +72,15 @@ bool server_pointer_hidden(const Game& g) {
 }
 
 void server_desktop_press(Game& g) {
-    if (g.global._program == 1) press_server_start_menu(g);
-    else if (!press_server_taskbar(g)) server_window_press(g);
+    if (g.global._program != 1) {
+        if (!press_server_taskbar(g)) server_window_press(g);
+        return;
+    }
+    // A press outside the Start menu closes it; on a pinned icon it opens the
+    // tool as well, and on the Start button it only closes the menu.
+    const bool on_start_button = hit_drawn(g, kStartButtonServer);
+    press_server_start_menu(g);
+    if (g.global._program == 0 && !on_start_button && hit_drawn(g, kTaskbarServer)) press_server_taskbar(g);
 }
 
 }  // namespace rd

@@ -16,8 +16,9 @@ void server_phase_machine(Game& g);
 // The restart's black moment shows no pointer.
 bool server_pointer_hidden(const Game& g);
 
-// A left press on the desktop: the open Start menu takes it, else the
-// taskbar, else the windows.
+// A left press on the desktop: the open Start menu takes it (and a pinned
+// icon too once the press has closed the menu), else the taskbar, else the
+// windows.
 void server_desktop_press(Game& g);
 
 }  // namespace rd

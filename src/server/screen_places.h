@@ -11,7 +11,7 @@ namespace rd {
 // The setup's dialog, its progress bar and its restart button.
 inline constexpr Rect kSetupDialogServer   = Rect::sized(100, 90, 600, 420);
 inline constexpr Rect kSetupBarServer      = Rect::sized(130, 480, 540, 6);
-inline constexpr Rect kRestartNowServer    = Rect::sized(570, 440, 104, 28);
+inline constexpr Rect kRestartNowServer    = Rect::sized(566, 404, 104, 28);
 
 // The password page: its two fields, Finish, and the message box's OK.
 inline constexpr Rect kPasswordFieldServer = Rect::sized(250, 194, 260, 28);

@@ -32,8 +32,8 @@ constexpr int kFramesPerSecond = 30;
 // clang-format on
 
 constexpr std::string_view kWeakPassword =
-    "The password does not meet the password policy requirements. Check the minimum#"
-    "password length, password complexity and password history requirements.";
+    "The password does not meet the password policy requirements. Check the#"
+    "minimum password length, password complexity and password history#requirements.";
 constexpr std::string_view kMismatch = "The passwords don't match. Type the same password in both boxes.";
 
 int percent_done(const Game& g) { return std::clamp(g.global._bios_time * 100 / kInstallFramesServer, 0, 100); }

@@ -220,6 +220,19 @@ TEST_F(ServerScreens, ThePinnedIconsShowTheirToolsAgain) {
     EXPECT_EQ(g.JXProgactmax, 2);
 }
 
+TEST_F(ServerScreens, APinnedIconOpensItsToolAlsoWhileTheStartMenuIsOpen) {
+    reach_desktop();
+    click(kStart);
+    click({120, 580});
+    EXPECT_EQ(g.global._program, 0);
+    EXPECT_EQ(g.JXPWactive, kPowerShellServer);
+    // The Start button closes the menu it opened, and opens nothing.
+    click(kStart);
+    click(kStart);
+    EXPECT_EQ(g.global._program, 0);
+    EXPECT_EQ(g.JXPWactive, kPowerShellServer);
+}
+
 TEST_F(ServerScreens, APressOnTheBareDesktopChangesNothing) {
     reach_desktop();
     const int active = g.JXPWactive, listed = g.JXProgactmax, dragged = g.J31MOV;
