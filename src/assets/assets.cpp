@@ -55,6 +55,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_nt4_logon_sprites,
     register_server_frame_sprites,
     register_server_tool_face_sprites,
+    register_server_screen_sprites,
     register_w2k_title_bar_sprites,
     register_w2k_wizard_sprites,
     register_w2k_wait_box_sprites,

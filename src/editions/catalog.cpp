@@ -10,6 +10,7 @@
 
 #include "ed95/shell/roles.h"
 #include "nt4/desktop/roles.h"
+#include "server/roles.h"
 #include "vista/shell/roles.h"
 #include "win31/roles.h"
 #include "xp/roles.h"
@@ -28,7 +29,7 @@ constexpr EditionSlot kEditionSlots[] = {
     {.name = "2000",   .boot_row = "Microsoft Windows 2000 Professional", .caption = "Windows 2000#Professional",  .medium = 3, .ops = kOpsNone,        .roles = nullptr},
     {.name = "xp",     .boot_row = "Microsoft Windows XP",                .caption = "Windows XP",                 .medium = 4, .ops = kOpsXp,          .roles = &kXpRoles},
     {.name = "vista",  .boot_row = "Windows Vista (tm) Home Premium",     .caption = "Windows Vista#Home Premium", .medium = 5, .ops = kOpsVista,       .roles = &kVistaRoles},
-    {.name = "server", .boot_row = "Windows Server",                      .caption = "Windows Server",             .medium = 6, .ops = kOpsVistaSounds, .roles = nullptr},
+    {.name = "server", .boot_row = "Windows Server",                      .caption = "Windows Server",             .medium = 6, .ops = kOpsVistaSounds, .roles = &kServerRoles},
 };
 // clang-format on
 static_assert(std::size(kEditionSlots) == kEditionCount, "one slot for each installed slot of the boot-manager file");

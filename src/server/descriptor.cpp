@@ -40,4 +40,9 @@ void J19WEXT(Game& g, int w) {
     copy_caption_buttons(g, w);
 }
 
+int server_title_icon(int w) {
+    const DescriptorRow* r = find_descriptor_row(kServerRows, w);
+    return r ? r->icon : -1;
+}
+
 }  // namespace rd

@@ -13,4 +13,7 @@ struct Game;
 // close box.
 void J19WEXT(Game& g, int w);
 
+// The title icon of window w (its frame of J19window_baricon1), or -1.
+int server_title_icon(int w);
+
 }  // namespace rd

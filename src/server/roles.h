@@ -1,8 +1,6 @@
-// The server edition as the controller will see it. The edition cannot be
-// started yet (its setup, sign-in and desktop are still to come), so its slot
-// in the catalogue holds no roles; what its roles hold so far is its screen,
-// its window painter and press handler, its default rectangles and its typed
-// fields.
+// The server edition as the controller sees it: its 800 x 600 screen, its
+// setup and its start at the lock screen, its screens, windows, taskbar and
+// Start menu, its presses and keys, and its typed fields.
 #pragma once
 #include "core/editions.h"
 

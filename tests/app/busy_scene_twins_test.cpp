@@ -36,6 +36,7 @@ struct TwinScene {
 const TwinScene kTwinScenes[] = {
     {"95", "dragged"},  {"95", "menus"},  {"95", "maximised"},  {"nt4", "dragged"}, {"nt4", "menus"},
     {"nt4", "maximised"}, {"xp", "dragged"}, {"xp", "menus"}, {"xp", "maximised"},
+    {"server", "dragged"}, {"server", "menus"}, {"server", "maximised"},
     {"vista", "dragged"}, {"vista", "menus"}, {"vista", "maximised"},
 };
 

@@ -510,6 +510,13 @@ std::vector<Target> targets_of(const std::string& edition) {
     // the shut-down's boxes.
     if (edition == "nt4")
         for (double step : {1.0, 4.0}) targets.push_back({.name = "nt4", .mode = StartMode::Boot, .level = 10, .step = step});
+    // The server's password page, its sign-in, and its desktop with the Start menu open.
+    if (edition == "server") {
+        targets.push_back({.name = "server", .mode = StartMode::Install, .level = 7, .step = 3.0});
+        targets.push_back({.name = "server", .mode = StartMode::Boot, .level = 10, .step = 2.0});
+        targets.push_back({.name = "server", .mode = StartMode::Boot, .level = 10, .step = 5.0,
+                           .set_up = [](test::Harness& h) { h.g.global._program = 1; }});
+    }
     // The 95 setup's later screens, which random presses seldom reach from its start.
     if (edition == "95")
         for (const auto& [level, step] : {std::pair{4, 9.0}, std::pair{5, 0.0}, std::pair{9, 0.0}})

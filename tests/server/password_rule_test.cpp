@@ -30,6 +30,8 @@ constexpr Case kCases[] = {
     {"1234567",   0},
     {"Abcdef\xc3\xa9", 1},  // an accented letter is no letter A to Z; seven characters, not eight bytes
     {"Abcde\xc3\xa9", 0},   // six characters in seven bytes
+    {"Abcde\\#",  0},        // a typed "#" as its field holds it: six characters
+    {"Abcdef\\#", 1},
 };
 // clang-format on
 

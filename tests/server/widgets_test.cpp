@@ -46,6 +46,18 @@ TEST_F(ServerWidgets, ADisabledCaptionIsGreyWhateverColourIsGiven) {
     EXPECT_GT(count_colour_in(g.cv.screen(), kRedInk, kX, kY, kX + kW, kY + kH), 0);
 }
 
+TEST_F(ServerWidgets, TheShieldStandsBeforeTheCaptionOfStyleTwo) {
+    g.cv.set_font("segoeui9");
+    const int tx = kX + kW / 2 - (g.cv.text_width("Install") + 1) / 2;
+    const int ty = kY + kH / 2 - (g.cv.text_height("Install") + 1) / 2;
+    for (int style : {1, 2}) {
+        SCOPED_TRACE(style);
+        g.cv.clear(0);
+        J19BT(g, kX, kY, style, kW, kH, "Install", 0);
+        EXPECT_EQ(shows("JVIwindow_baricon1", 14, tx - 8, ty), style == 2);
+    }
+}
+
 TEST_F(ServerWidgets, ProgressBarFillsItsGivenWidth) {
     constexpr int kGreen = 2208256, kEmpty = 15198183;
     struct Case {

@@ -1,0 +1,206 @@
+// The server edition's own screens: the setup's background (J19setupbg1), the
+// lock screen's picture and its darker copy behind the sign-in (J19logon1),
+// the Administrator's round tile (J19usertile1), the desktop's background
+// (J19desktop1), the system's logo (J19logo1), the taskbar's and the Start
+// menu's icons (J19taskicon1), the Start menu's tiles (J19tile1) and the
+// turning dots of a wait (J19dots1).
+#include <cmath>
+#include <iterator>
+#include <string_view>
+
+#include "assets/families.h"
+#include "assets/pixel_art.h"
+
+namespace rd {
+
+namespace {
+
+using namespace art;
+
+// clang-format off
+constexpr int kWhite     = make_colour(255, 255, 255);
+constexpr int kLogoBlue  = make_colour(0, 120, 215);
+constexpr int kTileBlue  = make_colour(0, 99, 177);
+constexpr int kTileEdge  = make_colour(0, 84, 153);
+constexpr int kTileGrey  = make_colour(200, 205, 212);
+constexpr int kConsole   = make_colour(1, 36, 86);
+constexpr int kFolder    = make_colour(255, 204, 77);
+constexpr int kFolderDark = make_colour(219, 160, 40);
+// clang-format on
+
+// A picture that runs from one colour at its top to another at its bottom.
+void vertical_gradient(Canvas& c, int w, int h, int r1, int g1, int b1, int r2, int g2, int b2) {
+    for (int y = 0; y < h; ++y) box(c, 0, y, w, 1, blend(r1, g1, b1, r2, g2, b2, y, h - 1));
+}
+
+// The four panes of the logo, leaning back as the system draws them, with
+// their top left at (x, y) and `size` pixels high.
+void logo(Canvas& c, int x, int y, int size, int colour) {
+    const int pane = size * 45 / 100, gap = std::max(1, size / 20);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 2; ++col) box(c, x + col * (pane + gap), y + row * (pane + gap), pane, pane, colour);
+}
+
+// The setup's background: a clear blue, lighter in its upper part.
+void paint_setup_background(Canvas& c, int) { vertical_gradient(c, 800, 600, 38, 122, 199, 14, 72, 140); }
+
+// The lock screen: a dark blue night with beams of light falling through the
+// logo's window from the upper left; behind the sign-in the same, darkened.
+void paint_logon(Canvas& c, int frame) {
+    constexpr int w = 800, h = 600;
+    vertical_gradient(c, w, h, 0, 34, 84, 0, 12, 40);
+    // Beams: each row lighter where it crosses the light's slanting band.
+    for (int y = 0; y < h; ++y) {
+        const int centre = 150 + y * 2 / 3;
+        for (int band = 0; band < 3; ++band) {
+            const int from = centre + band * 90 - 40, width = 60 - band * 12;
+            box(c, from, y, width, 1, blend(0, 60, 130, 10, 90, 170, band, 3));
+        }
+    }
+    logo(c, 470, 150, 220, make_colour(30, 120, 210));
+    logo(c, 480, 160, 200, make_colour(70, 160, 235));
+    if (frame == 1) {
+        c.set_alpha(0.55);
+        box(c, 0, 0, w, h, make_colour(0, 10, 30));
+        c.set_alpha(1.0);
+    }
+}
+
+// The account's tile: a grey disc with the outline of a person in white.
+void paint_user_tile(Canvas& c, int) {
+    disc(c, 47.5, 47.5, 48, kTileGrey);
+    disc(c, 47.5, 34.5, 17, kWhite);
+    disc(c, 47.5, 34.5, 14, kTileGrey);
+    // The shoulders: the upper half of a ring, clipped by the tile's round edge.
+    for (int y = 56; y < 96; ++y) {
+        for (int x = 0; x < 96; ++x) {
+            const double dx = x - 47.5, dy = y - 90.5;
+            const double r = std::sqrt(dx * dx + dy * dy);
+            const double edge = std::sqrt((x - 47.5) * (x - 47.5) + (y - 47.5) * (y - 47.5));
+            if (r >= 30 && r < 33 && dy < 0 && edge < 47) box(c, x, y, 1, 1, kWhite);
+        }
+    }
+}
+
+// The desktop: deep blue, lighter towards the logo's glow in its middle.
+void paint_desktop(Canvas& c, int) {
+    constexpr int w = 800, h = 560;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; x += 8) {
+            const double dx = (x - 400) / 400.0, dy = (y - 250) / 300.0;
+            const int k = static_cast<int>(std::min(1.0, std::sqrt(dx * dx + dy * dy)) * 32);
+            box(c, x, y, 8, 1, blend(0, 64, 140, 0, 24, 70, k, 32));
+        }
+    }
+    logo(c, 330, 180, 150, make_colour(0, 90, 180));
+}
+
+// The logo: frame 0 the large one of the start-up, 1 the Start button's, 2
+// the Start button's under the pointer.
+void paint_logo(Canvas& c, int frame) {
+    if (frame == 0) logo(c, 0, 0, 96, kLogoBlue);
+    else logo(c, 0, 0, 16, frame == 1 ? kWhite : kLogoBlue);
+}
+
+// Icons, 24 px: 0 File Explorer, 1 Windows PowerShell, 2 the network, 3 the
+// speaker, 4 the notifications, 5 the power button, 6 the account.
+void paint_task_icon(Canvas& c, int frame) {
+    c.set_colour(kWhite);
+    switch (frame) {
+        case 0:
+            box(c, 2, 5, 9, 3, kFolderDark);
+            box(c, 2, 8, 20, 12, kFolder);
+            box(c, 2, 19, 20, 1, kFolderDark);
+            box(c, 8, 11, 8, 2, kLogoBlue);
+            break;
+        case 1:
+            box(c, 2, 4, 20, 16, kConsole);
+            c.rect_colour(2, 4, 21, 19, make_colour(90, 130, 200), true);
+            c.line(6, 8, 10, 12);
+            c.line(10, 12, 6, 16);
+            box(c, 12, 15, 6, 1, kWhite);
+            break;
+        case 2:
+            c.rect_colour(3, 5, 20, 16, kWhite, true);
+            box(c, 9, 17, 6, 2, kWhite);
+            box(c, 7, 19, 10, 1, kWhite);
+            break;
+        case 3:
+            box(c, 4, 9, 4, 6, kWhite);
+            c.line(8, 9, 12, 5);
+            c.line(8, 14, 12, 18);
+            c.line(12, 5, 12, 18);
+            c.line(15, 9, 15, 14);
+            c.line(18, 7, 18, 16);
+            break;
+        case 4:
+            c.rect_colour(4, 5, 19, 16, kWhite, true);
+            c.line(7, 16, 7, 19);
+            c.line(7, 19, 10, 16);
+            box(c, 7, 9, 10, 1, kWhite);
+            box(c, 7, 12, 7, 1, kWhite);
+            break;
+        case 5:
+            for (int k = 0; k < 64; ++k) {
+                const double a = (40 + k * 280 / 63.0) * 3.14159265 / 180;
+                box(c, static_cast<int>(std::lround(12 + 8 * std::sin(a))),
+                    static_cast<int>(std::lround(13 - 8 * std::cos(a))), 1, 1, kWhite);
+            }
+            c.line(12, 3, 12, 11);
+            break;
+        default:
+            for (int k = 0; k < 48; ++k) {
+                const double a = k * 2 * 3.14159265 / 48;
+                box(c, static_cast<int>(std::lround(12 + 4 * std::sin(a))),
+                    static_cast<int>(std::lround(8 - 4 * std::cos(a))), 1, 1, kWhite);
+            }
+            for (int k = 0; k < 32; ++k) {
+                const double a = (-90 + k * 180 / 31.0) * 3.14159265 / 180;
+                box(c, static_cast<int>(std::lround(12 + 8 * std::sin(a))),
+                    static_cast<int>(std::lround(22 - 8 * std::cos(a))), 1, 1, kWhite);
+            }
+            break;
+    }
+}
+
+// The Start menu's tiles, by the order the menu lays them out, each its
+// tool's name along its foot; the menu draws the tool's icon on it.
+constexpr std::string_view kTileNames[] = {
+    "File Explorer",         "Windows#PowerShell", "Task Manager",  "Windows#PowerShell ISE",
+    "Administrative#Tools",  "Control Panel",      "Remote#Desktop#Connection", "Event Viewer",
+};
+constexpr int kTileSide = 92;
+
+void paint_tile(Canvas& c, int frame) {
+    box(c, 0, 0, kTileSide, kTileSide, kTileBlue);
+    c.rect_colour(0, 0, kTileSide - 1, kTileSide - 1, kTileEdge, true);
+    const std::string_view name = kTileNames[static_cast<size_t>(frame) % std::size(kTileNames)];
+    c.set_font("segoeui8");
+    c.set_halign(HAlign::Left);
+    c.text_colour(6, kTileSide - 5 - c.text_height(name), name, kWhite);
+}
+
+// The dots of a wait, turning about their middle: frame k leads with dot k.
+constexpr int kDotFrames = 12, kDots = 5;
+void paint_dots(Canvas& c, int frame) {
+    for (int d = 0; d < kDots; ++d) {
+        const double a = (frame - d * 1.4) * 2 * 3.14159265 / kDotFrames;
+        disc(c, 19.5 + 15 * std::sin(a), 19.5 - 15 * std::cos(a), 2.2, kWhite);
+    }
+}
+
+}  // namespace
+
+void register_server_screen_sprites(SpriteBank& bank) {
+    bank.add({.name = "J19setupbg1", .w = 800, .h = 600, .paint = paint_setup_background});
+    bank.add({.name = "J19logon1", .frames = 2, .w = 800, .h = 600, .paint = paint_logon});
+    bank.add({.name = "J19usertile1", .w = 96, .h = 96, .paint = paint_user_tile});
+    bank.add({.name = "J19desktop1", .w = 800, .h = 560, .paint = paint_desktop});
+    bank.add({.name = "J19logo1", .frames = 3, .w = 96, .h = 96, .paint = paint_logo});
+    bank.add({.name = "J19taskicon1", .frames = 7, .w = 24, .h = 24, .paint = paint_task_icon});
+    bank.add({.name = "J19tile1", .frames = static_cast<int>(std::size(kTileNames)), .w = kTileSide, .h = kTileSide,
+              .paint = paint_tile});
+    bank.add({.name = "J19dots1", .frames = kDotFrames, .w = 40, .h = 40, .paint = paint_dots});
+}
+
+}  // namespace rd
