@@ -1,0 +1,25 @@
+// The network identification wizard of 2000's first start (window 2): its
+// welcome page, the page that asks who logs on, and its completing page, on
+// the setup wizard's layout with the pictures' second frames and a Cancel
+// button beside the row.
+#pragma once
+#include <span>
+
+#include "w2k/wizard/wizard_layout.h"
+
+namespace rd {
+
+struct Game;
+
+inline constexpr int kNetworkWelcomeStep = 2;
+inline constexpr int kNetworkUsersStep = 3;
+inline constexpr int kNetworkCompletingStep = 4;
+
+// The page of the current step in window 2; nothing at a step without one.
+void paint_network_wizard_page(Game& g);
+
+// The page's buttons as drawn (boxes from window 2's origin): "< Back",
+// "Next >" or "Finish", "Cancel"; empty at a step without a page.
+std::span<const PageButton> network_wizard_buttons(const Game& g);
+
+}  // namespace rd
