@@ -1,0 +1,35 @@
+// 2000's first start and every start after it, as the controller runs them:
+// the network identification wizard (level 9) with its buttons, then the
+// start-up wait box until its last line has shown a while, then the desktop;
+// and at the end the shut-down wait box, then power-off or the restart.
+#pragma once
+#include <span>
+
+#include "core/fixed_screen.h"
+
+namespace rd {
+
+struct Game;
+
+// The first start after the setup: the wizard's welcome page.
+void start_network_wizard(Game& g);
+
+// The start-up wait box (also the way in for a later start).
+void start_wait_box(Game& g);
+
+// The shut-down wait box; restart 1 restarts the machine at its end, else
+// the machine switches off.
+void start_shutting_down(Game& g, bool restart);
+
+// Each frame: the wait boxes' ends.
+void start_phase_2000(Game& g);
+
+// The phase's screen at level 9 and while a wait box shows.
+void paint_start_2000(Game& g);
+
+// The wizard's buttons in raw pointer coordinates.
+std::span<const FixedButton> network_wizard_buttons_raw();
+
+void first_start_click_2000(Game& g);
+
+}  // namespace rd
