@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/clock_text.h"
+#include "core/fixed_screen.h"
 #include "core/game.h"
 #include "core/hit_test.h"
 #include "core/icon_label.h"

@@ -1,7 +1,6 @@
 #include "w2k/setup/setup_pages.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "core/clock_text.h"
@@ -19,6 +18,7 @@ namespace rd {
 namespace {
 
 constexpr int kSetup = kSetupWindow2000;
+constexpr int kLastPage = 16;
 constexpr int kPictureDx = 45, kPictureDy = 101;
 constexpr int kBodyDx = 94, kBodyDy = 100;
 constexpr int kBarDx = 46, kBarDy = 182, kFinalBarDy = 244;
@@ -192,16 +192,6 @@ void interior_body(Game& g, const WizardPage& page) {
 
 }  // namespace
 
-std::span<const PageButton> setup_page_buttons(const Game& g) {
-    static thread_local std::array<PageButton, 2> buttons;
-    const double step = g.global._fileloader;
-    const WizardPage* page = step == static_cast<int>(step) ? wizard_page(static_cast<int>(step)) : nullptr;
-    if (!page || page->layout == PageLayout::Wait) return {};
-    buttons[0] = {.box = kBackButton, .caption = "< Back", .enabled = page->back};
-    buttons[1] = {.box = kNextButton, .caption = page->step == 16 ? "Finish" : "Next >", .enabled = page->next};
-    return buttons;
-}
-
 void paint_setup_page(Game& g) {
     const double step = g.global._fileloader;
     const WizardPage* page = step == static_cast<int>(step) ? wizard_page(static_cast<int>(step)) : nullptr;
@@ -218,7 +208,11 @@ void paint_setup_page(Game& g) {
         if (page->picture) g.cv.sprite(page->picture, page->frame, px(g) + kPictureDx, py(g) + kPictureDy);
         if (t->body) page_text(g, kSetup, kBodyDx, kBodyDy, "msans7", t->body);
     }
-    page_buttons(g, kSetup, setup_page_buttons(g));
+    const PageButton buttons[] = {
+        {.box = kBackButton, .caption = "< Back", .enabled = page->back},
+        {.box = kNextButton, .caption = page->step == kLastPage ? "Finish" : "Next >", .enabled = page->next},
+    };
+    page_buttons(g, kSetup, buttons);
     if (page->layout == PageLayout::Interior) interior_body(g, *page);
 }
 

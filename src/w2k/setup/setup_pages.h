@@ -4,8 +4,6 @@
 // page's error box over it (window 1, variant 0). The timed pages run their
 // counters as they are drawn.
 #pragma once
-#include <span>
-
 #include "w2k/wizard/wizard_layout.h"
 
 namespace rd {
@@ -18,11 +16,6 @@ void paint_setup_page(Game& g);
 
 // Window 1's variant 0: the error box's icon, text and OK.
 void paint_setup_error_box(Game& g);
-
-// The buttons of the page at the current step as they are drawn (boxes from
-// window 0's origin), empty for a step without a button row; the second
-// button is the one that moves forward ("Next >" or "Finish").
-std::span<const PageButton> setup_page_buttons(const Game& g);
 
 // The error box's OK, from window 1's origin.
 inline constexpr Rect kErrorOkButton = Rect::sized(135, 82, 75, 23);

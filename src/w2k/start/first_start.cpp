@@ -1,5 +1,6 @@
 #include "w2k/start/first_start.h"
 
+#include "core/fixed_screen.h"
 #include "core/game.h"
 #include "core/reset.h"
 #include "core/screens/machine.h"
@@ -83,8 +84,6 @@ void paint_start_2000(Game& g) {
     if (g.global.level == kFirstStartLevel2000) J2KWC(g, kNetworkWizard2000);
     else J2KWC(g, kSmallBox2000);
 }
-
-std::span<const FixedButton> network_wizard_buttons_raw() { return kButtons; }
 
 void first_start_click_2000(Game& g) { press_fixed_button(g, kButtons, own_move); }
 

@@ -3,10 +3,6 @@
 // start-up wait box until its last line has shown a while, then the desktop;
 // and at the end the shut-down wait box, then power-off or the restart.
 #pragma once
-#include <span>
-
-#include "core/fixed_screen.h"
-
 namespace rd {
 
 struct Game;
@@ -26,9 +22,6 @@ void start_phase_2000(Game& g);
 
 // The phase's screen at level 9 and while a wait box shows.
 void paint_start_2000(Game& g);
-
-// The wizard's buttons in raw pointer coordinates.
-std::span<const FixedButton> network_wizard_buttons_raw();
 
 void first_start_click_2000(Game& g);
 

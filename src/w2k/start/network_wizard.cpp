@@ -1,7 +1,5 @@
 #include "w2k/start/network_wizard.h"
 
-#include <array>
-
 #include "core/game.h"
 #include "core/text_helpers.h"
 #include "family/classic/widgets.h"
@@ -59,23 +57,18 @@ void users_page(Game& g) {
 
 }  // namespace
 
-std::span<const PageButton> network_wizard_buttons(const Game& g) {
-    static thread_local std::array<PageButton, 3> buttons;
-    if (!on_page(g)) return {};
-    const double step = g.global._fileloader;
-    buttons[0] = {.box = kBackButton, .caption = "< Back", .enabled = step != kNetworkWelcomeStep};
-    buttons[1] = {.box = kNextButton, .caption = step == kNetworkCompletingStep ? "Finish" : "Next >", .enabled = true};
-    buttons[2] = {.box = kCancelButton, .caption = "Cancel", .enabled = true};
-    return buttons;
-}
-
 void paint_network_wizard_page(Game& g) {
     if (!on_page(g)) return;
     const double step = g.global._fileloader;
     if (step == kNetworkUsersStep) users_page(g);
     else if (step == kNetworkWelcomeStep) exterior_page(g, kWizard, kWizardPictures, kWelcomeHeading, kWelcomeBody);
     else exterior_page(g, kWizard, kWizardPictures, kCompletingHeading, kCompletingBody);
-    page_buttons(g, kWizard, network_wizard_buttons(g));
+    const PageButton buttons[] = {
+        {.box = kBackButton, .caption = "< Back", .enabled = step != kNetworkWelcomeStep},
+        {.box = kNextButton, .caption = step == kNetworkCompletingStep ? "Finish" : "Next >", .enabled = true},
+        {.box = kCancelButton, .caption = "Cancel", .enabled = true},
+    };
+    page_buttons(g, kWizard, buttons);
 }
 
 }  // namespace rd

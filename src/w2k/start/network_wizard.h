@@ -3,8 +3,6 @@
 // the setup wizard's layout with the pictures' second frames and a Cancel
 // button beside the row.
 #pragma once
-#include <span>
-
 #include "w2k/wizard/wizard_layout.h"
 
 namespace rd {
@@ -17,9 +15,5 @@ inline constexpr int kNetworkCompletingStep = 4;
 
 // The page of the current step in window 2; nothing at a step without one.
 void paint_network_wizard_page(Game& g);
-
-// The page's buttons as drawn (boxes from window 2's origin): "< Back",
-// "Next >" or "Finish", "Cancel"; empty at a step without a page.
-std::span<const PageButton> network_wizard_buttons(const Game& g);
 
 }  // namespace rd

@@ -9,6 +9,7 @@
 #include "core/reset.h"
 #include "support/harness.h"
 #include "w2k/frame/descriptor.h"
+#include "w2k/setup/page_table.h"
 #include "w2k/setup/setup_pages.h"
 #include "w2k/steps.h"
 
@@ -59,6 +60,19 @@ TEST_F(Setup2000, TheWizardTakesItsRectangleAndItsButtonsFollowThePageOrder) {
         m.forward ? next() : back();
         EXPECT_EQ(g.global._fileloader, m.to) << m.step << (m.forward ? " Next" : " Back");
         EXPECT_LE(g.multipurposes, 1) << m.step;  // a timed page starts counting afresh
+    }
+}
+
+TEST(SetupButtons2000, AButtonAnswersOnEveryPageWhereItIsDrawnEnabledAndNowhereElse) {
+    for (int step = kFirstPageStep2000; step <= kCompletingStep2000; ++step) {
+        const WizardPage* page = wizard_page(step);
+        for (const bool forward : {false, true}) {
+            const Rect drawn = (forward ? kNextButton : kBackButton).moved(kPages.x1, kPages.y1);
+            bool answers = false;
+            for (const FixedButton& b : setup_buttons_2000())
+                answers |= b.step == step && drawn_place(b.box) == drawn;
+            EXPECT_EQ(answers, page && (forward ? page->next : page->back)) << step << (forward ? " Next" : " Back");
+        }
     }
 }
 
