@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"windows_xp", stage_windows_xp},
                                          Scene{"games_xp", stage_games_xp},
                                          Scene{"explorer_xp", stage_explorer_xp}, Scene{"setup_name_xp"},
-                                         Scene{"contents_xp", stage_contents_xp}, Scene{"start_menu_xp"}),
+                                         Scene{"contents_xp", stage_contents_xp}, Scene{"start_menu_xp"},
+                                         Scene{"setup_name_2000"}, Scene{"busiest_2000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
