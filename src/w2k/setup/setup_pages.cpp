@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/clock_text.h"
+#include "core/frame.h"
 #include "core/game.h"
 #include "family/classic/buttons.h"
 #include "family/classic/widgets.h"
@@ -12,13 +13,13 @@
 #include "w2k/setup/page_table.h"
 #include "w2k/setup/page_texts.h"
 #include "w2k/setup/progress_bar.h"
+#include "w2k/steps.h"
 
 namespace rd {
 
 namespace {
 
 constexpr int kSetup = kSetupWindow2000;
-constexpr int kLastPage = 16;
 constexpr int kPictureDx = 45, kPictureDy = 101;
 constexpr int kBodyDx = 94, kBodyDy = 100;
 constexpr int kBarDx = 46, kBarDy = 182, kFinalBarDy = 244;
@@ -124,7 +125,7 @@ void name_page(Game& g) {
     const bool error_up = g.multipurposes > 0;
     if (g.global._writingin == 0 && !error_up) {
         g.curdetect = g.global._username;
-        if (g._gif <= 10)
+        if (g._gif <= kCaretShownUpTo)
             g.cv.sprite("xpcursortext", 0, px(g) + 215 + g.cv.text_width(g.global._username) - 2, py(g) + 148);
     }
     if (error_up) {
@@ -210,7 +211,7 @@ void paint_setup_page(Game& g) {
     }
     const PageButton buttons[] = {
         {.box = kBackButton, .caption = "< Back", .enabled = page->back},
-        {.box = kNextButton, .caption = page->step == kLastPage ? "Finish" : "Next >", .enabled = page->next},
+        {.box = kNextButton, .caption = page->step == kCompletingStep2000 ? "Finish" : "Next >", .enabled = page->next},
     };
     page_buttons(g, kSetup, buttons);
     if (page->layout == PageLayout::Interior) interior_body(g, *page);

@@ -8,6 +8,7 @@
 #include "core/screens/boot_record.h"
 #include "core/reset.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 #include "w2k/frame/descriptor.h"
 #include "w2k/setup/page_table.h"
 #include "w2k/setup/setup_pages.h"
@@ -122,6 +123,28 @@ TEST_F(Setup2000, NextWithoutANameRaisesTheErrorBoxWhichOkAndItsCloseBoxClear) {
     EXPECT_EQ(g.curdetect, "Ann");  // the name field has the focus again
     next();
     EXPECT_EQ(g.global._fileloader, 8);
+}
+
+TEST_F(Setup2000, TheCaretShowsInTheNameFieldOnlyWhileItHasTheFocusAndItsBlinkIsOn) {
+    show(kNamePageStep2000);
+    g.global._username.clear();
+    // Black pixels where the caret of an empty name stands.
+    const auto caret_pixels = [&] {
+        int n = 0;
+        for (int y = kPages.y1 + 148; y < kPages.y1 + 148 + 13; ++y)
+            for (int x = kPages.x1 + 214; x < kPages.x1 + 218; ++x) n += colour_at(g.cv.screen(), x, y) == 0;
+        return n;
+    };
+    struct Case {
+        int writing_in, blink;
+        bool shown;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{0, 14, false}, Case{1, 0, false}}) {
+        g.global._writingin = c.writing_in;
+        g._gif = c.blink;  // the frame steps it on by one before the page draws
+        h.frame();
+        EXPECT_EQ(caret_pixels() > 0, c.shown) << c.writing_in << "/" << c.blink;
+    }
 }
 
 TEST_F(Setup2000, TheFirstFinalTaskGreysTheTitleAndFinishCompletesTheSetup) {
