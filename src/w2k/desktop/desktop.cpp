@@ -23,7 +23,6 @@ namespace rd {
 namespace {
 
 // clang-format off
-constexpr int kDesktopBlue = 10841658;
 constexpr int kBlack = 0, kWhite = 16777215;
 constexpr int kTaskbarTop = 572;
 
@@ -226,7 +225,7 @@ bool desktop_showing_2000(const Game& g) {
 }
 
 void paint_desktop_2000(Game& g) {
-    g.cv.clear(kDesktopBlue);
+    g.cv.clear(look_2000::kDesktopBlue);
     for (int i = 0; i < static_cast<int>(std::size(kIcons)); ++i) desktop_icon(g, i);
     taskbar(g);
     if (start_menu_open(g)) start_menu(g);

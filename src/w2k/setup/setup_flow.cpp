@@ -6,6 +6,7 @@
 #include "family/classic/window_frame.h"
 #include "w2k/frame/descriptor.h"
 #include "w2k/frame/window_frame.h"
+#include "w2k/look/look_2000.h"
 #include "w2k/setup/setup_pages.h"
 #include "w2k/start/first_start.h"
 #include "w2k/steps.h"
@@ -15,24 +16,19 @@ namespace rd {
 namespace {
 
 // clang-format off
-constexpr int kSetupBlue = 10841658;          // the graphical setup's background
 constexpr Rect kWaitBox   = Rect::sized(224, 228, 352, 143);
-constexpr Rect kPagesBox  = Rect::sized(148, 107, 504, 386);
 constexpr Rect kErrorBox  = Rect::sized(191, 228, 418, 144);
 
 enum Move : int { kPageMove = 1, kNameNext, kClearError, kFinish };
 
-// A control of a window at (wx, wy) drawn at b: its raw box.
-constexpr Rect raw(const Rect& window, const Rect& b) { return b.moved(window.x1, window.y1 - kRawControlDrop); }
-
 constexpr FixedButton back(int step, int to) {
-    return {.level = kSetupLevel2000, .step = static_cast<double>(step), .box = raw(kPagesBox, kBackButton), .move = kPageMove, .to = static_cast<double>(to), .window = kSetupWindow2000};
+    return {.level = kSetupLevel2000, .step = static_cast<double>(step), .box = raw_box(kWizardRect, kBackButton), .move = kPageMove, .to = static_cast<double>(to), .window = kSetupWindow2000};
 }
 constexpr FixedButton next(int step, int to, int move = kPageMove) {
-    return {.level = kSetupLevel2000, .step = static_cast<double>(step), .box = raw(kPagesBox, kNextButton), .move = move, .to = static_cast<double>(to), .window = kSetupWindow2000};
+    return {.level = kSetupLevel2000, .step = static_cast<double>(step), .box = raw_box(kWizardRect, kNextButton), .move = move, .to = static_cast<double>(to), .window = kSetupWindow2000};
 }
 constexpr FixedButton on_error(const Rect& b) {
-    return {.level = kSetupLevel2000, .step = kNamePageStep2000, .box = raw(kErrorBox, b), .move = kClearError, .window = kSmallBox2000, .sub_state = kErrorBox2000};
+    return {.level = kSetupLevel2000, .step = kNamePageStep2000, .box = raw_box(kErrorBox, b), .move = kClearError, .window = kSmallBox2000, .sub_state = kErrorBox2000};
 }
 constexpr Rect kErrorCloseBox = Rect::sized(kErrorBox.x2 - kErrorBox.x1 - kNtCaptionPlaces.close, kNtCaptionPlaces.top, kNtCaptionButtonW, 14);
 
@@ -96,7 +92,7 @@ void setup_phase_2000(Game& g) {
     } else if (at(g, kSetupWaitStep2000) && g.global._bios_time > kSetupWaitFrames2000) {
         move_to_page(g, kFirstPageStep2000);
         g.multipurposes2 = 0;
-        place(g, kSetupWindow2000, kPagesBox);
+        place(g, kSetupWindow2000, kWizardRect);
     } else if (at(g, kLastRestartStep2000) && g.global._bios_time > kRestartFrames2000) {
         start_network_wizard(g);
     }
@@ -111,7 +107,7 @@ void paint_setup_2000(Game& g) {
         g.cv.clear(0);
         return;
     }
-    g.cv.clear(kSetupBlue);
+    g.cv.clear(look_2000::kDesktopBlue);
     J2KWC(g, kSetupWindow2000);
 }
 

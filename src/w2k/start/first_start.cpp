@@ -6,6 +6,7 @@
 #include "core/screens/machine.h"
 #include "w2k/frame/descriptor.h"
 #include "w2k/frame/window_frame.h"
+#include "w2k/look/look_2000.h"
 #include "w2k/start/network_wizard.h"
 #include "w2k/steps.h"
 
@@ -14,16 +15,13 @@ namespace rd {
 namespace {
 
 // clang-format off
-constexpr int kDesktopBlue = 10841658;
 constexpr int kStartUpFrames  = 340;   // the last line ("Applying ...") shows from 250
 constexpr int kShutDownFrames = 240;   // "Windows is shutting down..." shows from 150
-constexpr Rect kWizardBox = Rect::sized(148, 107, 504, 386);
 
 enum Move : int { kEndWizard = 1 };
 
-constexpr Rect raw(const Rect& b) { return b.moved(kWizardBox.x1, kWizardBox.y1 - kRawControlDrop); }
 constexpr FixedButton button(int step, const Rect& b, double to, int move = kMoveToStep) {
-    return {.level = kFirstStartLevel2000, .step = static_cast<double>(step), .box = raw(b), .move = move, .to = to, .window = kNetworkWizard2000};
+    return {.level = kFirstStartLevel2000, .step = static_cast<double>(step), .box = raw_box(kWizardRect, b), .move = move, .to = to, .window = kNetworkWizard2000};
 }
 
 constexpr FixedButton kButtons[] = {
@@ -80,7 +78,7 @@ void start_phase_2000(Game& g) {
 }
 
 void paint_start_2000(Game& g) {
-    g.cv.clear(kDesktopBlue);
+    g.cv.clear(look_2000::kDesktopBlue);
     if (g.global.level == kFirstStartLevel2000) J2KWC(g, kNetworkWizard2000);
     else J2KWC(g, kSmallBox2000);
 }

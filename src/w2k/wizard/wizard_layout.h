@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/hit_test.h"
 #include "platform/rect.h"
 
 namespace rd {
@@ -26,6 +27,15 @@ inline constexpr int kPageButtonsY = 349;
 inline constexpr Rect kBackButton = Rect::sized(255, kPageButtonsY, kPageButtonW, kPageButtonH);
 inline constexpr Rect kNextButton = Rect::sized(330, kPageButtonsY, kPageButtonW, kPageButtonH);
 inline constexpr Rect kCancelButton = Rect::sized(416, kPageButtonsY, kPageButtonW, kPageButtonH);
+
+// Both wizards' rectangle, centred on the 800 x 600 screen.
+inline constexpr Rect kWizardRect = Rect::sized(148, 107, 504, 386);
+
+// The raw pointer box of a control drawn at `control` in a window standing
+// at `window`: where a press with the pointer's tip on it lands.
+constexpr Rect raw_box(const Rect& window, const Rect& control) {
+    return control.moved(window.x1, window.y1 - kRawControlDrop);
+}
 
 // The exterior page of window w: the white panel, the picture (frame of
 // J2000stickers1), the heading in msans10 and the body in msans7.

@@ -59,6 +59,22 @@ TEST_F(FirstStart2000, TheWizardMovesOnItsButtonsAndFinishOrCancelEndsIt) {
     }
 }
 
+TEST_F(FirstStart2000, TheUsersPagesOptionsAndFieldsTakeNothing) {
+    g.global._fileloader = kNetworkUsersStep;
+    g.global._username = "ann";
+    h.frame();
+    // clang-format off
+    for (const Rect& r : {Rect::sized(47, 171, 13, 13), Rect::sized(47, 201, 13, 13), Rect::sized(176, 228, 213, 21),
+                          Rect::sized(176, 257, 213, 23), Rect::sized(176, 287, 213, 23)}) {
+        // clang-format on
+        press(r);
+        h.type("x");
+        EXPECT_EQ(g.global._fileloader, kNetworkUsersStep);
+        EXPECT_EQ(g.global.level, kFirstStartLevel2000);
+        EXPECT_EQ(g.global._username, "ann");
+    }
+}
+
 TEST_F(FirstStart2000, TheWaitBoxShowsItsLastLineAWhileAndGivesWayToTheDesktop) {
     start_wait_box(g);
     h.frames(255);
