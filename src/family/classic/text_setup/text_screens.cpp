@@ -215,7 +215,9 @@ const TextSetupData& text_setup_data(const Game& g) { return *g.edition->text_se
 
 int licence_pages(const Game& g) { return static_cast<int>(text_setup_data(g).licence.size()); }
 
-bool text_setup_showing(const Game& g) { return g.global.level == 7 && g.global._fileloader == 0; }
+bool text_setup_showing(const Game& g) {
+    return g.edition && g.edition->text_setup && g.global.level == 7 && g.global._fileloader == 0;
+}
 
 bool text_setup_typing(const Game& g) { return text_setup_showing(g) && g.multipurposes == kTextDirectory; }
 

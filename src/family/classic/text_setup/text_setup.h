@@ -105,6 +105,7 @@ constexpr Rect text_setup_cells(int col, int row, int cols) {
     return Rect::sized(text_setup_x(col), text_setup_y(row), cols * kTextSetupCellW, kTextSetupRowH);
 }
 
+// Whether the running edition's text mode shows (never for an edition without one).
 bool text_setup_showing(const Game& g);
 bool text_setup_typing(const Game& g);  // the installation directory takes typed text
 
