@@ -36,6 +36,7 @@ struct TwinScene {
 const TwinScene kTwinScenes[] = {
     {"95", "dragged"},  {"95", "menus"},  {"95", "maximised"},  {"nt4", "dragged"}, {"nt4", "menus"},
     {"nt4", "maximised"}, {"xp", "dragged"}, {"xp", "menus"}, {"xp", "maximised"},
+    {"2000", "dragged"}, {"2000", "menus"}, {"2000", "maximised"},
 };
 
 class BusySceneTwins : public ::testing::TestWithParam<TwinScene> {};
