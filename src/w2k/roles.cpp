@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "family/classic/text_setup/text_setup.h"
+#include "w2k/busy_pointer.h"
 #include "w2k/desktop/desktop.h"
 #include "w2k/frame/geometry.h"
 #include "w2k/frame/window_frame.h"
@@ -24,6 +25,7 @@ constexpr TypedFieldRow kWin2000TypedFields[] = {
 void phase_machine(Game& g) {
     setup_phase_2000(g);
     start_phase_2000(g);
+    set_busy_pointer_2000(g);
 }
 
 void paint_screen(Game& g) {
