@@ -13,8 +13,8 @@ void start_network_wizard(Game& g);
 // The start-up wait box (also the way in for a later start).
 void start_wait_box(Game& g);
 
-// The shut-down wait box; restart 1 restarts the machine at its end, else
-// the machine switches off.
+// The shut-down wait box; with restart the machine starts again at its end,
+// else it switches off.
 void start_shutting_down(Game& g, bool restart);
 
 // Each frame: the wait boxes' ends.
