@@ -60,6 +60,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_w2k_wizard_sprites,
     register_w2k_wait_box_sprites,
     register_w2k_date_sprites,
+    register_w2k_desktop_sprites,
     register_xp_desktop_sprites,
     register_xp_window_frame_sprites,
     register_xp_small_icon_sprites,

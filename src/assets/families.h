@@ -80,6 +80,7 @@ void register_w2k_title_bar_sprites(SpriteBank& bank);               // J2000ntw
 void register_w2k_wizard_sprites(SpriteBank& bank);                  // J2000stickers1, J2000logo1, J2000pleasew1, J2000installingicon1
 void register_w2k_wait_box_sprites(SpriteBank& bank);                // J2000logon1, J2000lb1
 void register_w2k_date_sprites(SpriteBank& bank);                    // J2000dyt1, J2000tz1
+void register_w2k_desktop_sprites(SpriteBank& bank);                 // J2000desktopicon1, J2000startbutton1, J2000startbanner1
 
 // The XP edition (xp/).
 void register_xp_desktop_sprites(SpriteBank& bank);                  // JXPdesktop1, JXPrecycle1, JXPtaskbar1, JXPstart1

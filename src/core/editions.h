@@ -21,6 +21,7 @@
 namespace rd {
 
 struct Game;
+struct TextSetupData;  // family/classic/text_setup/text_setup.h
 
 using EditionHandler = void (*)(Game& g);
 using EditionPredicate = bool (*)(const Game& g);
@@ -95,6 +96,7 @@ struct EditionRoles {
     MineFieldLayout mines{};                         // the mine game's field in the edition's window
     CardPictures cards{};                            // the pictures its card game draws
     SetupDrivers setup_drivers = SetupDrivers::None; // the driver names its text-mode setup shows (xploading1)
+    const TextSetupData* text_setup = nullptr;       // its text-mode setup's screens, if it has one
 };
 
 enum class StartMode { Install, Boot };

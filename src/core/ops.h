@@ -1,7 +1,8 @@
 // The codes written to ops: which edition runs, and for three codes no more
 // than which start and shut-down sounds play. 2000 and the server edition have
-// no code of their own: 2000 runs with ops 0, the server edition with 10, for
-// the start and shut-down sounds it shares with Vista.
+// no code of their own: 2000 runs with ops 7, for the start and shut-down
+// sounds it shares with ME, the server edition with 10, for those it shares
+// with Vista.
 #pragma once
 
 namespace rd {

@@ -1,6 +1,6 @@
-// 2000 as the controller will see it. The edition is not built yet, so its
-// slot in the catalogue holds no roles; what its roles hold so far is what the
-// controller's shared code reads of it: its typed fields.
+// 2000 as the controller sees it: its setup, first start and started system,
+// drawn and answered through the controller's own screens (no window of the
+// edition is a desktop window), with the text-mode setup's keys.
 #pragma once
 #include "core/editions.h"
 

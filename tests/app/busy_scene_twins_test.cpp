@@ -38,6 +38,7 @@ const TwinScene kTwinScenes[] = {
     {"nt4", "maximised"}, {"xp", "dragged"}, {"xp", "menus"}, {"xp", "maximised"},
     {"server", "dragged"}, {"server", "menus"}, {"server", "maximised"},
     {"vista", "dragged"}, {"vista", "menus"}, {"vista", "maximised"},
+    {"2000", "dragged"}, {"2000", "menus"}, {"2000", "maximised"},
 };
 
 class BusySceneTwins : public ::testing::TestWithParam<TwinScene> {};

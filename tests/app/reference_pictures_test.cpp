@@ -246,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"windows_vista", stage_windows_vista},
                                          Scene{"maximised_vista", stage_maximised_vista},
                                          Scene{"full_screen_vista", stage_full_screen_vista},
-                                         Scene{"start_menu_vista"}),
+                                         Scene{"start_menu_vista"}, Scene{"setup_name_2000"},
+                                         Scene{"busiest_2000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

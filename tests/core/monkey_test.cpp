@@ -527,7 +527,20 @@ std::vector<Target> targets_of(const std::string& edition) {
         for (double step : {2.5, 3.0, 5.0, 7.0, 8.0, 9.0, 10.0, 11.0, 12.0, 13.0, 15.0, 16.0, 17.0, 18.0, 20.0, 21.0,
                             22.0, 23.0, 24.0, 25.0, 26.0, 30.0, 31.0, 32.0, 35.0, 36.0, 38.0, 44.0, 45.0, 46.0, 48.0})
             targets.push_back({.name = "nt4", .mode = StartMode::Install, .level = 7, .step = step});
+    // 2000's name page, final tasks, network wizard and the desktop with the
+    // Start menu open.
+    if (edition == "2000")
+        for (const auto& [level, step] : {std::pair{7, 6.0}, std::pair{7, 15.0}, std::pair{9, 2.0}, std::pair{10, 2.0}})
+            targets.push_back({.name = "2000", .mode = StartMode::Install, .level = level, .step = step});
     return targets;
+}
+
+// What a 2000 target's state holds besides its level and step: the wizard in
+// its pages' rectangle, the window of the page active, the Start menu open.
+void set_up_2000(Game& g, const Target& t) {
+    if (t.level == 7) g.W31PX[0] = 148, g.W31PY[0] = 107, g.W31SX[0] = 504, g.W31SY[0] = 386;
+    g.JXPWactive = t.level == 9 ? 2 : t.level == 10 ? -1 : 0;
+    if (t.level == 10) g.global._program = 1;
 }
 
 // The controller and every built edition.
@@ -554,6 +567,7 @@ void start_target(test::Harness& h, const Target& t) {
     if (t.level != 0) h.g.global.level = t.level;
     if (t.step != 0) h.g.global._fileloader = t.step;
     if (t.set_up) t.set_up(h);
+    if (t.name == "2000" && t.level != 0) set_up_2000(h.g, t);
 }
 
 // Which of the monkey's moves a target's screen takes.

@@ -124,7 +124,7 @@ TEST(ResetTest, EditionsWithoutGeometryLeaveEveryWindowHiddenWithZeroRectangle) 
     // after the reset; a sound-only code runs no table either.
     struct Case { const char* what; const EditionRoles* edition; int ops; };
     for (const Case c : {Case{"none", nullptr, kOpsNone}, Case{"31", &kWin31Roles, kOps31},
-                         Case{"2000", &kWin2000Roles, kOpsNone}, Case{"server", &kServerRoles, kOpsVistaSounds},
+                         Case{"2000", &kWin2000Roles, kOpsMeSounds}, Case{"server", &kServerRoles, kOpsVistaSounds},
                          Case{"98 sounds", nullptr, kOps98Sounds}}) {
         Game g(1);
         g.edition = c.edition;

@@ -14,7 +14,7 @@
 #include "nt4/desktop/shut_down.h"
 #include "nt4/desktop/start_menu.h"
 #include "nt4/look/buttons.h"
-#include "nt4/setup/text_setup.h"
+#include "family/classic/text_setup/text_setup.h"
 #include "nt4/setup/wizard_keys.h"
 
 namespace rd {

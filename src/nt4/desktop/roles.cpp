@@ -15,7 +15,8 @@
 #include "nt4/desktop/taskbar_button.h"
 #include "nt4/desktop/window_frame.h"
 #include "nt4/setup/setup_phase.h"
-#include "nt4/setup/text_setup.h"
+#include "nt4/setup/text_setup_nt4.h"
+#include "family/classic/text_setup/text_setup.h"
 
 namespace rd {
 
@@ -94,6 +95,7 @@ const EditionRoles kNt4Roles = {
     .mines            = {.bound = 9},  // the 8 x 8 field
     .cards            = {.faces = {"JNT4solcardb1", "JNT4solcardb2", "JNT4solcardr1", "JNT4solcardr2"}},
     .setup_drivers    = SetupDrivers::Nt4,
+    .text_setup       = &kNt4TextSetup,
 };
 // clang-format on
 

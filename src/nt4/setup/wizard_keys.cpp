@@ -18,7 +18,7 @@
 #include "nt4/setup/network_intro.h"
 #include "nt4/setup/opening_pages.h"
 #include "nt4/setup/tcpip_properties.h"
-#include "nt4/setup/text_setup.h"
+#include "family/classic/text_setup/text_setup.h"
 #include "nt4/setup/web_server_pages.h"
 
 namespace rd {

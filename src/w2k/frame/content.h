@@ -8,8 +8,8 @@ namespace rd {
 struct Game;
 
 // Draws the client area of the window in `window` (set by the frame; w is
-// not read). Only the wait box shows anything inside its frame yet; the other
-// windows' faces stand bare.
+// not read): window 0's setup page, window 1's error box or wait box by its
+// variant, window 2's network wizard page.
 void J2KCON(Game& g, int w);
 
 }  // namespace rd

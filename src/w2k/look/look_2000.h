@@ -15,6 +15,7 @@ struct Game;
 namespace look_2000 {
 
 inline constexpr int kOuterEdge = 4604998;  // the started look's dark grey
+inline constexpr int kDesktopBlue = 10841658; // behind the graphical setup, the wizards and the desktop
 
 constexpr Look started(Look look) {
     look.roles.dark_shadow = kOuterEdge;

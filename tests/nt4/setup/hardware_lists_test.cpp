@@ -1,4 +1,4 @@
-#include "nt4/setup/hardware_lists.h"
+#include "family/classic/text_setup/hardware_lists.h"
 
 #include <gtest/gtest.h>
 

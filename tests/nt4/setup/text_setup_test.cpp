@@ -1,12 +1,12 @@
 // The text-mode setup: its moves by key, its timers, its pointer targets, and
 // what the player's choices leave for the graphical setup.
-#include "nt4/setup/text_setup.h"
+#include "family/classic/text_setup/text_setup.h"
 
 #include <gtest/gtest.h>
 
 #include "core/editions.h"
 #include "nt4/setup/copy_lists.h"
-#include "nt4/setup/hardware_lists.h"
+#include "family/classic/text_setup/hardware_lists.h"
 #include "nt4/setup/size_texts.h"
 #include "support/harness.h"
 #include "support/pixels.h"

@@ -1,13 +1,13 @@
 // The moves of the text-mode setup: what each key does on each screen, the
 // pointer on the status line's keys and on the rows of the lists, and what the
 // screens leave for the graphical setup (drive, directory, partition size).
-#include "nt4/setup/text_setup.h"
+#include "family/classic/text_setup/text_setup.h"
 
 #include <algorithm>
 
 #include "core/fixed_screen.h"
 #include "core/game.h"
-#include "nt4/setup/hardware_lists.h"
+#include "family/classic/text_setup/hardware_lists.h"
 
 namespace rd {
 
@@ -24,7 +24,7 @@ int list_of_row(int row) { return kRowLists[std::clamp(row, 0, 4)]; }
 void move_highlight(Game& g, int by) {
     switch (g.multipurposes) {
         case kTextLicence:
-            g.multipurposes3 = std::clamp(g.multipurposes3 + by, 0, kLicencePages - 1);
+            g.multipurposes3 = std::clamp(g.multipurposes3 + by, 0, licence_pages(g) - 1);
             return;
         case kTextHardwareList: {
             const int list = list_of_row(g.multipurposes3);
@@ -38,11 +38,11 @@ void move_highlight(Game& g, int by) {
 
 void enter(Game& g) {
     switch (g.multipurposes) {
-        case kTextWelcome: go_to_text_screen(g, kTextStorageIntro); break;
+        case kTextWelcome: go_to_text_screen(g, text_setup_data(g).after_welcome); break;
         case kTextStorageIntro: go_to_text_screen(g, kTextStorageDetect); break;
         case kTextStorageFound: go_to_text_screen(g, kTextLicence); break;
         case kTextLicence:
-            if (g.multipurposes3 == kLicencePages - 1) go_to_text_screen(g, kTextHardware);
+            if (g.multipurposes3 == licence_pages(g) - 1) go_to_text_screen(g, text_setup_data(g).after_licence);
             break;
         case kTextHardware: {
             if (g.multipurposes2 == kHardwareRows - 1) {

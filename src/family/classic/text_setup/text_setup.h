@@ -1,7 +1,9 @@
-// The text-mode part of the NT 4.0 setup, before the graphical wizard: blue
-// screens of 80 columns with a grey status line, on which the player reviews
-// the hardware, chooses the partition, its format and the installation
-// directory, and watches the files being copied. It runs at step 0 of the
+// The text-mode part of the NT 4.0 and 2000 setups, before the graphical
+// wizard: blue screens of 80 columns with a grey status line, on which the
+// player reviews the hardware, chooses the partition, its format and the
+// installation directory, and watches the files being copied. Each edition
+// gives its texts, the screens it shows and its copy list as data
+// (TextSetupData, in its roles); the screens and their moves are one. It runs at step 0 of the
 // setup; multipurposes is the screen, multipurposes2 the highlighted row and
 // multipurposes3 the licence page. The keys are the ones the machine has:
 // Enter, Escape and the next and previous keys (arrows and the page keys); each
@@ -47,12 +49,53 @@ inline constexpr int kTextSetupGrey    = 13882323;  // its text and the status l
 inline constexpr int kTextSetupWhite   = 16777215;
 inline constexpr int kTextSetupBlack   = 0;
 inline constexpr int kTextSetupYellow  = 65535;     // the progress gauges
-inline constexpr int kLicencePages     = 3;
 inline constexpr int kPartitions       = 2;
 inline constexpr int kFileSystems      = 2;
 inline constexpr int kHardwareRows     = 6;         // five components and "No Changes"
 inline constexpr int kListTopRow       = 9;         // first row of a list of alternatives
 // clang-format on
+
+// One line of a screen's text: its row, its column and whether it is bright.
+struct TextLine {
+    int row;
+    int col;
+    std::string_view text;
+    bool bright = false;
+};
+
+// A screen's text, its status-line keys and, for a screen without keys, the
+// frames after which it moves on (0 none).
+struct TextScreenRow {
+    std::span<const TextLine> lines;
+    std::span<const TextLegend> legends;
+    int timer = 0;
+};
+
+// What an edition's text mode shows: its headings, every screen's row in the
+// order of TextSetupScreen, the licence pages (the last takes the agreement
+// with its own keys), where the flow goes after the welcome, the licence and
+// the formatting, the driver list's last counter (the list itself is the
+// roles' setup_drivers), the list of copied files (its xploading2 kind) and
+// the counter its copy ends at, and, when the last screen counts down to the
+// restart, its length in frames.
+struct TextSetupData {
+    std::string_view loading_heading;
+    std::string_view heading;
+    std::span<const TextScreenRow> screens;
+    std::span<const std::span<const TextLine>> licence;
+    std::span<const TextLegend> agree_legends;
+    int after_welcome;
+    int after_licence;
+    int after_formatting;
+    int drivers_end;
+    int copied_files;
+    int copy_end;
+    int restart_countdown = 0;
+};
+
+// The running edition's text mode.
+const TextSetupData& text_setup_data(const Game& g);
+int licence_pages(const Game& g);
 
 constexpr int text_setup_x(int col) { return col * kTextSetupCellW; }
 constexpr int text_setup_y(int row) { return kTextSetupTop + row * kTextSetupRowH; }
@@ -62,6 +105,7 @@ constexpr Rect text_setup_cells(int col, int row, int cols) {
     return Rect::sized(text_setup_x(col), text_setup_y(row), cols * kTextSetupCellW, kTextSetupRowH);
 }
 
+// Whether the running edition's text mode shows (never for an edition without one).
 bool text_setup_showing(const Game& g);
 bool text_setup_typing(const Game& g);  // the installation directory takes typed text
 
