@@ -39,6 +39,7 @@ const TwinScene kTwinScenes[] = {
     {"server", "dragged"}, {"server", "menus"}, {"server", "maximised"},
     {"vista", "dragged"}, {"vista", "menus"}, {"vista", "maximised"},
     {"2000", "dragged"}, {"2000", "menus"}, {"2000", "maximised"},
+    {"31", "dragged"}, {"31", "menus"}, {"31", "maximised"},
 };
 
 class BusySceneTwins : public ::testing::TestWithParam<TwinScene> {};
