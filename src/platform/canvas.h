@@ -142,6 +142,15 @@ public:
     void begin_frame();
     void end_frame();
     void redraw_whole() { kept_ = false; }
+    // Right after begin_frame(): this frame's calls up to end_layers() are the
+    // last frame's, every one the same (a frame whose painters would paint as
+    // they did), so they are neither made nor compared again. False, and
+    // nothing taken, unless the screen holds the last frame as it was noted
+    // and that frame ended its layers.
+    bool repeat_layers();
+    // Whether the last frame's calls up to end_layers() were all the same as
+    // the frame's before it (or were taken again whole).
+    bool layers_alike() const { return layers_alike_; }
     // Counts the times pixels were put on the screen: by a frame that drew
     // something again, or by a call drawing at once. Unchanged over a frame
     // that found nothing to draw again.
@@ -247,6 +256,7 @@ private:
     // Two calls with their texts, byte for byte: the same call draws the same pixels.
     static bool same_call(const Call& a, std::string_view a_text, const Call& b, std::string_view b_text);
     void run(const Call& op, std::string_view text);
+    void swap_with_last();  // this frame's calls and what they found become the last frame's, and back
     void open_group(int id);
     void close_group();
     std::vector<bool> kept_in_order() const;
@@ -345,10 +355,17 @@ private:
     std::vector<Op> ops_, last_ops_;  // of which this frame's first op_count_, the last frame's as its groups say
     uint32_t op_count_ = 0;
     std::vector<Group> groups_, last_groups_;
-    std::vector<Claim> group_covers_;
+    std::vector<Claim> group_covers_, last_group_covers_;
+    std::vector<Claim> last_broken_claims_;
     std::string texts_, last_texts_;
     std::vector<Rect> damage_;
-    std::vector<Rect> opaque_;     // the frame's large opaque fills
+    std::vector<Rect> opaque_, last_opaque_;  // the frame's large opaque fills
+    // Where end_layers() began the group after the layers, and how many large
+    // fills came before it, this frame and the last (-1: it did not come).
+    int after_layers_ = -1, last_after_layers_ = -1;
+    size_t layers_opaque_ = 0, last_layers_opaque_ = 0;
+    size_t repeated_groups_ = 0;  // this frame's first groups, taken whole from the last frame
+    bool layers_alike_ = false;
     std::vector<Rect> pieces_;     // scratch for cutting rectangles
 };
 
