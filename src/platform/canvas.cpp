@@ -1177,6 +1177,7 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
     c.alpha = static_cast<uint16_t>(alpha);
     c.kind = kind;
     c.halign = static_cast<uint8_t>(text_call ? halign_ : HAlign::Left);
+    op.text_at = static_cast<uint32_t>(texts_.size());
     texts_.append(text);
     // The same call as the last frame's in its place finds what that one found.
     op.same = false;
@@ -1200,6 +1201,8 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
         op.fill = measured_fill_;
         op.painted = measured_painted_;
     }
+    if (op_bounds_.size() < op_count_) op_bounds_.resize(op_count_);
+    op_bounds_[op_count_ - 1] = op.bounds;
     if (in_layer_) widen_to(drawn_cover_, op.fill);
     // Large opaque boxes tell whether the frame paints every pixel over.
     if (int64_t{op.painted.w()} * op.painted.h() * kLargeFill >= int64_t{screen_.width()} * screen_.height())
@@ -1268,6 +1271,7 @@ void Canvas::close_group() {
 
 void Canvas::swap_with_last() {
     ops_.swap(last_ops_);
+    op_bounds_.swap(last_op_bounds_);
     groups_.swap(last_groups_);
     texts_.swap(last_texts_);
     group_covers_.swap(last_group_covers_);
@@ -1453,14 +1457,12 @@ void Canvas::replay(bool only_damage) {
     std::vector<Rect> clips = std::move(clips_), covers = std::move(covers_);
     in_op_ = true;
     const std::string_view texts = texts_;
-    uint32_t text_at = 0;
     Rect around;  // of the places drawn again: most calls lie outside it
     for (const Rect& d : damage_) around = span_of(around, d);
     for (const Group& g : groups_) {
         // A layer away from every place drawn again has nothing to draw, and a
         // cover away from them skips nothing.
         if (only_damage && around.intersect(g.bounds).empty()) continue;
-        text_at = g.text_at;
         covers_.clear();
         for (uint32_t k = g.first_cover; k < g.first_cover + g.covers; ++k) {
             const Claim& c = group_covers_[k];
@@ -1469,18 +1471,18 @@ void Canvas::replay(bool only_damage) {
             if (std::none_of(broken_claims_.begin(), broken_claims_.end(), broken)) covers_.push_back(c.cover);
         }
         for (uint32_t i = g.first_op; i < g.first_op + g.ops; ++i) {
-            const Op& op = ops_[i];
-            const std::string_view text = texts.substr(text_at, op.call.text_size);
-            text_at += op.call.text_size;
+            const Rect& bounds = op_bounds_[i];
             // A call writes nothing outside the place it measured.
-            if (op.bounds.empty()) continue;
-            if (only_damage && (around.intersect(op.bounds).empty() ||
+            if (bounds.empty()) continue;
+            if (only_damage && (around.intersect(bounds).empty() ||
                                 std::none_of(damage_.begin(), damage_.end(),
-                                             [&](const Rect& d) { return !d.intersect(op.bounds).empty(); })))
+                                             [&](const Rect& d) { return !d.intersect(bounds).empty(); })))
                 continue;
             // Nor inside what a later layer paints over (a window behind a maximised one).
-            if (std::any_of(covers_.begin(), covers_.end(), [&](const Rect& c) { return c.covers(op.bounds); }))
+            if (std::any_of(covers_.begin(), covers_.end(), [&](const Rect& c) { return c.covers(bounds); }))
                 continue;
+            const Op& op = ops_[i];
+            const std::string_view text = texts.substr(op.text_at, op.call.text_size);
             const Call& c = op.call;
             colour_ = c.colour;
             alpha8_ = c.alpha;

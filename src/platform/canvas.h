@@ -238,6 +238,7 @@ private:
         Rect bounds;   // the pixels it may write (edges as Rect::holds)
         Rect fill;     // its largest opaque fill (a layer's cover)
         Rect painted;  // the largest box it paints opaque, clears included
+        uint32_t text_at = 0;  // where its text lies in texts_
         bool same = false;  // the same call as the last frame's in its place
     };
     // A layer's calls in a frame (or those before the first layer, or after the last).
@@ -353,6 +354,9 @@ private:
     uint32_t last_text_at_ = 0;  // in last_texts_, of the call that the next noted one is compared with
     std::vector<bool> last_taken_;  // the last frame's groups found again in this one
     std::vector<Op> ops_, last_ops_;  // of which this frame's first op_count_, the last frame's as its groups say
+    // The same calls' bounds alone, side by side: drawing again a small place
+    // passes over every call, and reads little more than these.
+    std::vector<Rect> op_bounds_, last_op_bounds_;
     uint32_t op_count_ = 0;
     std::vector<Group> groups_, last_groups_;
     std::vector<Claim> group_covers_, last_group_covers_;
