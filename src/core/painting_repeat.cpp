@@ -39,7 +39,8 @@ PaintingRepeat::Pen PaintingRepeat::pen_of(const Canvas& c) {
 }
 
 bool PaintingRepeat::same_start(const Game& g) {
-    if (g.edition != start_edition_ || g.edition_slot != start_slot_) return false;
+    if (g.edition != start_edition_ || g.edition_slot != start_slot_ || g.cv.surfaces_changed() != start_surfaces_)
+        return false;
     take_watched(g, start_);
     return static_cast<const ControllerState&>(g) == start_;
 }
@@ -62,7 +63,9 @@ bool PaintingRepeat::may_repeat(Game& g) {
     return start_held_ && pen_of(g.cv) == pen_before_ && reads_hold(g);
 }
 
-void PaintingRepeat::repeated(Game& g) const {
+void PaintingRepeat::repeated(Game& g) {
+    after_repeat_ = true;
+    noted_last_ = noted_before_last_ = false;
     put_reports(reports_after_, g);
     Canvas& c = g.cv;
     c.set_colour(pen_after_.colour);
@@ -74,10 +77,15 @@ void PaintingRepeat::repeated(Game& g) const {
 PaintingRepeat::Painting::Painting(Game& g) : g_(g) {
     PaintingRepeat& r = g.painting;
     // Noted where the next frame may well paint the same: from the state the
-    // last noted painting began from, after a frame whose layers were alike,
-    // and right after a noted painting that changed the state (as one that
-    // keeps a text as drawn does, once).
-    noted_ = r.start_held_ || g.cv.layers_alike() || (r.noted_last_ && !r.noted_before_last_);
+    // last noted painting began from; after a frame whose layers were alike,
+    // unless it was taken again (then this frame changed the state: the
+    // next one is noted instead, so a frame that changes pays nothing for
+    // it); and right after a noted painting that changed the state (as one
+    // that keeps a text as drawn does), once.
+    noted_ = r.start_held_ || r.settling_ || (g.cv.layers_alike() && !r.after_repeat_) ||
+             (r.noted_last_ && !r.noted_before_last_);
+    r.settling_ = r.after_repeat_ && !noted_;
+    r.after_repeat_ = false;
     r.noted_before_last_ = r.noted_last_;
     r.noted_last_ = noted_;
     r.known_ = false;
@@ -86,6 +94,7 @@ PaintingRepeat::Painting::Painting(Game& g) : g_(g) {
         r.start_ = g;
         r.start_edition_ = g.edition;
         r.start_slot_ = g.edition_slot;
+        r.start_surfaces_ = g.cv.surfaces_changed();
     }
     r.pen_before_ = pen_of(g.cv);
     recording_.emplace(r.reads_);

@@ -3,7 +3,8 @@
 // (Canvas::repeat_layers) and only the pointer, the marks and the overlay are
 // drawn over them again. That holds when
 //  - the state the painters begin from is the same as the last painting's
-//    but for the values that change by themselves (core/watched.h),
+//    but for the values that change by themselves (core/watched.h), and no
+//    surface changed since,
 //  - every read the last painting made of those gives the same answer now
 //    (the same value, the same side of a bound, the pointer inside the same
 //    boxes; the time of day the same), and it did nothing that cannot be left
@@ -14,8 +15,9 @@
 //    alpha, font and alignment) it began from is the same.
 // Then the painters, which read only the state and those values, would make the
 // same calls and leave the same state. Deciding it costs a comparison of the
-// state; it is made only after a frame whose layers were alike, where the
-// next frame is likely to be the same again.
+// state and noting a painting a copy of it; a painting is noted only where
+// the next frame is likely to be the same again (after a frame whose layers
+// were alike), not in a frame that changes after frames taken again.
 #pragma once
 #include <optional>
 #include <string>
@@ -33,7 +35,7 @@ public:
     // Before painting: whether this frame may take the last painting again.
     bool may_repeat(Game& g);
     // After it was taken again: the drawing state as that painting left it.
-    void repeated(Game& g) const;
+    void repeated(Game& g);
 
     // The painters' run, noted for later frames when they may repeat it.
     class Painting {
@@ -75,12 +77,15 @@ private:
     ControllerState start_;        // the state the last noted painting began from
     const EditionRoles* start_edition_ = nullptr;
     int start_slot_ = -1;
+    uint64_t start_surfaces_ = 0;  // the surfaces as they were (a press may draw on one)
     Pen pen_before_, pen_after_;
     Reports reports_after_;
     PaintReads reads_;
     bool known_ = false;   // start_ and reads_ hold a painting that left the state as it found it
     bool start_held_ = false;  // this frame began where start_ says (may_repeat found it so)
     bool noted_last_ = false, noted_before_last_ = false;  // the last two paintings were noted
+    bool after_repeat_ = false;  // the last frame took the painting before it again
+    bool settling_ = false;      // the last frame changed the state right after one taken again
 };
 
 }  // namespace rd

@@ -1558,8 +1558,14 @@ void Canvas::draw_now() {
 
 // ---------------------------------------------------------------- surfaces
 
+void Canvas::surface_changing() {
+    // A surface keeps what is drawn on it: a painting that changes one is not left out.
+    PaintReads::note_unrepeatable();
+    ++surface_changes_;
+}
+
 int Canvas::surface_create(int w, int h) {
-    PaintReads::note_unrepeatable();  // a surface keeps what is drawn on it: a painting that changes one is not left out
+    surface_changing();
     surfaces_.push_back(std::make_unique<Bitmap>(std::max(1, w), std::max(1, h), 0));
     surface_versions_.push_back(0);
     return static_cast<int>(surfaces_.size());
@@ -1570,21 +1576,21 @@ bool Canvas::surface_exists(int id) const {
 }
 
 void Canvas::surface_free(int id) {
-    PaintReads::note_unrepeatable();
+    surface_changing();
     if (!surface_exists(id)) return;
     if (target_id_ == id) reset_target();  // never draw into a freed surface
     surfaces_[static_cast<size_t>(id - 1)].reset();
 }
 
 void Canvas::surface_resize(int id, int w, int h) {
-    PaintReads::note_unrepeatable();
+    surface_changing();
     if (!surface_exists(id)) return;
     surfaces_[static_cast<size_t>(id - 1)]->resize(std::max(1, w), std::max(1, h), 0);
     ++surface_versions_[static_cast<size_t>(id - 1)];
 }
 
 bool Canvas::set_target(int id) {
-    PaintReads::note_unrepeatable();
+    surface_changing();
     if (!surface_exists(id)) return false;
     target_id_ = id;
     ++surface_versions_[static_cast<size_t>(id - 1)];  // drawn on from here
@@ -1610,7 +1616,7 @@ int Canvas::surface_getpixel(int id, int x, int y) const {
 }
 
 Bitmap* Canvas::surface_bitmap(int id) {
-    PaintReads::note_unrepeatable();
+    surface_changing();
     if (!surface_exists(id)) return nullptr;
     ++surface_versions_[static_cast<size_t>(id - 1)];  // its pixels may be changed through it
     return surfaces_[static_cast<size_t>(id - 1)].get();

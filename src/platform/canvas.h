@@ -109,6 +109,8 @@ public:
     void draw_surface(int id, int x, int y, double alpha = 1.0);
     int surface_getpixel(int id, int x, int y) const;  // game colour, 0 outside
     Bitmap* surface_bitmap(int id);  // to change its pixels directly
+    // Counts the times any surface was made, freed or may have changed.
+    uint64_t surfaces_changed() const { return surface_changes_; }
 
     // Drawing in layers, back to front (the windows). While a layer draws on the
     // screen, it skips the pixels that a layer still to come covered with one
@@ -296,6 +298,8 @@ private:
     Bitmap screen_;
     std::vector<std::unique_ptr<Bitmap>> surfaces_;  // index id-1; null when freed
     std::vector<uint32_t> surface_versions_;         // the same: counts the times each may have changed
+    uint64_t surface_changes_ = 0;
+    void surface_changing();
     int target_id_ = 0;
     int colour_ = 0;
     double alpha_ = 1.0;
