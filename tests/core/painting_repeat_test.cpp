@@ -19,7 +19,7 @@ namespace rd {
 namespace {
 
 int paintings = 0;
-enum class Read { Box, Whole, Caret, Random };
+enum class Read { Box, Whole, Caret, Random, Surface };
 Read read_now = Read::Box;
 
 constexpr Rect kBox{100, 100, 200, 200};
@@ -40,6 +40,7 @@ void paint_screen(Game& g) {
             if (g._gif.at_most(kCaretShownUpTo)) c.fill_box(20, 20, 4, 4);
             break;
         case Read::Random: c.fill_box(g.rng.uniform_rounded(0, 300), 20, 4, 4); break;
+        case Read::Surface: c.draw_surface(1, 20, 20); break;
     }
 }
 
@@ -103,6 +104,23 @@ TEST(PaintingRepeated, ACaretTestedByItsBoundPaintsWhereItTurns) {
     // painting anew.
     EXPECT_GT(paintings, 0);
     EXPECT_LT(paintings, kCaretCycle / 2);
+}
+
+// A press may draw on a surface between frames (the Paint canvas): the
+// painting that shows the surface is not taken again.
+TEST(PaintingRepeated, NotOverASurfaceDrawnOnSinceItBegan) {
+    read_now = Read::Surface;
+    test::Harness h;
+    EditionRoles r = test::kRecordingEdition;
+    r.paint_screen = paint_screen;
+    h.start(r, StartMode::Boot);
+    h.g.global._vismous = 0;
+    ASSERT_EQ(h.g.cv.surface_create(4, 4), 1);
+    h.g.cv.surface_bitmap(1)->fill(argb_from_bgr(0));
+    h.frames(3);
+    h.g.cv.surface_bitmap(1)->fill(argb_from_bgr(255));
+    h.frames(1);
+    EXPECT_EQ(test::colour_at(h.g.cv.screen(), 21, 21), 255);
 }
 
 }  // namespace
