@@ -7,7 +7,8 @@
 // The companions of each scene end with input that changes the view on every
 // frame: busiest_<edition>_dragged drags a window across the others,
 // _menus opens and closes menus over them, _maximised brings two maximised
-// windows to the front in turn. The input after a companion's last `wait` is
+// windows to the front in turn, _pointer glides the pointer across them
+// without holding anything. The input after a companion's last `wait` is
 // queued again whenever the frames have taken it, for as long as the case
 // runs. Run from the source folder, or
 // set RETRODESK_TEST_DATA to the tests/data folder.
@@ -34,7 +35,7 @@ std::string scene_path(std::string_view scene) {
 }
 
 // The companions of an edition's busiest scene, by the end of their names.
-constexpr std::string_view kScenes[] = {"", "_dragged", "_menus", "_maximised"};
+constexpr std::string_view kScenes[] = {"", "_dragged", "_menus", "_maximised", "_pointer"};
 
 double median_of(std::vector<double> v) {
     if (v.empty()) return 0;

@@ -12,6 +12,8 @@ template <class T, int N>
 struct FixedArray {
     std::array<T, N> v{};
 
+    bool operator==(const FixedArray&) const = default;
+
     T& operator[](int i) { check(i); return v[static_cast<size_t>(i)]; }
     const T& operator[](int i) const { check(i); return v[static_cast<size_t>(i)]; }
     static constexpr int size() { return N; }

@@ -240,7 +240,7 @@ std::array<uint64_t, kTopLayers> top_layer_keys(const Game& g) {
     KeyMix menus = taskbar;
     const int a = g.JXPWactive;
     const bool active = valid_window(a);
-    for (int v : {g.global._posX, g.global._posY, g.clked, g.global._program, g.JXPOPENMENU, g.JXPOPENMENU2,
+    for (int v : {g.global._posX.peek(), g.global._posY.peek(), g.clked, g.global._program, g.JXPOPENMENU, g.JXPOPENMENU2,
                   g.JXPOPENMENU3, g.JXPOPENMENU2P, g.JXPOPENMENU3P, g.JXPMWinX, g.JXPMWinY, a,
                   active ? g.W31PX[a] : 0, active ? g.W31PY[a] : 0})
         menus.mix(static_cast<uint32_t>(v));
@@ -375,24 +375,32 @@ void blank_outside_room(Game& g) {
 }
 
 // The frame's drawing is noted and put on the screen at its end, only where it
-// differs from the last frame's (Canvas::begin_frame): the painters still run
-// whole every frame, for their timers, hover rules and recorded presses.
+// differs from the last frame's (Canvas::begin_frame). The painters run whole,
+// for their timers, hover rules and recorded presses, unless they would paint
+// exactly what they painted last time (core/painting_repeat.h): then their
+// calls are the last frame's, and the pointer and what lies over the layers
+// are drawn over them again.
 void draw_frame(Game& g) {
     Canvas& c = g.cv;
     c.reset_target();
     c.begin_frame();
     c.set_alpha(1.0);
-    if (controller_screen_showing(g)) {
-        const ControllerScreen* s = controller_screen(g.global.level);
-        if (s && s->paint)
-            s->paint(g);
-        else
-            paint_startup_room(g);
+    if (g.painting.may_repeat(g) && c.repeat_layers()) {
+        g.painting.repeated(g);
     } else {
-        draw_edition(g);
+        const PaintingRepeat::Painting painting(g);
+        if (controller_screen_showing(g)) {
+            const ControllerScreen* s = controller_screen(g.global.level);
+            if (s && s->paint)
+                s->paint(g);
+            else
+                paint_startup_room(g);
+        } else {
+            draw_edition(g);
+        }
+        c.reset_target();
+        blank_outside_room(g);
     }
-    c.reset_target();
-    blank_outside_room(g);
     c.end_layers();
     c.set_alpha(1.0);
     draw_pointer(g);

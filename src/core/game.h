@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "core/editions.h"
+#include "core/painting_repeat.h"
 #include "core/state.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
@@ -33,6 +34,7 @@ struct Game : ControllerState {
     EditionCatalogue catalogue = edition_catalogue();
     const EditionRoles* edition = nullptr;  // the running edition, none before the first start
     int edition_slot = -1;                  // its slot in the catalogue
+    PaintingRepeat painting;                // whether a frame may show the last painting again
 };
 
 }  // namespace rd

@@ -5,8 +5,12 @@
 namespace rd {
 
 bool hit_drawn(const Game& g, int x1, int y1, int x2, int y2, int drop) {
-    const int px = g.global._posX, py = g.global._posY + drop;
-    return x1 < px && px < x2 && y1 < py && py < y2;
+    const Rect box{x1, y1, x2, y2};
+    const bool hit = box.holds_strictly(g.global._posX.peek(), g.global._posY.peek() + drop);
+    // The painters' tests of the pointer are noted by their boxes: a frame
+    // where each gives the same answer paints the same.
+    if (PaintReads* log = PaintReads::active()) log->read_pointer_in(box, drop, hit);
+    return hit;
 }
 
 bool hit_drawn_box(const Game& g, int x, int y, int w, int h, int drop) {

@@ -1,5 +1,7 @@
 // Hit tests of the pointer (global._posX, global._posY) against boxes, bounds
-// strict on every side. Window controls are tested against the box as drawn
+// strict on every side. A painter tests the pointer through these (not by
+// reading its place): each test is noted with its answer, so a frame where
+// the pointer moved but every test answers the same needs no painting. Window controls are tested against the box as drawn
 // with the pointer moved some pixels down (which is the box moved up): a press
 // hits when x1 < px < x2 and y1 < py + drop < y2. Fixed screens, the taskbar
 // band and the desktop icons are tested in raw coordinates, and what is ours

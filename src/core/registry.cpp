@@ -20,6 +20,7 @@ concept Indexable = !std::is_same_v<T, std::string> && requires(const T& t) {
 };
 
 Text show(int n) { return std::to_string(n); }
+Text show(const Watched& n) { return std::to_string(n.peek()); }
 Text show(double n) { return number_text(n); }
 Text show(const std::string& s) { return s; }
 Text show(const Value& v) { return v.is_num() ? number_text(v.num()) : v.str(); }
@@ -58,6 +59,11 @@ std::optional<double> number_of(std::string_view s) {
 }
 
 bool take(int& field, std::string_view s) {
+    const auto n = number_of(s);
+    if (n) field = static_cast<int>(*n);
+    return n.has_value();
+}
+bool take(Watched& field, std::string_view s) {
     const auto n = number_of(s);
     if (n) field = static_cast<int>(*n);
     return n.has_value();

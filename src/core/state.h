@@ -46,7 +46,9 @@ struct Globals : EditionPhaseGlobals,
                  LooseGlobals,
                  ControllerScreenGlobals,
                  MineFieldGlobals,
-                 CalculatorGlobals {};
+                 CalculatorGlobals {
+    bool operator==(const Globals&) const = default;
+};
 
 struct ControllerState : EditionPhase,
                          PointerState,
@@ -75,6 +77,7 @@ struct ControllerState : EditionPhase,
                          ServerDescriptorExtra,
                          ChildDialogFrame {
     Globals global;
+    bool operator==(const ControllerState&) const = default;
 };
 
 }  // namespace rd

@@ -30,11 +30,12 @@ std::string fitted_taskbar_caption(Canvas& cv, std::string_view title, int width
     return shown;
 }
 
-void arm_tooltip(Game& g, std::string_view text, int x, int y) {
+void arm_tooltip(Game& g, std::string_view text, int dx, int dy) {
     g.nvdrwttvar = 1;
+    // The pointer is read only where a new tooltip is put: one already shown stays put.
     if (g.nvdrwttxt != text) {
-        g.nvdrwttpx = x;
-        g.nvdrwttpy = y;
+        g.nvdrwttpx = g.global._posX + dx;
+        g.nvdrwttpy = g.global._posY + dy;
     }
     g.nvdrwttxt = std::string(text);
 }

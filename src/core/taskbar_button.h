@@ -42,9 +42,9 @@ std::string taskbar_caption(std::string_view title, int width);
 // face's glyphs would still run past the room.
 std::string fitted_taskbar_caption(Canvas& cv, std::string_view title, int width, int room);
 
-// Arms the tooltip with text at x, y; while the text stays the same the box
-// stays where it first showed.
-void arm_tooltip(Game& g, std::string_view text, int x, int y);
+// Arms the tooltip with text dx, dy from the pointer; while the text stays the
+// same the box stays where it first showed.
+void arm_tooltip(Game& g, std::string_view text, int dx, int dy);
 
 // Opens menu `id` (kWindowMenu, kTaskbarMenu) with its corner at x, y.
 using TaskbarMenuPlacement = void (*)(Game& g, int id, int x, int y);

@@ -25,6 +25,7 @@ public:
     void set(double n) { v_ = n; }
     void set(std::string s) { v_ = std::move(s); }
     void set(const char* s) { v_ = std::string(s); }
+    bool operator==(const Value&) const = default;
     bool equals(double n) const { return is_num() && std::get<double>(v_) == n; }
     bool equals(const std::string& s) const { return is_text() && std::get<std::string>(v_) == s; }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/paint_reads.h"
 #include "platform/utf8.h"
 
 namespace rd {
@@ -408,6 +409,10 @@ void Canvas::end_layers() {
     // A layer that was expected and never came left its skipped pixels undrawn.
     for (const Claim& c : claims_) break_claim(c);
     claims_.clear();
+    if (noting_) {
+        after_layers_ = static_cast<int>(groups_.size());
+        layers_opaque_ = opaque_.size();
+    }
     open_group(kAfterLayers);
 }
 
@@ -1172,6 +1177,7 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
     c.alpha = static_cast<uint16_t>(alpha);
     c.kind = kind;
     c.halign = static_cast<uint8_t>(text_call ? halign_ : HAlign::Left);
+    op.text_at = static_cast<uint32_t>(texts_.size());
     texts_.append(text);
     // The same call as the last frame's in its place finds what that one found.
     op.same = false;
@@ -1195,6 +1201,8 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
         op.fill = measured_fill_;
         op.painted = measured_painted_;
     }
+    if (op_bounds_.size() < op_count_) op_bounds_.resize(op_count_);
+    op_bounds_[op_count_ - 1] = op.bounds;
     if (in_layer_) widen_to(drawn_cover_, op.fill);
     // Large opaque boxes tell whether the frame paints every pixel over.
     if (int64_t{op.painted.w()} * op.painted.h() * kLargeFill >= int64_t{screen_.width()} * screen_.height())
@@ -1261,10 +1269,22 @@ void Canvas::close_group() {
     g.ops = op_count_ - g.first_op;
 }
 
-void Canvas::begin_frame() {
+void Canvas::swap_with_last() {
     ops_.swap(last_ops_);
+    op_bounds_.swap(last_op_bounds_);
     groups_.swap(last_groups_);
     texts_.swap(last_texts_);
+    group_covers_.swap(last_group_covers_);
+    broken_claims_.swap(last_broken_claims_);
+    opaque_.swap(last_opaque_);
+}
+
+void Canvas::begin_frame() {
+    swap_with_last();
+    last_after_layers_ = after_layers_;
+    last_layers_opaque_ = layers_opaque_;
+    after_layers_ = -1;
+    repeated_groups_ = 0;
     op_count_ = 0;
     groups_.clear();
     group_covers_.clear();
@@ -1274,6 +1294,28 @@ void Canvas::begin_frame() {
     last_taken_.assign(last_groups_.size(), false);
     noting_ = true;
     open_group(kBeforeLayers);
+}
+
+bool Canvas::repeat_layers() {
+    if (!noting_ || !kept_ || op_count_ != 0 || groups_.size() != 1 || last_after_layers_ < 0) return false;
+    const auto keep = static_cast<size_t>(last_after_layers_);
+    // The last frame's calls become this frame's again, as begin_frame found them.
+    swap_with_last();
+    // Those after its layers are what this frame's are compared with.
+    const Group after = groups_[keep];
+    last_ops_.assign(ops_.begin() + after.first_op, ops_.begin() + after.first_op + after.ops);
+    last_texts_.assign(texts_, after.text_at);
+    last_groups_.assign(1, Group{.id = after.id, .ops = after.ops, .bounds = after.bounds});
+    last_group_covers_.clear();
+    last_taken_.assign(1, false);
+    op_count_ = after.first_op;
+    groups_.resize(keep);
+    for (Group& g : groups_) g.was = -1;  // nothing to compare them with: they are the same
+    texts_.resize(after.text_at);
+    group_covers_.resize(after.first_cover);
+    opaque_.resize(last_layers_opaque_);
+    repeated_groups_ = keep;
+    return true;
 }
 
 void Canvas::add_damage(const Rect& r) {
@@ -1354,7 +1396,9 @@ void Canvas::add_changed_run(const Group& was, const Group& is) {
 void Canvas::find_damage() {
     std::vector<bool> came(last_groups_.size(), false);
     const std::vector<bool> in_order = kept_in_order();
-    for (size_t i = 0; i < groups_.size(); ++i) {
+    layers_alike_ = true;
+    for (size_t i = repeated_groups_; i < groups_.size(); ++i) {
+        if (static_cast<int>(i) == after_layers_) layers_alike_ = damage_.empty();
         const Group& is = groups_[i];
         if (is.was >= 0 && !in_order[i]) {
             // Drawn before or after other layers than last time: where it was and is.
@@ -1385,7 +1429,11 @@ void Canvas::find_damage() {
         }
     }
     for (size_t i = 0; i < last_groups_.size(); ++i)
-        if (!came[i]) add_damage(last_groups_[i].bounds);
+        if (!came[i]) {
+            add_damage(last_groups_[i].bounds);
+            if (static_cast<int>(i) < last_after_layers_) layers_alike_ = false;
+        }
+    if (after_layers_ < 0) layers_alike_ = false;
 }
 
 // The places no large opaque fill of the frame paints over: there every call
@@ -1409,14 +1457,12 @@ void Canvas::replay(bool only_damage) {
     std::vector<Rect> clips = std::move(clips_), covers = std::move(covers_);
     in_op_ = true;
     const std::string_view texts = texts_;
-    uint32_t text_at = 0;
     Rect around;  // of the places drawn again: most calls lie outside it
     for (const Rect& d : damage_) around = span_of(around, d);
     for (const Group& g : groups_) {
         // A layer away from every place drawn again has nothing to draw, and a
         // cover away from them skips nothing.
         if (only_damage && around.intersect(g.bounds).empty()) continue;
-        text_at = g.text_at;
         covers_.clear();
         for (uint32_t k = g.first_cover; k < g.first_cover + g.covers; ++k) {
             const Claim& c = group_covers_[k];
@@ -1425,18 +1471,18 @@ void Canvas::replay(bool only_damage) {
             if (std::none_of(broken_claims_.begin(), broken_claims_.end(), broken)) covers_.push_back(c.cover);
         }
         for (uint32_t i = g.first_op; i < g.first_op + g.ops; ++i) {
-            const Op& op = ops_[i];
-            const std::string_view text = texts.substr(text_at, op.call.text_size);
-            text_at += op.call.text_size;
+            const Rect& bounds = op_bounds_[i];
             // A call writes nothing outside the place it measured.
-            if (op.bounds.empty()) continue;
-            if (only_damage && (around.intersect(op.bounds).empty() ||
+            if (bounds.empty()) continue;
+            if (only_damage && (around.intersect(bounds).empty() ||
                                 std::none_of(damage_.begin(), damage_.end(),
-                                             [&](const Rect& d) { return !d.intersect(op.bounds).empty(); })))
+                                             [&](const Rect& d) { return !d.intersect(bounds).empty(); })))
                 continue;
             // Nor inside what a later layer paints over (a window behind a maximised one).
-            if (std::any_of(covers_.begin(), covers_.end(), [&](const Rect& c) { return c.covers(op.bounds); }))
+            if (std::any_of(covers_.begin(), covers_.end(), [&](const Rect& c) { return c.covers(bounds); }))
                 continue;
+            const Op& op = ops_[i];
+            const std::string_view text = texts.substr(op.text_at, op.call.text_size);
             const Call& c = op.call;
             colour_ = c.colour;
             alpha8_ = c.alpha;
@@ -1485,6 +1531,7 @@ void Canvas::end_frame() {
     close_group();
     damage_.clear();
     const bool whole = !kept_;
+    layers_alike_ = false;
     if (!whole) {
         find_damage();
         add_unpainted_damage();
@@ -1511,7 +1558,14 @@ void Canvas::draw_now() {
 
 // ---------------------------------------------------------------- surfaces
 
+void Canvas::surface_changing() {
+    // A surface keeps what is drawn on it: a painting that changes one is not left out.
+    PaintReads::note_unrepeatable();
+    ++surface_changes_;
+}
+
 int Canvas::surface_create(int w, int h) {
+    surface_changing();
     surfaces_.push_back(std::make_unique<Bitmap>(std::max(1, w), std::max(1, h), 0));
     surface_versions_.push_back(0);
     return static_cast<int>(surfaces_.size());
@@ -1522,18 +1576,21 @@ bool Canvas::surface_exists(int id) const {
 }
 
 void Canvas::surface_free(int id) {
+    surface_changing();
     if (!surface_exists(id)) return;
     if (target_id_ == id) reset_target();  // never draw into a freed surface
     surfaces_[static_cast<size_t>(id - 1)].reset();
 }
 
 void Canvas::surface_resize(int id, int w, int h) {
+    surface_changing();
     if (!surface_exists(id)) return;
     surfaces_[static_cast<size_t>(id - 1)]->resize(std::max(1, w), std::max(1, h), 0);
     ++surface_versions_[static_cast<size_t>(id - 1)];
 }
 
 bool Canvas::set_target(int id) {
+    surface_changing();
     if (!surface_exists(id)) return false;
     target_id_ = id;
     ++surface_versions_[static_cast<size_t>(id - 1)];  // drawn on from here
@@ -1559,6 +1616,7 @@ int Canvas::surface_getpixel(int id, int x, int y) const {
 }
 
 Bitmap* Canvas::surface_bitmap(int id) {
+    surface_changing();
     if (!surface_exists(id)) return nullptr;
     ++surface_versions_[static_cast<size_t>(id - 1)];  // its pixels may be changed through it
     return surfaces_[static_cast<size_t>(id - 1)].get();

@@ -109,6 +109,8 @@ public:
     void draw_surface(int id, int x, int y, double alpha = 1.0);
     int surface_getpixel(int id, int x, int y) const;  // game colour, 0 outside
     Bitmap* surface_bitmap(int id);  // to change its pixels directly
+    // Counts the times any surface was made, freed or may have changed.
+    uint64_t surfaces_changed() const { return surface_changes_; }
 
     // Drawing in layers, back to front (the windows). While a layer draws on the
     // screen, it skips the pixels that a layer still to come covered with one
@@ -142,6 +144,15 @@ public:
     void begin_frame();
     void end_frame();
     void redraw_whole() { kept_ = false; }
+    // Right after begin_frame(): this frame's calls up to end_layers() are the
+    // last frame's, every one the same (a frame whose painters would paint as
+    // they did), so they are neither made nor compared again. False, and
+    // nothing taken, unless the screen holds the last frame as it was noted
+    // and that frame ended its layers.
+    bool repeat_layers();
+    // Whether the last frame's calls up to end_layers() were all the same as
+    // the frame's before it (or were taken again whole).
+    bool layers_alike() const { return layers_alike_; }
     // Counts the times pixels were put on the screen: by a frame that drew
     // something again, or by a call drawing at once. Unchanged over a frame
     // that found nothing to draw again.
@@ -229,6 +240,7 @@ private:
         Rect bounds;   // the pixels it may write (edges as Rect::holds)
         Rect fill;     // its largest opaque fill (a layer's cover)
         Rect painted;  // the largest box it paints opaque, clears included
+        uint32_t text_at = 0;  // where its text lies in texts_
         bool same = false;  // the same call as the last frame's in its place
     };
     // A layer's calls in a frame (or those before the first layer, or after the last).
@@ -247,6 +259,7 @@ private:
     // Two calls with their texts, byte for byte: the same call draws the same pixels.
     static bool same_call(const Call& a, std::string_view a_text, const Call& b, std::string_view b_text);
     void run(const Call& op, std::string_view text);
+    void swap_with_last();  // this frame's calls and what they found become the last frame's, and back
     void open_group(int id);
     void close_group();
     std::vector<bool> kept_in_order() const;
@@ -285,6 +298,8 @@ private:
     Bitmap screen_;
     std::vector<std::unique_ptr<Bitmap>> surfaces_;  // index id-1; null when freed
     std::vector<uint32_t> surface_versions_;         // the same: counts the times each may have changed
+    uint64_t surface_changes_ = 0;
+    void surface_changing();
     int target_id_ = 0;
     int colour_ = 0;
     double alpha_ = 1.0;
@@ -343,12 +358,22 @@ private:
     uint32_t last_text_at_ = 0;  // in last_texts_, of the call that the next noted one is compared with
     std::vector<bool> last_taken_;  // the last frame's groups found again in this one
     std::vector<Op> ops_, last_ops_;  // of which this frame's first op_count_, the last frame's as its groups say
+    // The same calls' bounds alone, side by side: drawing again a small place
+    // passes over every call, and reads little more than these.
+    std::vector<Rect> op_bounds_, last_op_bounds_;
     uint32_t op_count_ = 0;
     std::vector<Group> groups_, last_groups_;
-    std::vector<Claim> group_covers_;
+    std::vector<Claim> group_covers_, last_group_covers_;
+    std::vector<Claim> last_broken_claims_;
     std::string texts_, last_texts_;
     std::vector<Rect> damage_;
-    std::vector<Rect> opaque_;     // the frame's large opaque fills
+    std::vector<Rect> opaque_, last_opaque_;  // the frame's large opaque fills
+    // Where end_layers() began the group after the layers, and how many large
+    // fills came before it, this frame and the last (-1: it did not come).
+    int after_layers_ = -1, last_after_layers_ = -1;
+    size_t layers_opaque_ = 0, last_layers_opaque_ = 0;
+    size_t repeated_groups_ = 0;  // this frame's first groups, taken whole from the last frame
+    bool layers_alike_ = false;
     std::vector<Rect> pieces_;     // scratch for cutting rectangles
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "platform/paint_reads.h"
 
 namespace rd {
 
@@ -30,6 +31,7 @@ void Object::advance_image() {
 }
 
 Object& ObjectWorld::add(std::unique_ptr<Object> o) {
+    PaintReads::note_unrepeatable();
     Object& ref = *o;
     objects_.push_back(std::move(o));
     ref.on_create();

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "platform/paint_reads.h"
 
 namespace rd {
 
@@ -24,7 +25,10 @@ public:
     // A left press at x, y (logical coordinates) that lies in the object's box.
     virtual void on_press(int /*x*/, int /*y*/) {}
 
-    void destroy() { destroyed_ = true; }
+    void destroy() {
+        PaintReads::note_unrepeatable();
+        destroyed_ = true;
+    }
     bool destroyed() const { return destroyed_; }
 
     // Picture and placement, used by objects that show a sprite.
@@ -58,7 +62,10 @@ public:
     void step();                    // alarms count down and fire, then step events
     void draw(Canvas& c);           // by depth, then creation order
     bool press(int x, int y);       // topmost object whose box holds x, y; true if one took it
-    void clear() { objects_.clear(); }
+    void clear() {
+        PaintReads::note_unrepeatable();
+        objects_.clear();
+    }
     size_t count() const;
     template <class T>
     size_t count_of() const {

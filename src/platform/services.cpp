@@ -15,11 +15,19 @@
 #include <random>
 #include <system_error>
 
+#include "platform/paint_reads.h"
+
 namespace rd {
 
 // ---------------------------------------------------------------- clock
 
 DateTime Clock::now() const {
+    const DateTime t = read_now();
+    if (PaintReads* log = PaintReads::active()) log->read_time(t);
+    return t;
+}
+
+DateTime Clock::read_now() const {
     if (fixed_) return *fixed_;
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -87,6 +95,7 @@ void Random::randomize() {
 
 // xoroshiro128**
 uint64_t Random::next() {
+    PaintReads::note_unrepeatable();
     const uint64_t s0 = state_[0];
     uint64_t s1 = state_[1];
     const uint64_t result = rotl(s0 * 5, 7) * 9;
@@ -136,6 +145,7 @@ std::optional<std::string> first_line_of(int fd) {
 }  // namespace
 
 std::optional<std::string> TextFiles::read_first_line(const std::string& name) const {
+    PaintReads::note_unrepeatable();
     // Opened without waiting, so a FIFO of that name cannot hold the game up,
     // and checked on the open file, so what is read is what was checked.
     const int fd = ::open(path_of(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -146,11 +156,13 @@ std::optional<std::string> TextFiles::read_first_line(const std::string& name) c
 }
 
 bool TextFiles::exists(const std::string& name) const {
+    PaintReads::note_unrepeatable();
     std::error_code ec;
     return std::filesystem::is_regular_file(path_of(name), ec);
 }
 
 bool TextFiles::write(const std::string& name, const std::string& content) {
+    PaintReads::note_unrepeatable();
     std::ofstream out(path_of(name), std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out << content;
@@ -159,6 +171,7 @@ bool TextFiles::write(const std::string& name, const std::string& content) {
 }
 
 bool TextFiles::append(const std::string& name, const std::string& content) {
+    PaintReads::note_unrepeatable();
     std::ofstream out(path_of(name), std::ios::binary | std::ios::app);
     if (!out) return false;
     out << content;
@@ -167,6 +180,7 @@ bool TextFiles::append(const std::string& name, const std::string& content) {
 }
 
 bool TextFiles::remove(const std::string& name) {
+    PaintReads::note_unrepeatable();
     std::error_code ec;
     return std::filesystem::remove(path_of(name), ec);
 }
@@ -299,6 +313,7 @@ bool TextFiles::put_off(const std::string& name) const {
 }
 
 bool TextFiles::replace(const std::string& name, const std::string& content, std::string_view what) {
+    PaintReads::note_unrepeatable();
     if (put_off(name)) return false;
     const SteadyTime now = now_();
     const auto streak = failing_.find(name);
@@ -356,6 +371,7 @@ const Sound* Audio::find(const std::string& name) {
 }
 
 bool Audio::play(const std::string& name, int priority) {
+    PaintReads::note_unrepeatable();
     const Entry* e = entry(name);
     const Sound* s = e && !sink_->hears() ? &e->sound : find(name);
     if (!s) return false;

@@ -21,6 +21,7 @@ struct DateTime {
     int year = 1995, month = 8, day = 24;  // month 1..12
     int hour = 12, minute = 0, second = 0;
     int weekday = 4;                       // 0 Sunday .. 6 Saturday
+    bool operator==(const DateTime&) const = default;
 };
 
 class Clock {
@@ -31,6 +32,7 @@ public:
     bool is_fixed() const { return fixed_.has_value(); }
 
 private:
+    DateTime read_now() const;
     std::optional<DateTime> fixed_;
 };
 

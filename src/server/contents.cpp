@@ -102,7 +102,7 @@ void remote_desktop(Game& g, int x, int y) {
         c.rect_colour(cover.x1, cover.y1, cover.x2, cover.y2, kWhite);
         c.text_colour(x + kNameDx, y + kNameDy, name, kBlack);
     }
-    if (g._gif <= kCaretShownTo) c.sprite("xpcursortext", 0, x + kNameDx + c.text_width(name) - kCaretBack, y + kCaretDy);
+    if (g._gif.at_most(kCaretShownTo)) c.sprite("xpcursortext", 0, x + kNameDx + c.text_width(name) - kCaretBack, y + kCaretDy);
 }
 
 void remote_message(Game& g, int w) {

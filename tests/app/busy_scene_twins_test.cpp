@@ -1,9 +1,11 @@
 // The busiest scenes' companions, played as the headless runner plays them, in
 // twin games: one keeps its screen between frames and draws again only where
 // a frame differs, the other draws every frame whole. A window dragged across
-// the others on every frame, menus opened and closed over them and two
-// maximised windows raised in turn must show the same pixels in both after
-// every frame.
+// the others on every frame, menus opened and closed over them, two
+// maximised windows raised in turn and the pointer gliding over menu rows,
+// caption buttons and taskbar buttons (where the kept game paints nothing
+// while every test of the pointer answers as before) must show the same
+// pixels in both after every frame.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,14 +30,21 @@ std::string scene_text(const std::string& scene) {
     return text.str();
 }
 
+// Frames compared after the script, taking the input it left queued (the
+// frames --bench times): the glides are followed over their whole way.
+constexpr int kFramesAfter = 80;
+constexpr int kGlideFrames = 1000;
+
 struct TwinScene {
     const char* edition;
     const char* companion;
+    int frames_after = kFramesAfter;
 };
 
 const TwinScene kTwinScenes[] = {
-    {"95", "dragged"},  {"95", "menus"},  {"95", "maximised"},  {"nt4", "dragged"}, {"nt4", "menus"},
-    {"nt4", "maximised"}, {"xp", "dragged"}, {"xp", "menus"}, {"xp", "maximised"},
+    {"95", "dragged"},  {"95", "menus"},  {"95", "maximised"},  {"95", "pointer", kGlideFrames},
+    {"nt4", "dragged"}, {"nt4", "menus"}, {"nt4", "maximised"}, {"nt4", "pointer", kGlideFrames},
+    {"xp", "dragged"},  {"xp", "menus"},  {"xp", "maximised"},  {"xp", "pointer", kGlideFrames},
     {"server", "dragged"}, {"server", "menus"}, {"server", "maximised"},
     {"vista", "dragged"}, {"vista", "menus"}, {"vista", "maximised"},
     {"2000", "dragged"}, {"2000", "menus"}, {"2000", "maximised"},
@@ -43,10 +52,6 @@ const TwinScene kTwinScenes[] = {
 };
 
 class BusySceneTwins : public ::testing::TestWithParam<TwinScene> {};
-
-// Frames compared after the script, taking the input it left queued (the
-// frames --bench times).
-constexpr int kFramesAfter = 80;
 
 TEST_P(BusySceneTwins, KeptFramesShowWhatWholeFramesShow) {
     const std::string scene = std::string("busiest_") + GetParam().edition + "_" + GetParam().companion;
@@ -83,7 +88,7 @@ TEST_P(BusySceneTwins, KeptFramesShowWhatWholeFramesShow) {
         ASSERT_TRUE(kept.run_command(c, out, error, code)) << scene << ":" << c.line << ": " << error;
         ASSERT_TRUE(whole.run_command(c, out, error, code)) << scene << ":" << c.line << ": " << error;
     }
-    for (int i = 0; i < kFramesAfter; ++i)
+    for (int i = 0; i < GetParam().frames_after; ++i)
         if (!both_frame()) return;
     EXPECT_FALSE(kept.input_taken()) << scene << ": its input should reach past the frames looked at";
 }

@@ -6,6 +6,7 @@
 namespace rd {
 
 struct CalculatorState {
+    bool operator==(const CalculatorState&) const = default;
     std::string calcdigit = "0";   // the display
     std::string calctemp;          // first operand of a pending operation, "" none
     std::string calcop;            // pending operator "+", "-", "*", "/", "" none
@@ -17,6 +18,7 @@ struct CalculatorState {
 };
 
 struct CalculatorGlobals {
+    bool operator==(const CalculatorGlobals&) const = default;
     std::string inputting;         // a key waiting for the controller, "" none
 };
 

@@ -13,6 +13,7 @@ template <class T>
 using CardGrid = FixedArray<FixedArray<T, kCardRows>, kCardPiles>;
 
 struct CardGameBoard {
+    bool operator==(const CardGameBoard&) const = default;
     CardGrid<int> JXPSOLF{};     // rank, 0 empty
     CardGrid<int> JXPSOLFT{};    // colour: 1 black, 2 red
     CardGrid<int> JXPSOLFT2{};   // suit 1..4
@@ -31,6 +32,7 @@ struct CardGameBoard {
 };
 
 struct CardGameOptions {
+    bool operator==(const CardGameOptions&) const = default;
     int JXPSOLDCKMO = 0;         // 0 draw three, 1 draw one
     int JXPSOLSCOREMO = 1;       // 1 standard, 2 Vegas, 3 Vegas cumulative, 0 none
     int JXPSOLTIMEMO = 1;        // 1 timed game

@@ -11,6 +11,7 @@ constexpr int kMineGrid = 11;
 using MineGrid = FixedArray<FixedArray<int, kMineGrid>, kMineGrid>;
 
 struct MineField {
+    bool operator==(const MineField&) const = default;
     int JmineL1 = 10;            // field bound in x: cells 1..JmineL1-1 (9 in NT 4.0)
     int JmineL2 = 10;            // field bound in y
     int JMineM = 10;             // number of mines
@@ -22,6 +23,7 @@ struct MineField {
 };
 
 struct MineFieldGlobals {
+    bool operator==(const MineFieldGlobals&) const = default;
     MineGrid mineswep{};         // cover: 0 hidden, 1 open, 2 flag, 3 question mark
     MineGrid mineswep2{};        // content: 0 empty, 1..8 count, 9 mine, 10 the opened mine
     int globalb = 10;            // mines left; falls below 0 with more flags than mines

@@ -5,6 +5,7 @@
 namespace rd {
 
 struct ChildDialog {
+    bool operator==(const ChildDialog&) const = default;
     int W31WCSX = 0;
     int W31WCSY = 0;
     std::string W31WCT;       // title

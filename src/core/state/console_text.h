@@ -6,6 +6,7 @@
 namespace rd {
 
 struct ConsoleGlobals {
+    bool operator==(const ConsoleGlobals&) const = default;
     std::string dosp;                  // history; "#" breaks lines, "\#" is a literal "#"
     std::string doscd = "C:\\>";       // prompt of the current directory
     int dosexit = 0;                   // 1 once the interpreter ran "exit"
@@ -13,6 +14,7 @@ struct ConsoleGlobals {
 };
 
 struct ConsoleText {
+    bool operator==(const ConsoleText&) const = default;
     std::string dost;                  // the line being typed
     std::string dosdir = "DOS";        // current directory name
     std::string dotadd;

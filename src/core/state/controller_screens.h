@@ -3,16 +3,19 @@
 #pragma once
 #include <string>
 #include "core/fixed_array.h"
+#include "core/watched.h"
 
 namespace rd {
 
 struct ControllerScreenGlobals {
+    bool operator==(const ControllerScreenGlobals&) const = default;
     int exiting = 1;
     int openprogram = 0, openprogram2 = 0, openprogram3 = 0;
     int _glX = 0, _glY = 0, _voypor = 0;
 };
 
 struct ControllerScreenValues {
+    bool operator==(const ControllerScreenValues&) const = default;
     int installani = 0, again = 0;
     int relojmin = 0, relojseg = 0, relojhour = 0;
     int avoidc = 0;
@@ -25,7 +28,8 @@ struct ControllerScreenValues {
     int pressedme = 0, repeatme = 1, mepause = 0;
     std::string flashing;
     int minimize = 0, minimize2 = 0, minimize3 = 0;
-    int xpfinish = 39, minetime2 = 1;
+    int xpfinish = 39;
+    Watched minetime2{1};
     int cpum = 0, ramm = 0;            // random at each reset
     int _timetonormal = 0, _timetoid = 0;
     int themebckg = 0, sliding = 0, slidingtime = 0, themetime = 5999;

@@ -5,6 +5,7 @@
 namespace rd {
 
 struct FocusAndClickState {
+    bool operator==(const FocusAndClickState&) const = default;
     int JXPWactive = -1;      // active window, -1 none
     int JXPWprevious = -1;    // window to activate when the active one closes; used once
     int J31MOV = -1;          // window being dragged, -1 none

@@ -5,6 +5,7 @@
 namespace rd {
 
 struct InputOverlayGlobals {
+    bool operator==(const InputOverlayGlobals&) const = default;
     int showmouse = 0;        // mouse panel shown
     int mousepos = 0;         // panel side: 0 left, 1 right
     int showkb = 0;           // on-screen keyboard shown

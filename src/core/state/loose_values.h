@@ -11,6 +11,7 @@ namespace rd {
 constexpr int kTaskPaneSlots = 13;
 
 struct LooseGlobals {
+    bool operator==(const LooseGlobals&) const = default;
     std::string rdcstr;       // reducestring's result
     int sharps = 0;           // countsharp's result: lines of a text
     std::string strscr;       // text handed to stkchk
@@ -18,6 +19,7 @@ struct LooseGlobals {
 };
 
 struct LooseValues {
+    bool operator==(const LooseValues&) const = default;
     int window = 0;           // window being drawn, set by each frame painter
     int windowsurface = 0;    // shared clipping surface id, 0 none
     int JXPColoricon = kSelectionBlue;

@@ -12,6 +12,7 @@ namespace rd {
 constexpr int kMenuRows = 101;
 
 struct MenuItemTable {
+    bool operator==(const MenuItemTable&) const = default;
     FixedArray<std::string, kMenuRows> JXPMDTXT;
     FixedArray<int, kMenuRows> JXPMDACT;
     FixedArray<int, kMenuRows> JXPMDGTO;

@@ -4,10 +4,12 @@
 namespace rd {
 
 struct MenuGlobals {
+    bool operator==(const MenuGlobals&) const = default;
     int _program = 0;         // 1 while the Start menu is open
 };
 
 struct MenuState {
+    bool operator==(const MenuState&) const = default;
     int JXPOPENMENU = 0;      // open menu id of levels 1, 2, 3; 0 none
     int JXPOPENMENU2 = 0;
     int JXPOPENMENU3 = 0;

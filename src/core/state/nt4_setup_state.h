@@ -9,6 +9,7 @@ namespace rd {
 constexpr int kIpOctets = 12;
 
 struct Nt4SetupState {
+    bool operator==(const Nt4SetupState&) const = default;
     FixedArray<std::string, kIpOctets> JNT4IP;  // address, mask, gateway
     int JNT4vip2 = 0;                  // message box over TCP/IP Properties, 0 none
     int JNT4vipt = 0;                  // octet an out-of-range box refers to

@@ -4,6 +4,7 @@
 namespace rd {
 
 struct PaintSettings {
+    bool operator==(const PaintSettings&) const = default;
     int pricol = 0;           // primary colour (black)
     int secol = 16777215;     // secondary colour (white)
     int paintool = 0;         // tool 0..15

@@ -5,6 +5,7 @@
 namespace rd {
 
 struct TooltipState {
+    bool operator==(const TooltipState&) const = default;
     int nvdrwttvar = 0;       // 1 = draw the tooltip this frame
     int nvdrwttpx = 0;
     int nvdrwttpy = 0;

@@ -6,6 +6,7 @@
 namespace rd {
 
 struct UserProfileGlobals {
+    bool operator==(const UserProfileGlobals&) const = default;
     std::string _username;
     std::string _usercompany;
     std::string _userpc;
@@ -15,6 +16,7 @@ struct UserProfileGlobals {
 };
 
 struct UserProfile {
+    bool operator==(const UserProfile&) const = default;
     FixedArray<std::string, 5> userxp;  // XP account names
     int xp_account = 0;                // the XP account logged on last: its tile on the logon screen
     int userav = 0;                    // Vista account picture 0..7

@@ -28,6 +28,7 @@ inline FixedArray<Value, kPifFields> pif_defaults() {
 }
 
 struct Win31ShellState {
+    bool operator==(const Win31ShellState&) const = default;
     int J31winac = 1;                              // active 3.1 window
     int J31mactive = 0;                            // modal box or applet, 0 none
     int J31menuv1 = 0;                             // open drop-down menu (from 1)

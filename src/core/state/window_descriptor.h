@@ -8,6 +8,7 @@ namespace rd {
 
 // Outputs of a descriptor table for one window, valid until the next call.
 struct WindowDescriptor {
+    bool operator==(const WindowDescriptor&) const = default;
     std::string XPWNAME;      // title; kept when a row sets none
     int XPICOP = -1;          // small-icon frame, -1 none
     int XPBUTTONCLOSE = 1;    // 1 shown, 0 greyed, -1 none
@@ -26,11 +27,13 @@ struct WindowDescriptor {
 
 // What only the server edition's descriptor table adds to the description.
 struct ServerDescriptorExtra {
+    bool operator==(const ServerDescriptorExtra&) const = default;
     int XPTOOLS = 0;          // 1 the quick-access toolbar, the title further right
 };
 
 // The child dialog last drawn inside a window (its origin lives in ChildDialog).
 struct ChildDialogFrame {
+    bool operator==(const ChildDialogFrame&) const = default;
     int winchild = 0;         // kind: 1 card backs, 2 card-game options
     int winchildSX = 0;
     int winchildSY = 0;

@@ -9,6 +9,7 @@ namespace rd {
 constexpr int kListCapacity = 20;
 
 struct WindowLists {
+    bool operator==(const WindowLists&) const = default;
     WinArray<int> J31pmain = win_filled(-1);       // taskbar slots (3.1: desktop icons)
     WinArray<int> PROGACTIVITY = win_filled(-1);   // open windows in opening order
     int JXProgactmax = 0;                          // entries of PROGACTIVITY in use

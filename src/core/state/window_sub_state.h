@@ -7,6 +7,7 @@
 namespace rd {
 
 struct WindowSubState {
+    bool operator==(const WindowSubState&) const = default;
     WinArray<Value> MULTIP, MULTIP2, MULTIP3;
     WinArray<Value> MULTIPSRCH;                       // XP explorer pane; 95 Inbox Setup busy flag
     WinArray<int> navigatorxp1, navigatorxp2, navigatorxp3;  // XP task-pane sections collapsed

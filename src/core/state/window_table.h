@@ -7,6 +7,7 @@
 namespace rd {
 
 struct WindowTable {
+    bool operator==(const WindowTable&) const = default;
     WinArray<int> W31PX, W31PY, W31SX, W31SY;      // frame position and size
     WinArray<int> W31MZ = win_filled(1);           // 1 closed or minimised, 0 shown
     WinArray<int> W31MX;                           // 1 maximised

@@ -24,7 +24,7 @@ void paint_caption(Game& g, const ClassicTaskbarButton& b, int x, int y, int wid
     g.cv.set_colour(kTitleColour);
     const int text_dx = icon >= 0 ? b.text_dx : b.bare_text_dx;
     g.cv.text(x + text_dx, y + b.text_dy, fitted_taskbar_caption(g.cv, title, width, width - kBevel - text_dx));
-    if (b.tooltip && on_button) arm_tooltip(g, title, g.global._posX, g.global._posY - b.tooltip_rise);
+    if (b.tooltip && on_button) arm_tooltip(g, title, 0, -b.tooltip_rise);
 }
 
 }  // namespace

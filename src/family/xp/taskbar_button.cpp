@@ -20,7 +20,7 @@ void paint_xp_taskbar_button(Game& g, const XpTaskbarButton& b, int w, int x, in
     const bool active = g.JXPWactive == w;
     const bool on_button = hit_drawn_box(g, x, y, width, height);
     g.cv.sprite_stretched(b.face, (active ? 0 : kInactiveFrames) + (on_button ? kHoverFrame : 0), x, y, width, height);
-    if (on_button && !active) arm_tooltip(g, g.XPWNAME, g.global._posX, g.global._posY - b.tooltip_rise);
+    if (on_button && !active) arm_tooltip(g, g.XPWNAME, 0, -b.tooltip_rise);
     const std::string title = g.XPWNAME;
     const int icon = g.XPICOP;
     resolve_taskbar_press(g, b.press, w, on_button, slot);

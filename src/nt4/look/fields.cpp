@@ -19,7 +19,7 @@ constexpr const char* kFieldFont = "msans7";
 void take_focus(Game& g, int x, int y, std::string_view text) {
     g.curdetect = text;
     g.cv.set_font(kFieldFont);
-    if (g._gif <= kCaretShownUpTo) g.cv.sprite(kCaret, 0, x + 4 + g.cv.text_width(text) - 2, y + 4);
+    if (g._gif.at_most(kCaretShownUpTo)) g.cv.sprite(kCaret, 0, x + 4 + g.cv.text_width(text) - 2, y + 4);
     g.tabChoise = g.tabDefault;
 }
 

@@ -6,7 +6,7 @@
 
 namespace rd {
 
-void hold_step_clock(Game& g) { g.global._bios_paused = std::max(g.global._bios_time, 1); }
+void hold_step_clock(Game& g) { g.global._bios_paused = std::max(int{g.global._bios_time}, 1); }
 
 bool step_clock_held(const Game& g) { return g.global._bios_paused > 0; }
 

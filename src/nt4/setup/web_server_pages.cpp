@@ -382,7 +382,7 @@ void own_move(Game& g, const FixedButton& b) {
             // The clock is held at what it shows; one that has not begun is
             // held at its first tick, so that the question is still a pause.
             if (copy_box_running(g)) {
-                g.global._bios_paused = std::max(g.global._bios_time, 1);
+                g.global._bios_paused = std::max(int{g.global._bios_time}, 1);
                 g.JXPWactive = 3;
                 g.MULTIP2[3].set(0.0);
             }

@@ -21,7 +21,7 @@ void xp_text_field(Game& g, const Rect& place, std::string_view text, bool focus
     const int tx = place.x1 + 3, ty = place.y1 + (place.h() - 10) / 2;
     g.cv.push_clip(place);
     g.cv.text_colour(tx, ty, text, look_xp::kBlack);
-    if (focused && g._gif <= kCaretLit) {
+    if (focused && g._gif.at_most(kCaretLit)) {
         const int cx = tx + g.cv.text_width(text) + 1;
         g.cv.rect_colour(cx, place.y1 + 2, cx, place.y2 - 3, look_xp::kBlack);
     }

@@ -17,7 +17,7 @@ constexpr int kStatusH = 20;
 constexpr int kRulerTick = make_colour(90, 90, 90);
 
 void caret(Game& g, int x, int y, int h) {
-    if (g._gif <= kCaretLit) g.cv.rect_colour(x, y, x, y + h - 1, look_xp::kBlack);
+    if (g._gif.at_most(kCaretLit)) g.cv.rect_colour(x, y, x, y + h - 1, look_xp::kBlack);
 }
 
 // A vertical scroll bar down the right of x1..x2 from y1 to y2, greyed (the

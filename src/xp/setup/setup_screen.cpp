@@ -108,8 +108,8 @@ void paint_stages(Game& g) {
 // Overall progress: the share of the way from the first page to the restart.
 int overall_percent(const Game& g) {
     const double step = g.global._fileloader;
-    if (step == kSetupCopyXp) return 40 + 45 * std::clamp(g.global._bios_time, 0, kCopyFramesXp) / kCopyFramesXp;
-    if (step >= kSetupFinalXp) return 85 + 15 * std::clamp(g.global._bios_time, 0, kFinalFramesXp) / kFinalFramesXp;
+    if (step == kSetupCopyXp) return 40 + 45 * std::clamp(int{g.global._bios_time}, 0, kCopyFramesXp) / kCopyFramesXp;
+    if (step >= kSetupFinalXp) return 85 + 15 * std::clamp(int{g.global._bios_time}, 0, kFinalFramesXp) / kFinalFramesXp;
     return 10 + static_cast<int>(step) * 2;
 }
 
@@ -175,7 +175,7 @@ void paint_network_choices(Game& g) {
 void paint_network_busy(Game& g) {
     const Rect bar = Rect::sized(kBodyX, kBodyY + 30, 200, 12);
     g.cv.rect_colour(bar.x1, bar.y1, bar.x2 - 1, bar.y2 - 1, kEtched, true);
-    const int filled = (bar.w() - 4) * std::clamp(g.global._bios_time, 0, kNetworkBusyFramesXp) / kNetworkBusyFramesXp;
+    const int filled = (bar.w() - 4) * std::clamp(int{g.global._bios_time}, 0, kNetworkBusyFramesXp) / kNetworkBusyFramesXp;
     for (int x = 0; x + 5 <= filled; x += 7) g.cv.rect_colour(bar.x1 + 2 + x, bar.y1 + 2, bar.x1 + 6 + x, bar.y2 - 3, kBarBlocks);
 }
 
@@ -251,7 +251,7 @@ int xp_setup_stage(const Game& g) { return g.global._fileloader >= kSetupFinalXp
 
 int xp_setup_minutes_left(const Game& g) {
     const double step = g.global._fileloader;
-    if (step == kSetupCopyXp) return 30 - 20 * std::clamp(g.global._bios_time, 0, kCopyFramesXp) / kCopyFramesXp;
+    if (step == kSetupCopyXp) return 30 - 20 * std::clamp(int{g.global._bios_time}, 0, kCopyFramesXp) / kCopyFramesXp;
     if (step >= kSetupFinalXp) return std::max(1, 9 - 8 * g.global._bios_time / kFinalFramesXp);
     return 39 - static_cast<int>(step);
 }

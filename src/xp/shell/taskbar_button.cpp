@@ -35,7 +35,7 @@ void JXPDRWBAR1(Game& g, int w, int x, int y, int width, int height, int slot) {
 }
 
 void JXPNVTT(Game& g, std::string_view text) {
-    arm_tooltip(g, text, g.global._posX + kLinkTipDx, g.global._posY - kLinkTipDy);
+    arm_tooltip(g, text, kLinkTipDx, -kLinkTipDy);
 }
 
 }  // namespace rd
