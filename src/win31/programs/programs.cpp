@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "win31/programs/anti_virus.h"
 #include "win31/programs/calculator.h"
 #include "win31/programs/clock.h"
+#include "win31/programs/control_panel.h"
 #include "win31/programs/menu_bars.h"
 #include "win31/programs/minesweeper.h"
 #include "win31/programs/text_windows.h"
 #include "win31/shell/window_actions.h"
+#include "win31/windows/window_table.h"
 
 namespace rd {
 
@@ -29,6 +32,8 @@ constexpr Program31 kPrograms31[] = {
     {.window = kMinesweeper31,  .paint = paint_minesweeper31, .press = press_minesweeper31, .right_press = right_press_minesweeper31},
     {.window = kWrite31,        .paint = paint_write31},
     {.window = kTerminal31,     .paint = paint_terminal31},
+    {.window = kAntiVirus31,    .paint = paint_anti_virus31,  .press = press_anti_virus31},
+    {.window = kControlPanel31, .paint = paint_control_panel31, .press = press_control_panel31},
 };
 // clang-format on
 
