@@ -70,7 +70,7 @@ constexpr Piece kPorts[] = {
     {Part::Icon,   at(70, 10),  "COM2:", 33},
     {Part::Icon,   at(120, 10), "COM3:", 33},
     {Part::Icon,   at(170, 10), "COM4:", 33},
-    {Part::Button, box(232, 66, 62, 22), "Settings..."},
+    {Part::Button, box(224, 66, 70, 22), "Settings..."},
 };
 constexpr Piece kMouse[] = {
     {Part::Group,  box(10, 8, 210, 54),  "Mouse Tracking Speed"},
@@ -173,7 +173,7 @@ constexpr Piece k386Enhanced[] = {
     {Part::Check,  at(20, 168),           "Exclusive in Foreground"},
     {Part::Text,   at(10, 198),           "Minimum Timeslice (in msec):"},
     {Part::Field,  box(190, 196, 50, 18), "20"},
-    {Part::Button, box(252, 90, 96, 22),  "Virtual Memory..."},
+    {Part::Button, box(314, 90, 110, 22), "Virtual Memory..."},
 };
 constexpr Piece kDrivers[] = {
     {Part::Text,   at(10, 8),            "Installed Drivers:"},
