@@ -35,6 +35,7 @@ void register_win31_scroll_bar_sprites(SpriteBank& bank);             // J31scro
 void register_win31_terminal_cursor_sprites(SpriteBank& bank);        // J31TerminalInput
 void register_win31_logo_sprites(SpriteBank& bank);                   // J31logo
 void register_win31_anti_virus_sprites(SpriteBank& bank);             // J31MSAVD1, J31MSAVR1, mebutton1
+void register_win31_form_mark_sprites(SpriteBank& bank);              // J31RC1
 
 // The NT 4.0 edition (nt4/).
 void register_nt4_small_icon_sprites(SpriteBank& bank);              // JNT4minicon1

@@ -64,20 +64,6 @@ Rect band_box(const Game& g, int n) {
     return Rect::sized(g.W31PX[kWindow] + a.band_x, g.W31PY[kWindow] + kLabelY[row_of(n)] + 1, a.band_w, kBandH);
 }
 
-void paint_status_bar(Game& g) {
-    const int x = g.W31PX[kWindow], y = g.W31PY[kWindow], sx = g.W31SX[kWindow], sy = g.W31SY[kWindow];
-    swatch31(g, kDarkSwatch31, x + 4, y + sy - 20, sx - 8, 1);
-    g.cv.set_colour(look31::kLook31.roles.face);
-    g.cv.fill_box(x + 4, y + sy - 19, sx - 8, 14);
-    // The sunken field: shaded along its top and left, lit along its bottom and right.
-    g.cv.set_colour(look31::kLook31.roles.shadow);
-    g.cv.fill_box(x + 12, y + sy - 18, sx - 23, 1);
-    g.cv.fill_box(x + 12, y + sy - 18, 1, 12);
-    g.cv.set_colour(look31::kWhite);
-    g.cv.fill_box(x + 12, y + sy - 7, sx - 23, 1);
-    g.cv.fill_box(x + sx - 12, y + sy - 18, 1, 12);
-}
-
 void open_applet(Game& g, int command) { exec_J31(g, kWindow, command); }
 
 // Settings rows 0 to 11 open the applets 1 to 12 by their number.
@@ -114,7 +100,7 @@ void paint_control_panel31(Game& g) {
     if (g.W31MZ[kWindow] != 0) return;
     const int x = g.W31PX[kWindow], y = g.W31PY[kWindow];
     paint_frame_body31(g, kWindow);
-    paint_status_bar(g);
+    paint_status_bar31(g, kWindow);
     for (int n = 1; n <= kApplets31; ++n) {
         const Rect icon = icon_box(g, n);
         g.cv.sprite("J31icon1", kApplets[n - 1].frame, icon.x1, icon.y1);

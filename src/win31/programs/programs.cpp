@@ -9,6 +9,8 @@
 #include "win31/programs/control_panel.h"
 #include "win31/programs/menu_bars.h"
 #include "win31/programs/minesweeper.h"
+#include "win31/programs/pif_editor.h"
+#include "win31/programs/print_manager.h"
 #include "win31/programs/text_windows.h"
 #include "win31/shell/window_actions.h"
 #include "win31/windows/window_table.h"
@@ -33,6 +35,8 @@ constexpr Program31 kPrograms31[] = {
     {.window = kWrite31,        .paint = paint_write31},
     {.window = kTerminal31,     .paint = paint_terminal31},
     {.window = kAntiVirus31,    .paint = paint_anti_virus31,  .press = press_anti_virus31},
+    {.window = kPrintManager31, .paint = paint_print_manager31},
+    {.window = kPifEditor31,    .paint = paint_pif_editor31},
     {.window = kControlPanel31, .paint = paint_control_panel31, .press = press_control_panel31},
 };
 // clang-format on

@@ -5,6 +5,8 @@
 #include "win31/programs/anti_virus.h"
 #include "win31/programs/control_panel.h"
 #include "win31/programs/menu_bars.h"
+#include "win31/programs/pif_editor.h"
+#include "win31/programs/print_manager.h"
 #include "win31/windows/drop_down.h"
 #include "win31/windows/window_table.h"
 
@@ -25,8 +27,8 @@ constexpr std::array<const MenuBar31*, kLastProgram31 + 1> kMenuBars31 = {
     /* 13 Minesweeper    */ &kMinesweeperMenuBar31,
     /* 14 Character Map  */ nullptr,
     /* 15 Control Panel  */ &kControlPanelMenuBar31,
-    /* 16 Print Manager  */ nullptr,
-    /* 17 PIF Editor     */ nullptr,
+    /* 16 Print Manager  */ &kPrintManagerMenuBar31,
+    /* 17 PIF Editor     */ &kPifEditorMenuBar31,
     /* 18 Write          */ &kWriteMenuBar31,
     /* 19 Terminal       */ &kTerminalMenuBar31,
     /* 20 Undelete       */ nullptr,
