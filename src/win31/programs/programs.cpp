@@ -12,6 +12,7 @@
 #include "win31/programs/pif_editor.h"
 #include "win31/programs/print_manager.h"
 #include "win31/programs/text_windows.h"
+#include "win31/programs/undelete.h"
 #include "win31/shell/window_actions.h"
 #include "win31/windows/window_table.h"
 
@@ -37,6 +38,7 @@ constexpr Program31 kPrograms31[] = {
     {.window = kAntiVirus31,    .paint = paint_anti_virus31,  .press = press_anti_virus31},
     {.window = kPrintManager31, .paint = paint_print_manager31},
     {.window = kPifEditor31,    .paint = paint_pif_editor31},
+    {.window = kUndelete31,     .paint = paint_undelete31},
     {.window = kControlPanel31, .paint = paint_control_panel31, .press = press_control_panel31},
 };
 // clang-format on

@@ -7,6 +7,7 @@
 #include "win31/programs/menu_bars.h"
 #include "win31/programs/pif_editor.h"
 #include "win31/programs/print_manager.h"
+#include "win31/programs/undelete.h"
 #include "win31/windows/drop_down.h"
 #include "win31/windows/window_table.h"
 
@@ -31,7 +32,7 @@ constexpr std::array<const MenuBar31*, kLastProgram31 + 1> kMenuBars31 = {
     /* 17 PIF Editor     */ &kPifEditorMenuBar31,
     /* 18 Write          */ &kWriteMenuBar31,
     /* 19 Terminal       */ &kTerminalMenuBar31,
-    /* 20 Undelete       */ nullptr,
+    /* 20 Undelete       */ &kUndeleteMenuBar31,
 };
 // clang-format on
 

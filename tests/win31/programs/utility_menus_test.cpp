@@ -1,5 +1,5 @@
-// The menus of the Control Panel, Anti-Virus, Print Manager and the PIF
-// Editor in the shared menu table: the one row that closes each window, and
+// The menus of the Control Panel, Anti-Virus, Print Manager, the PIF Editor
+// and Undelete in the shared menu table: the one row that closes each window, and
 // every other row leaving the window as it was.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "win31/programs/control_panel.h"
 #include "win31/programs/pif_editor.h"
 #include "win31/programs/print_manager.h"
+#include "win31/programs/undelete.h"
 #include "win31/shell/window_actions.h"
 #include "win31/windows/drop_down.h"
 
@@ -33,6 +34,7 @@ TEST(Win31UtilityMenus, EachClosesByItsExitRowAndNoOtherRowActs) {
         {kAntiVirus31, 5, 3, &kAntiVirusMenuBar31, 0, "Exit Anti-Virus", {"Scan", "Options", "Help"}},
         {kPrintManager31, 1, 3, &kPrintManagerMenuBar31, 0, "Exit", {"View", "Options", "Help"}},
         {kPifEditor31, 1, 7, &kPifEditorMenuBar31, 0, "Exit", {"File", "Mode", "Help"}},
+        {kUndelete31, 5, 6, &kUndeleteMenuBar31, 0, "Exit", {"File", "Options", "Help"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
