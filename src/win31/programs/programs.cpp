@@ -9,6 +9,7 @@
 #include "win31/programs/control_panel.h"
 #include "win31/programs/menu_bars.h"
 #include "win31/programs/minesweeper.h"
+#include "win31/programs/multimedia.h"
 #include "win31/programs/pif_editor.h"
 #include "win31/programs/print_manager.h"
 #include "win31/programs/text_windows.h"
@@ -39,6 +40,8 @@ constexpr Program31 kPrograms31[] = {
     {.window = kPrintManager31, .paint = paint_print_manager31},
     {.window = kPifEditor31,    .paint = paint_pif_editor31},
     {.window = kUndelete31,     .paint = paint_undelete31},
+    {.window = kMediaPlayer31,  .paint = paint_media_player31},
+    {.window = kSoundRecorder31, .paint = paint_sound_recorder31},
     {.window = kControlPanel31, .paint = paint_control_panel31, .press = press_control_panel31},
 };
 // clang-format on
