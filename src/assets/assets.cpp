@@ -36,6 +36,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_win31_form_mark_sprites,
     register_win31_undelete_sprites,
     register_win31_multimedia_sprites,
+    register_win31_character_map_sprites,
     register_nt4_small_icon_sprites,
     register_nt4_caret_sprites,
     register_nt4_desktop_sprites,

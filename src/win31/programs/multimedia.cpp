@@ -33,6 +33,7 @@ constexpr Label kSrLabels[] = {{5, "File"}, {32, "Edit"}, {62, "Effects"}, {109,
 // clang-format off
 constexpr Face kMediaPlayer   = {kMediaPlayer31,   "Media Player",                30, "J31MP", 1, 30, false, kMpLabels};
 constexpr Face kSoundRecorder = {kSoundRecorder31, "Sound Recorder - (Untitled)", 70, "J31SR", 9, 43, true,  kSrLabels};
+constexpr Face kCharacterMap  = {kCharacterMap31,  "Character Map",               35, "J31charm", 1, 15, false, {}};
 // clang-format on
 
 void paint_face(Game& g, const Face& f) {
@@ -48,7 +49,7 @@ void paint_face(Game& g, const Face& f) {
     paint_frame_caption31(g, w);
     paint_window_title31(g, w, f.title, f.title_k);
     g.cv.sprite(f.picture, 0, x + f.picture_x, y + f.picture_y);
-    swatch31(g, kDarkSwatch31, x + 1, y + 29, sx - 2, 1);
+    if (!f.labels.empty()) swatch31(g, kDarkSwatch31, x + 1, y + 29, sx - 2, 1);
     g.cv.set_font(kTextFont31);
     g.cv.set_halign(HAlign::Left);
     for (const Label& l : f.labels) g.cv.text_colour(x + l.x, y + kLabelY, l.text, look31::kBlack);
@@ -58,5 +59,6 @@ void paint_face(Game& g, const Face& f) {
 
 void paint_media_player31(Game& g) { paint_face(g, kMediaPlayer); }
 void paint_sound_recorder31(Game& g) { paint_face(g, kSoundRecorder); }
+void paint_character_map31(Game& g) { paint_face(g, kCharacterMap); }
 
 }  // namespace rd

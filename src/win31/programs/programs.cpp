@@ -42,6 +42,7 @@ constexpr Program31 kPrograms31[] = {
     {.window = kUndelete31,     .paint = paint_undelete31},
     {.window = kMediaPlayer31,  .paint = paint_media_player31},
     {.window = kSoundRecorder31, .paint = paint_sound_recorder31},
+    {.window = kCharacterMap31, .paint = paint_character_map31},
     {.window = kControlPanel31, .paint = paint_control_panel31, .press = press_control_panel31},
 };
 // clang-format on
