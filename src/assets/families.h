@@ -34,6 +34,11 @@ void register_win31_calculator_sprites(SpriteBank& bank);             // J31calc
 void register_win31_scroll_bar_sprites(SpriteBank& bank);             // J31scroll2, J31scrollb1, J31scrollb2
 void register_win31_terminal_cursor_sprites(SpriteBank& bank);        // J31TerminalInput
 void register_win31_logo_sprites(SpriteBank& bank);                   // J31logo
+void register_win31_anti_virus_sprites(SpriteBank& bank);             // J31MSAVD1, J31MSAVR1, mebutton1
+void register_win31_form_mark_sprites(SpriteBank& bank);              // J31RC1
+void register_win31_undelete_sprites(SpriteBank& bank);               // J31Undel, J31buttonb1, J31MUF1, J31MUS1, J31MSAVmsg1
+void register_win31_multimedia_sprites(SpriteBank& bank);             // J31MP, J31SR
+void register_win31_character_map_sprites(SpriteBank& bank);          // J31charm
 
 // The NT 4.0 edition (nt4/).
 void register_nt4_small_icon_sprites(SpriteBank& bank);              // JNT4minicon1

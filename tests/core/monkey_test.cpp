@@ -33,6 +33,7 @@
 #include "vista/shell/desktop.h"
 #include "vista/shell/lifecycle.h"
 #include "win31/shell/window_actions.h"
+#include "win31/windows/window_operations.h"
 #include "xp/logon/logon_screens.h"
 #include "xp/logon/power_dialogs.h"
 #include "xp/setup/old_click.h"
@@ -482,6 +483,12 @@ void open_programs_write_menu_31(test::Harness& h) {
     h.g.J31menuv1 = 1;
 }
 void open_programs_typing_notepad_31(test::Harness& h) { open_programs_31(h, 2, 4); }
+// The Control Panel with an applet's dialog up (the Desktop applet, the fullest).
+void open_applet_dialog_31(test::Harness& h) {
+    open_icon_31(h.g, 1, 2);
+    exec_J31(h.g, 15, 5);
+    h.frames(1);
+}
 
 // What one edition's run plays through: "" is the controller's own screens.
 std::vector<Target> targets_of(const std::string& edition) {
@@ -504,8 +511,11 @@ std::vector<Target> targets_of(const std::string& edition) {
             targets.push_back({.name = "vista", .mode = StartMode::Boot, .level = 9, .step = step});
     if (edition == "31")
         for (auto set_up : {open_main_control_menu_31, open_exit_box_31, leave_for_prompt_31, open_programs_write_menu_31,
-                            open_programs_typing_notepad_31})
+                            open_programs_typing_notepad_31, open_applet_dialog_31})
             targets.push_back({.name = "31", .mode = StartMode::Boot, .set_up = set_up});
+    // The 3.1 setup's copying box and its end box.
+    if (edition == "31")
+        for (double step : {3.0, 4.0}) targets.push_back({.name = "31", .mode = StartMode::Install, .level = 12, .step = step});
     // The NT 4.0 logon, left as it boots (the booted run logs on first), and
     // the shut-down's boxes.
     if (edition == "nt4")

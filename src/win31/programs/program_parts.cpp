@@ -19,6 +19,20 @@ constexpr int kDocumentX = 7, kDocumentY = 35;
 
 void swatch31(Game& g, int frame, int x, int y, int w, int h) { g.cv.sprite_stretched(kSwatches31, frame, x, y, w, h); }
 
+void paint_status_bar31(Game& g, int w) {
+    const int x = g.W31PX[w], y = g.W31PY[w], sx = g.W31SX[w], sy = g.W31SY[w];
+    swatch31(g, kDarkSwatch31, x + 4, y + sy - 20, sx - 8, 1);
+    g.cv.set_colour(look31::kLook31.roles.face);
+    g.cv.fill_box(x + 4, y + sy - 19, sx - 8, 14);
+    // The sunken field: shaded along its top and left, lit along its bottom and right.
+    g.cv.set_colour(look31::kLook31.roles.shadow);
+    g.cv.fill_box(x + 12, y + sy - 18, sx - 23, 1);
+    g.cv.fill_box(x + 12, y + sy - 18, 1, 12);
+    g.cv.set_colour(look31::kWhite);
+    g.cv.fill_box(x + 12, y + sy - 7, sx - 23, 1);
+    g.cv.fill_box(x + sx - 12, y + sy - 18, 1, 12);
+}
+
 void paint_scroll_bands31(Game& g, int w) {
     const int x = g.W31PX[w], y = g.W31PY[w], sx = g.W31SX[w], sy = g.W31SY[w];
     const int right = x + sx - 17, bottom = y + sy - 17;

@@ -1,5 +1,5 @@
-// What several 3.1 programs draw alike: the scroll bars that stand still and
-// a document followed by its caret.
+// What several 3.1 programs draw alike: the scroll bars that stand still, a
+// status bar, and a document followed by its caret.
 #pragma once
 #include <string_view>
 
@@ -21,6 +21,10 @@ void swatch31(Game& g, int frame, int x, int y, int w, int h);
 // `left_arrow_x` from the window's left edge (its thumb right after it).
 void paint_scroll_bands31(Game& g, int w);
 void paint_scroll_pieces31(Game& g, int w, int left_arrow_x);
+
+// The status bar along the bottom of sizable window w: a dark line across the
+// client width, the grey band under it and the sunken field in the band.
+void paint_status_bar31(Game& g, int w);
 
 // A document text, the caret string and what follows it, as one black text
 // from (7, 35) inside w: lines break at "#" only, and nothing clips it.

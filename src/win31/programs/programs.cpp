@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "win31/programs/anti_virus.h"
 #include "win31/programs/calculator.h"
 #include "win31/programs/clock.h"
+#include "win31/programs/control_panel.h"
 #include "win31/programs/menu_bars.h"
 #include "win31/programs/minesweeper.h"
+#include "win31/programs/multimedia.h"
+#include "win31/programs/pif_editor.h"
+#include "win31/programs/print_manager.h"
 #include "win31/programs/text_windows.h"
+#include "win31/programs/undelete.h"
 #include "win31/shell/window_actions.h"
+#include "win31/windows/window_table.h"
 
 namespace rd {
 
@@ -29,6 +36,14 @@ constexpr Program31 kPrograms31[] = {
     {.window = kMinesweeper31,  .paint = paint_minesweeper31, .press = press_minesweeper31, .right_press = right_press_minesweeper31},
     {.window = kWrite31,        .paint = paint_write31},
     {.window = kTerminal31,     .paint = paint_terminal31},
+    {.window = kAntiVirus31,    .paint = paint_anti_virus31,  .press = press_anti_virus31},
+    {.window = kPrintManager31, .paint = paint_print_manager31},
+    {.window = kPifEditor31,    .paint = paint_pif_editor31},
+    {.window = kUndelete31,     .paint = paint_undelete31},
+    {.window = kMediaPlayer31,  .paint = paint_media_player31},
+    {.window = kSoundRecorder31, .paint = paint_sound_recorder31},
+    {.window = kCharacterMap31, .paint = paint_character_map31},
+    {.window = kControlPanel31, .paint = paint_control_panel31, .press = press_control_panel31},
 };
 // clang-format on
 

@@ -1,5 +1,5 @@
 // The 3.1 programs with faces of their own (Calculator, Clock, Notepad,
-// Minesweeper, Write, Terminal): which painter draws each window, which
+// Minesweeper, Write, Terminal, Control Panel, Anti-Virus, Print Manager, PIF Editor, Undelete, Media Player, Sound Recorder, Character Map): which painter draws each window, which
 // presses reach it, and what its menu rows do.
 #pragma once
 

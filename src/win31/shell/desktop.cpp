@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "look/scheme31.h"
+#include "win31/programs/applet_dialogs.h"
 #include "win31/shell/control_menu.h"
 #include "win31/shell/exit_box.h"
 #include "win31/shell/stacking.h"
@@ -28,6 +29,7 @@ void paint_desktop_31(Game& g) {
     for (int i = 0; i < stacked_31(g); ++i) J311WC(g, g.J31stack[i]);
     paint_open_menu(g);
     if (exit_box_up_31(g)) paint_exit_box_31(g);
+    paint_applet_dialog31(g);
 }
 
 }  // namespace rd

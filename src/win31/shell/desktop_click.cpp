@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/hit_test.h"
+#include "win31/programs/applet_dialogs.h"
 #include "win31/programs/programs.h"
 #include "win31/shell/control_menu.h"
 #include "win31/shell/exit_box.h"
@@ -126,6 +127,10 @@ void press_desktop_31(Game& g) {
     g.tick = 0;
     if (exit_box_up_31(g)) {
         press_exit_box_31(g);
+        return;
+    }
+    if (open_applet31(g) != 0) {
+        press_applet_dialog31(g);
         return;
     }
     if (g.J31mactive != 0) return;

@@ -5,6 +5,7 @@
 #include "core/reset.h"
 #include "core/screens/machine.h"
 #include "core/screens/text_mode.h"
+#include "win31/setup/setup_phase.h"
 #include "win31/shell/desktop.h"
 #include "win31/shell/first_layout.h"
 #include "win31/shell/logo_screen.h"
@@ -59,15 +60,19 @@ void run_31_phase_machine(Game& g) {
         system_started(g);
     }
     if (desktop_phase_31(g)) carry_groups(g);
+    run_31_setup(g);
 }
 
 void paint_31_screen(Game& g) {
     if (desktop_phase_31(g)) paint_desktop_31(g);
     else if (at(g, kLevel31, kLogoStep31)) paint_logo_screen_31(g);
     else if (g.global.level == kPromptLevel31) paint_prompt(g);
+    else if (in_31_setup(g)) paint_31_setup(g);
 }
 
-bool screen_shows_no_pointer_31(const Game& g) { return !desktop_phase_31(g); }
+bool screen_shows_no_pointer_31(const Game& g) {
+    return in_31_setup(g) ? setup_shows_no_pointer_31(g) : !desktop_phase_31(g);
+}
 
 void leave_windows_31(Game& g) { go_to(g, kPromptLevel31, 0); }
 

@@ -18,13 +18,14 @@ inline constexpr int kLogoFrames31  = 90;  // about three seconds
 void boot_31(Game& g);
 bool desktop_phase_31(const Game& g);
 
-// Each frame: ends the logo screen on time with the first desktop, and keeps
-// the group windows inside Program Manager while it is being dragged.
+// Each frame: ends the logo screen on time with the first desktop, keeps the
+// group windows inside Program Manager while it is being dragged, and moves
+// the setup's copying on.
 void run_31_phase_machine(Game& g);
 
-// The phase's own screen: the logo, the desktop or the prompt.
+// The phase's own screen: the logo, the desktop, the prompt or the setup.
 void paint_31_screen(Game& g);
-// The logo screen and the prompt show no pointer.
+// The logo screen, the prompt and the setup's text screens show no pointer.
 bool screen_shows_no_pointer_31(const Game& g);
 
 // Windows is left: the prompt on the machine's text screen.

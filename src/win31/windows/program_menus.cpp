@@ -2,7 +2,12 @@
 // drop-down menus puts the address of its MenuBar31 in its row.
 #include <array>
 
+#include "win31/programs/anti_virus.h"
+#include "win31/programs/control_panel.h"
 #include "win31/programs/menu_bars.h"
+#include "win31/programs/pif_editor.h"
+#include "win31/programs/print_manager.h"
+#include "win31/programs/undelete.h"
 #include "win31/windows/drop_down.h"
 #include "win31/windows/window_table.h"
 
@@ -17,17 +22,17 @@ constexpr std::array<const MenuBar31*, kLastProgram31 + 1> kMenuBars31 = {
     /*  7 Calculator     */ &kCalculatorMenuBar31,
     /*  8 Clock          */ &kClockMenuBar31,
     /*  9 Media Player   */ nullptr,
-    /* 10 Anti-Virus     */ nullptr,
+    /* 10 Anti-Virus     */ &kAntiVirusMenuBar31,
     /* 11 Sound Recorder */ nullptr,
     /* 12 Notepad        */ &kNotepadMenuBar31,
     /* 13 Minesweeper    */ &kMinesweeperMenuBar31,
     /* 14 Character Map  */ nullptr,
-    /* 15 Control Panel  */ nullptr,
-    /* 16 Print Manager  */ nullptr,
-    /* 17 PIF Editor     */ nullptr,
+    /* 15 Control Panel  */ &kControlPanelMenuBar31,
+    /* 16 Print Manager  */ &kPrintManagerMenuBar31,
+    /* 17 PIF Editor     */ &kPifEditorMenuBar31,
     /* 18 Write          */ &kWriteMenuBar31,
     /* 19 Terminal       */ &kTerminalMenuBar31,
-    /* 20 Undelete       */ nullptr,
+    /* 20 Undelete       */ &kUndeleteMenuBar31,
 };
 // clang-format on
 

@@ -17,7 +17,7 @@ void fill(Game& g, int x, int y, int w, int h, int colour) {
 
 }  // namespace
 
-void paint_push_button31(Game& g, const Rect& box, std::string_view caption, bool is_default) {
+void paint_push_button31(Game& g, const Rect& box, std::string_view caption, bool is_default, bool enabled) {
     const Look& look = look31::kLook31;
     const int x = box.x1, y = box.y1, w = box.w(), h = box.h();
     const int edge = is_default ? 2 : 1;
@@ -35,7 +35,7 @@ void paint_push_button31(Game& g, const Rect& box, std::string_view caption, boo
     g.cv.set_font(kFont);
     g.cv.set_halign(HAlign::Left);
     const int tw = g.cv.text_width(caption);
-    g.cv.text_colour(x + (w - tw) / 2, y + (h - 12) / 2, caption, look.text);
+    g.cv.text_colour(x + (w - tw) / 2, y + (h - 12) / 2, caption, enabled ? look.text : look.roles.shadow);
 }
 
 }  // namespace rd
