@@ -45,6 +45,7 @@ constexpr const char* kPerformanceTips[] = {
     "Parental Controls help you manage how your children use the computer.",
 };
 constexpr int kTipFrames = 60;
+constexpr int kDaysShown = 31;
 // clang-format on
 
 void text(Game& g, int x, int y, std::string_view s, int colour, const char* font = "sans7") {
@@ -158,10 +159,8 @@ void date_page(Game& g) {
     text(g, 100, 128, "Automatically adjust clock for Daylight Saving Time", kInk);
     JVITXTAREA(g, 100, 150, 140, 110, kTextBoxWhite);
     text(g, 110, 156, "Date:", kInk);
-    for (int row = 0; row < 5; ++row)
-        for (int col = 0; col < 7; ++col)
-            text(g, 108 + col * 18, 174 + row * 16, std::to_string(row * 7 + col + 1 <= 31 ? row * 7 + col + 1 : 0).c_str(),
-                 row * 7 + col + 1 <= 31 ? kInk : kWhite);
+    for (int day = 0; day < kDaysShown; ++day)
+        text(g, 108 + (day % 7) * 18, 174 + (day / 7) * 16, std::to_string(day + 1), kInk);
     text(g, 270, 156, "Time:", kInk);
     JVITXTAREA(g, 270, 172, 100, 16, kTextBoxWhite);
     text(g, 274, 176, "12:00:00 PM", kInk);
