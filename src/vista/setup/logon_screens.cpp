@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/window_lifecycle.h"
 #include "core/reset.h"
 #include "core/screens/boot_record.h"
 #include "core/screens/machine.h"
@@ -11,7 +12,6 @@
 #include "platform/bitmap.h"
 #include "vista/look/widgets.h"
 #include "vista/shell/command_bank.h"
-#include "vista/shell/lifecycle.h"
 
 namespace rd {
 
@@ -58,11 +58,6 @@ void reach_desktop(Game& g) {
     g.multipurposes = 0;
     complete_setup(g);
     JVIMCBANK(g, kWelcomeCenterCommand);
-}
-
-void close_all_windows(Game& g) {
-    for (int guard = 0; guard < 100 && g.JXProgactmax > 0 && g.PROGACTIVITY[0] >= 0; ++guard)
-        JVIPROGCLOSER(g, g.PROGACTIVITY[0], 0);
 }
 
 void leave_desktop(Game& g, double step, int end) {
