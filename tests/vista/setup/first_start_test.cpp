@@ -19,6 +19,7 @@
 #include "core/reset.h"
 #include "core/screens/machine_table.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 #include "vista/setup/install_screens.h"
 #include "vista/setup/logon_screens.h"
 #include "vista/setup/steps.h"
@@ -140,6 +141,24 @@ TEST_F(VistaFirstStart, EveryControlAnswersOnItsVisibleCentreAndNotJustOutside) 
         const auto before = state();
         h.click((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
         EXPECT_NE(state(), before) << "centre of " << b.box.x1 << "," << b.box.y1 << " on step " << b.step;
+    }
+}
+
+TEST_F(VistaFirstStart, AnOptionBandGlowsUnderThePointer) {
+    for (double page : {4.0, 6.0}) {
+        const FixedButton* band = nullptr;
+        for (const FixedButton& b : kVistaFixedButtons)
+            if (b.level == kFirstRunLevelVista && b.step == page && b.move == kTurnPage && b.to == page + 1) band = &b;
+        ASSERT_NE(band, nullptr);
+        const Rect r = drawn_place(band->box);
+        const int x = r.x2 - 20, y = r.y1 + 4;  // a blank part of the band
+        at_step(kFirstRunLevelVista, page);
+        h.move(10, 10);
+        h.frame();
+        const int plain = colour_at(g.cv.screen(), x, y);
+        h.move((band->box.x1 + band->box.x2) / 2, (band->box.y1 + band->box.y2) / 2);
+        h.frame();
+        EXPECT_NE(colour_at(g.cv.screen(), x, y), plain) << page;
     }
 }
 
