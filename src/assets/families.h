@@ -74,6 +74,7 @@ void register_vista_explorer_header_sprites(SpriteBank& bank);       // JVIwindo
 void register_vista_background_sprites(SpriteBank& bank);            // JVIdesktopbg1
 void register_vista_desktop_sprites(SpriteBank& bank);               // JVItaskbar1, JVIstartorb1, JVIdesktopbin1
 void register_vista_sidebar_sprites(SpriteBank& bank);               // JVIgadgetclock1, JVIclockhands1, JVIgadgetslides1, JVIgadgetfeed1
+void register_vista_setup_sprites(SpriteBank& bank);                // JVIsetupbg1, JVIwelcomebg1, JVIlogo1, JVIbootbar1
 
 // The server edition (server/).
 void register_server_frame_sprites(SpriteBank& bank);                // J19button1, J19window_baricon1, J19sep1, J19mw1

@@ -56,6 +56,7 @@ struct EditionRoles {
     // Start.
     EditionEntry install{};             // from its setup
     EditionEntry boot{};                // as an installed system starts
+    EditionHandler booted_by_machine = nullptr; // after boot's first step, when the boot manager started it
     EditionHandler default_geometry = nullptr; // called last by resetvar(0)
     EditionHandler after_reset = nullptr;      // tables the controller applies itself (2000, server)
     EditionPredicate desktop_phase = nullptr;  // windows are open, the desktop dispatcher runs

@@ -55,6 +55,10 @@ int typed_length(std::string_view text) {
     return n;
 }
 
+std::string password_stars(std::string_view clear) {
+    return std::string(static_cast<size_t>(typed_length(clear)), '*');
+}
+
 TypedField focused_field(Game& g) {
     if (!g.edition) return {};
     for (const TypedFieldRow& r : g.edition->typed_fields) {

@@ -78,4 +78,7 @@ bool type_enter(Game& g);
 // Characters as the game counts them ("\#" is one).
 int typed_length(std::string_view text);
 
+// What a password field shows: one "*" for every character of clear.
+std::string password_stars(std::string_view clear);
+
 }  // namespace rd

@@ -1,5 +1,6 @@
 #include "core/window_lifecycle.h"
 
+#include "core/editions.h"
 #include "core/game.h"
 #include "core/window_lists.h"
 
@@ -129,6 +130,12 @@ void close_window(Game& g, const WindowLifecycle& e, int w, int mode) {
     }
 
     if (mode == kClose) remove_from_window_lists(g, w, has_slot);
+}
+
+void close_all_windows(Game& g) {
+    if (!g.edition || !g.edition->window_closer) return;
+    for (int guard = 0; guard < 100 && g.JXProgactmax > 0 && g.PROGACTIVITY[0] >= 0; ++guard)
+        g.edition->window_closer(g, g.PROGACTIVITY[0], 0);
 }
 
 }  // namespace rd

@@ -40,6 +40,9 @@ void close_window(Game& g, const WindowLifecycle& e, int w, int mode);
 // Frees w's list entry (and its taskbar slot when it has one) and packs both lists.
 void remove_from_window_lists(Game& g, int w, bool has_slot);
 
+// Logging off: every open window closed through the running edition's closer.
+void close_all_windows(Game& g);
+
 // Saves w's rectangle and gives it `maximised` (W31MX 1); and back.
 void maximise_in_place(Game& g, const Rect& maximised, int w);
 void unmaximise_in_place(Game& g, int w);

@@ -418,11 +418,11 @@ struct Monkey {
     // The Vista desktop as a player uses it: the Start button and a press on
     // the open Start menu's panel, a right press on the taskbar's band and a
     // press on the menu it opened, a press on the active window's title bar,
-    // bars and pane, and now and then some typing.
+    // bars and pane, now and then some typing, and the power menu's rows.
     void walk_vista_desktop(test::Harness& h) {
         Game& g = h.g;
         put_panels_away(g);
-        const int roll = below(5);
+        const int roll = below(6);
         if (roll == 0) {
             h.press(24, 345);
             h.press(below(251), 4 + below(326));
@@ -435,6 +435,10 @@ struct Monkey {
             h.press(g.W31PX[w] + below(std::max(1, g.W31SX[w])), g.W31PY[w] + below(300) - 10);
         } else if (roll == 3) {
             h.type(random_text());
+        } else if (roll == 4) {
+            h.press(24, 345);
+            h.press(233, 320);
+            h.press(160 + below(100), 190 + below(120));
         }
         h.frame();
     }
@@ -505,10 +509,17 @@ std::vector<Target> targets_of(const std::string& edition) {
         for (const auto& [level, step] : {std::pair{7, 5.0}, std::pair{7, 12.0}, std::pair{9, 2.0}, std::pair{9, 6.0},
                                           std::pair{10, 1.0}, std::pair{10, 4.0}, std::pair{10, 5.0}})
             targets.push_back({.name = "xp", .mode = StartMode::Install, .level = level, .step = step});
-    // The Vista first-run pages, which its booted desktop never shows.
-    if (edition == "vista")
-        for (double step : {2.0, 3.0, 4.0, 5.0, 6.0, 7.0})
+    // The Vista installation's pages, the first-run pages and the
+    // performance check, and the screens around its desktop: the Welcome
+    // screen, the boot screen, logging off and shutting down.
+    if (edition == "vista") {
+        for (double step : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0})
+            targets.push_back({.name = "vista", .mode = StartMode::Install, .level = 7, .step = step});
+        for (double step : {2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0})
             targets.push_back({.name = "vista", .mode = StartMode::Boot, .level = 9, .step = step});
+        for (double step : {1.0, 4.0, 6.0, 7.0})
+            targets.push_back({.name = "vista", .mode = StartMode::Boot, .level = 10, .step = step});
+    }
     if (edition == "31")
         for (auto set_up : {open_main_control_menu_31, open_exit_box_31, leave_for_prompt_31, open_programs_write_menu_31,
                             open_programs_typing_notepad_31, open_applet_dialog_31})

@@ -73,6 +73,7 @@ void start_loaded_edition(Game& g) {
     }
     remember_started_edition(g, k);
     start_edition(g, k, mode);
+    if (mode == StartMode::Boot && g.edition->booted_by_machine) g.edition->booted_by_machine(g);
     fade_up_from_black(g);
 }
 

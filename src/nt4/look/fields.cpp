@@ -33,10 +33,6 @@ void field_text(Game& g, int x, int y, std::string_view text, int colour) {
 
 }  // namespace
 
-std::string password_stars(std::string_view clear) {
-    return std::string(static_cast<size_t>(typed_length(clear)), '*');
-}
-
 void JNT4TXTAREA(Game& g, int x, int y, int w, int h, int style, int index, int window, std::string_view text) {
     // The NT 4.0 field is the 95 one: the same fills and the same sunken border.
     J95TXTAREA(g, x, y, w, h, style);

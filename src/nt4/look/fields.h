@@ -8,15 +8,13 @@
 // A password field is handed its stars (password_stars), never the clear
 // text, so nothing it writes holds the password.
 #pragma once
-#include <string>
 #include <string_view>
+
+#include "core/typed_fields.h"
 
 namespace rd {
 
 struct Game;
-
-// One "*" for every character of clear ("\#" is one character).
-std::string password_stars(std::string_view clear);
 
 // style fills the box: 1 white, 0 grey, 2 black, 3 dark grey, 4 the selection
 // colour, any other value the colour in force. index is the field's focus

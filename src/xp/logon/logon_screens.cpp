@@ -5,6 +5,7 @@
 
 #include "core/fixed_screen.h"
 #include "core/game.h"
+#include "core/window_lifecycle.h"
 #include "core/reset.h"
 #include "core/screens/machine.h"
 #include "xp/look/label.h"
@@ -14,7 +15,6 @@
 #include "xp/setup/old_click.h"
 #include "xp/setup/steps.h"
 #include "xp/shell/desktop.h"
-#include "xp/shell/lifecycle.h"
 
 namespace rd {
 
@@ -57,12 +57,6 @@ void paint_logon(Game& g) {
 void go_to(Game& g, double step) {
     g.global.level = kDesktopLevelXp;
     go_to_step(g, step);
-}
-
-// Logging off closes every program the player left open.
-void close_all_windows(Game& g) {
-    for (int guard = 0; guard < 100 && g.JXProgactmax > 0 && g.PROGACTIVITY[0] >= 0; ++guard)
-        JXPPROGCLOSER(g, g.PROGACTIVITY[0], 0);
 }
 
 }  // namespace

@@ -40,11 +40,10 @@ struct VistaDesktop : ::testing::Test {
     bool has_button(int w) const { return std::find(std::begin(g.J31pmain), std::end(g.J31pmain), w) != std::end(g.J31pmain); }
 };
 
-TEST_F(VistaDesktop, BootingReachesTheDesktopButTheSetupIsNotBuilt) {
+TEST_F(VistaDesktop, BootingReachesTheDesktopWithNoWindowOpen) {
     EXPECT_TRUE(desktop_phase_vista(g));
     EXPECT_EQ(g.JXPWactive, -1);
     EXPECT_NE(at(240, 150), 0) << "the background shows";
-    EXPECT_FALSE(edition_start_error(edition_catalogue(), "vista", StartMode::Install).empty());
 }
 
 TEST_F(VistaDesktop, TheChosenBackgroundShowsAndNoneChosenIsTheFirstStartsOwn) {
