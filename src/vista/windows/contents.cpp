@@ -1,6 +1,8 @@
 #include "vista/windows/contents.h"
 
 #include "core/game.h"
+#include "vista/shell/welcome_center_clicks.h"
+#include "vista/windows/welcome_center.h"
 
 namespace rd {
 
@@ -37,6 +39,9 @@ void JVICON2(Game& g) {
     if (contents_painter_vista(g.window) != 2) JVICON3(g);
 }
 
-void JVICON3(Game&) {}
+// The windows drawn so far; the rest of the painter's share stays blank.
+void JVICON3(Game& g) {
+    if (g.window == kWelcomeCenterVista) draw_welcome_center_vista(g);
+}
 
 }  // namespace rd

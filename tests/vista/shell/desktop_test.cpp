@@ -15,6 +15,7 @@
 #include "vista/shell/descriptor.h"
 #include "vista/shell/lifecycle.h"
 #include "vista/shell/taskbar_button.h"
+#include "vista/shell/welcome_center_clicks.h"
 
 namespace rd::test {
 namespace {
@@ -70,7 +71,10 @@ TEST_F(VistaDesktop, EveryCommandOpensItsWindowWithItsFrameAndItsButton) {
         const int w = g.JXPWactive;
         ASSERT_GE(w, 0) << "command " << n;
         EXPECT_EQ(g.W31MZ[w], 0) << "command " << n;
-        EXPECT_EQ(face_of(w), kFace) << "command " << n << ", window " << w;
+        // The Welcome Center's scroll bar stands where the blank faces show.
+        if (w != kWelcomeCenterVista) {
+            EXPECT_EQ(face_of(w), kFace) << "command " << n << ", window " << w;
+        }
         JVIEXT(g, w);
         EXPECT_EQ(has_button(w), g.XPTOBAR == 1) << "command " << n << ", window " << w;
     }
