@@ -1,7 +1,9 @@
 #include "vista/windows/contents.h"
 
 #include "core/game.h"
+#include "vista/shell/folder_clicks.h"
 #include "vista/shell/welcome_center_clicks.h"
+#include "vista/windows/games.h"
 #include "vista/windows/welcome_center.h"
 
 namespace rd {
@@ -42,6 +44,7 @@ void JVICON2(Game& g) {
 // The windows drawn so far; the rest of the painter's share stays blank.
 void JVICON3(Game& g) {
     if (g.window == kWelcomeCenterVista) draw_welcome_center_vista(g);
+    else if (g.window == kGamesVista) draw_games_vista(g);
 }
 
 }  // namespace rd

@@ -14,6 +14,7 @@
 #include "vista/shell/command_bank.h"
 #include "vista/shell/descriptor.h"
 #include "vista/shell/lifecycle.h"
+#include "vista/shell/folder_clicks.h"
 #include "vista/shell/taskbar_button.h"
 #include "vista/shell/welcome_center_clicks.h"
 
@@ -71,8 +72,9 @@ TEST_F(VistaDesktop, EveryCommandOpensItsWindowWithItsFrameAndItsButton) {
         const int w = g.JXPWactive;
         ASSERT_GE(w, 0) << "command " << n;
         EXPECT_EQ(g.W31MZ[w], 0) << "command " << n;
-        // The Welcome Center's scroll bar stands where the blank faces show.
-        if (w != kWelcomeCenterVista) {
+        // The Welcome Center's scroll bar and the Games' details pane stand
+        // where the blank faces show.
+        if (w != kWelcomeCenterVista && w != kGamesVista) {
             EXPECT_EQ(face_of(w), kFace) << "command " << n << ", window " << w;
         }
         JVIEXT(g, w);
