@@ -82,6 +82,7 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_vista_sidebar_sprites,
     register_vista_welcome_center_sprites,
     register_vista_games_sprites,
+    register_vista_browser_sprites,
     register_classic_small_icon_sprites,
     register_classic_large_icon_sprites,
     register_classic_desktop_icon_sprites,

@@ -66,6 +66,7 @@ void register_vista_background_sprites(SpriteBank& bank);            // JVIdeskt
 void register_vista_desktop_sprites(SpriteBank& bank);               // JVItaskbar1, JVIstartorb1, JVIdesktopbin1
 void register_vista_welcome_center_sprites(SpriteBank& bank);      // JVIwelcbck1, JVIwelc_*, vistaavatar1, JVIchkbox1, JVInewmore_sel1, JVIwindow_color1, JVIwindow_scroll1
 void register_vista_games_sprites(SpriteBank& bank);               // JVIbigicon2, JVIgamei1, JVIgamerating1, JVIesrb1, JVIexplorer_bottom1, JVIpcspecs1
+void register_vista_browser_sprites(SpriteBank& bank);             // JVIietool1, JVIiepage1, JVIieonline1, JVIwindow_scrollend1
 void register_vista_sidebar_sprites(SpriteBank& bank);               // JVIgadgetclock1, JVIclockhands1, JVIgadgetslides1, JVIgadgetfeed1
 
 // The server edition (server/).

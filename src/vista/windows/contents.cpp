@@ -3,12 +3,15 @@
 #include "core/game.h"
 #include "vista/shell/folder_clicks.h"
 #include "vista/shell/welcome_center_clicks.h"
+#include "vista/windows/browser.h"
 #include "vista/windows/games.h"
 #include "vista/windows/welcome_center.h"
 
 namespace rd {
 
 namespace {
+
+constexpr int kBrowserVista = 54;
 
 // The windows each painter draws, as ranges of numbers.
 struct WindowRange {
@@ -44,6 +47,7 @@ void JVICON2(Game& g) {
 // The windows drawn so far; the rest of the painter's share stays blank.
 void JVICON3(Game& g) {
     if (g.window == kWelcomeCenterVista) draw_welcome_center_vista(g);
+    else if (g.window == kBrowserVista) draw_browser_vista(g);
     else if (g.window == kGamesVista) draw_games_vista(g);
 }
 

@@ -72,9 +72,11 @@ TEST_F(VistaDesktop, EveryCommandOpensItsWindowWithItsFrameAndItsButton) {
         const int w = g.JXPWactive;
         ASSERT_GE(w, 0) << "command " << n;
         EXPECT_EQ(g.W31MZ[w], 0) << "command " << n;
-        // The Welcome Center's scroll bar and the Games' details pane stand
-        // where the blank faces show.
-        if (w != kWelcomeCenterVista && w != kGamesVista) {
+        // The windows whose faces are drawn show their own parts there: the
+        // Welcome Center's scroll bar, the browser's status bar, the Games'
+        // details pane.
+        constexpr int kDrawnFaces[] = {kWelcomeCenterVista, 54, kGamesVista};
+        if (std::find(std::begin(kDrawnFaces), std::end(kDrawnFaces), w) == std::end(kDrawnFaces)) {
             EXPECT_EQ(face_of(w), kFace) << "command " << n << ", window " << w;
         }
         JVIEXT(g, w);
