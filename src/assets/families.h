@@ -73,6 +73,9 @@ void register_vista_window_frame_sprites(SpriteBank& bank);          // JVIwindo
 void register_vista_explorer_header_sprites(SpriteBank& bank);       // JVIwindow_bckfwd1, JVIwindow_bckonly1, JVItoolbar_icon1, JVIwindow_expbarbody1, JVIexplorer_fdetail1
 void register_vista_background_sprites(SpriteBank& bank);            // JVIdesktopbg1
 void register_vista_desktop_sprites(SpriteBank& bank);               // JVItaskbar1, JVIstartorb1, JVIdesktopbin1
+void register_vista_welcome_center_sprites(SpriteBank& bank);      // JVIwelcbck1, JVIwelc_*, vistaavatar1, JVIchkbox1, JVInewmore_sel1, JVIwindow_color1, JVIwindow_scroll1
+void register_vista_games_sprites(SpriteBank& bank);               // JVIbigicon2, JVIgamei1, JVIgamerating1, JVIesrb1, JVIexplorer_bottom1, JVIpcspecs1
+void register_vista_browser_sprites(SpriteBank& bank);             // JVIietool1, JVIiepage1, JVIieonline1, JVIwindow_scrollend1
 void register_vista_sidebar_sprites(SpriteBank& bank);               // JVIgadgetclock1, JVIclockhands1, JVIgadgetslides1, JVIgadgetfeed1
 void register_vista_setup_sprites(SpriteBank& bank);                // JVIsetupbg1, JVIwelcomebg1, JVIlogo1, JVIbootbar1
 

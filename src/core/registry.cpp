@@ -172,7 +172,7 @@ constexpr StateName kCoreNames[] = {
     RD_GLOBAL(ead) RD_GLOBAL(eaw) RD_GLOBAL(datos)
     // Values outside the records
     RD_FIELD(window) RD_FIELD(windowsurface) RD_FIELD(JXPColoricon) RD_FIELD(J95Pause)
-    RD_FIELD(J95msnremoved) RD_FIELD(errorblue) RD_FIELD(viwelcbutton) RD_FIELD(NVM) RD_FIELD(NVTXT)
+    RD_FIELD(J95msnremoved) RD_FIELD(errorblue) RD_FIELD(viwelcbutton) RD_FIELD(menosY) RD_FIELD(nv2) RD_FIELD(NVM) RD_FIELD(NVTXT)
     RD_FIELD(NVTXTI) RD_FIELD(NVGTO) RD_FIELD(limitxtnv) RD_FIELD(NVTXTNAME) RD_FIELD(undrl)
     RD_FIELD(align) RD_FIELD(clkopt) RD_FIELD(clkopt2) RD_GLOBAL(rdcstr) RD_GLOBAL(sharps) RD_GLOBAL(strscr)
     RD_GLOBAL(nlc) RD_FIELD(hr) RD_FIELD(mi) RD_FIELD(sc) RD_FIELD(am) RD_FIELD(jda) RD_FIELD(jmo)

@@ -250,6 +250,8 @@ void reset_profile_and_screen_values(Game& g) {
     g.J95Pause = 0;
     g.J95msnremoved = 0;
     g.viwelcbutton.fill(0);
+    g.menosY = 0;
+    g.nv2 = 0;
     g.JXPSELECTED = 0;
     reset_paint(g);
     reset_controller_screens(g);

@@ -291,6 +291,8 @@ constexpr Expected kAfterReset[] = {
     {.name = "J95msnremoved",       .value = "0"},
     {.name = "errorblue",           .value = "0"},
     {.name = "viwelcbutton",        .value = "0"},
+    {.name = "menosY",              .value = "0"},
+    {.name = "nv2",                 .value = "0"},
     {.name = "NVM",                 .value = ""},
     {.name = "NVTXT",               .value = ""},
     {.name = "NVTXTI",              .value = "0"},

@@ -27,6 +27,8 @@ struct LooseValues {
     int J95msnremoved = 0;
     int errorblue = 0;        // clicks on items without function
     FixedArray<int, 2> viwelcbutton;
+    int menosY = 0;           // the scroll offset of the scrolled window drawn last
+    int nv2 = 0;              // the Welcome Center's second tile group's shift down
     FixedArray<std::string, kTaskPaneSlots> NVM, NVTXT;  // XP task pane titles, links
     FixedArray<int, kTaskPaneSlots> NVTXTI, NVGTO;       // link icons, link commands
     int limitxtnv = 25;       // longest XP task-pane link text shown whole

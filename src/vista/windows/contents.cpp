@@ -1,10 +1,17 @@
 #include "vista/windows/contents.h"
 
 #include "core/game.h"
+#include "vista/shell/folder_clicks.h"
+#include "vista/shell/welcome_center_clicks.h"
+#include "vista/windows/browser.h"
+#include "vista/windows/games.h"
+#include "vista/windows/welcome_center.h"
 
 namespace rd {
 
 namespace {
+
+constexpr int kBrowserVista = 54;
 
 // The windows each painter draws, as ranges of numbers.
 struct WindowRange {
@@ -37,6 +44,11 @@ void JVICON2(Game& g) {
     if (contents_painter_vista(g.window) != 2) JVICON3(g);
 }
 
-void JVICON3(Game&) {}
+// The windows drawn so far; the rest of the painter's share stays blank.
+void JVICON3(Game& g) {
+    if (g.window == kWelcomeCenterVista) draw_welcome_center_vista(g);
+    else if (g.window == kBrowserVista) draw_browser_vista(g);
+    else if (g.window == kGamesVista) draw_games_vista(g);
+}
 
 }  // namespace rd

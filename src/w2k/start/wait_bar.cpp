@@ -1,6 +1,7 @@
 #include "w2k/start/wait_bar.h"
 
 #include "core/game.h"
+#include "core/window_surface.h"
 
 namespace rd {
 
@@ -15,18 +16,17 @@ constexpr int kStep = 8;
 
 void wait_box_bar(Game& g, int x, int y) {
     Canvas& c = g.cv;
-    if (g.windowsurface > 0 && c.surface_exists(g.windowsurface)) c.surface_resize(g.windowsurface, kBarW, kBarH);
-    else g.windowsurface = c.surface_create(kBarW, kBarH);
+    const int surface = use_window_surface(g, kBarW, kBarH);
 
     g.multipurposes += kStep;
-    c.set_target(g.windowsurface);
+    c.set_target(surface);
     c.sprite(kBar, kStrip, 0, 0);
     c.sprite(kBar, kBlock, g.multipurposes, 0);
     c.sprite(kBar, kBlock, g.multipurposes - kBarW, 0);
     c.reset_target();
     if (g.multipurposes > kBarW) g.multipurposes = 0;
 
-    c.draw_surface(g.windowsurface, x, y);
+    c.draw_surface(surface, x, y);
 }
 
 }  // namespace rd

@@ -14,7 +14,9 @@
 #include "vista/shell/command_bank.h"
 #include "vista/shell/descriptor.h"
 #include "vista/shell/lifecycle.h"
+#include "vista/shell/folder_clicks.h"
 #include "vista/shell/taskbar_button.h"
+#include "vista/shell/welcome_center_clicks.h"
 
 namespace rd::test {
 namespace {
@@ -69,7 +71,13 @@ TEST_F(VistaDesktop, EveryCommandOpensItsWindowWithItsFrameAndItsButton) {
         const int w = g.JXPWactive;
         ASSERT_GE(w, 0) << "command " << n;
         EXPECT_EQ(g.W31MZ[w], 0) << "command " << n;
-        EXPECT_EQ(face_of(w), kFace) << "command " << n << ", window " << w;
+        // The windows whose faces are drawn show their own parts there: the
+        // Welcome Center's scroll bar, the browser's status bar, the Games'
+        // details pane.
+        constexpr int kDrawnFaces[] = {kWelcomeCenterVista, 54, kGamesVista};
+        if (std::find(std::begin(kDrawnFaces), std::end(kDrawnFaces), w) == std::end(kDrawnFaces)) {
+            EXPECT_EQ(face_of(w), kFace) << "command " << n << ", window " << w;
+        }
         JVIEXT(g, w);
         EXPECT_EQ(has_button(w), g.XPTOBAR == 1) << "command " << n << ", window " << w;
     }

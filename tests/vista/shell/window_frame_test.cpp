@@ -157,11 +157,13 @@ TEST_F(VistaFrame, TheColumnStripStartsRightOfThePaneOrAtTheEdge) {
     };
     for (const Case& c : {Case{"a folder with its pane", kComputer, 107, 480 - 5},
                           Case{"Games, without a pane", kGames, 4, 480 - 124}}) {
+        // Its foot row, below the labels and the rules the contents draw on it.
+        constexpr int kFoot = 92;
         draw_alone(c.window);
-        EXPECT_NE(at(c.first - 1, 80), stand_in(2, 0)) << c.what;
-        EXPECT_EQ(at(c.first, 80), stand_in(2, 0)) << c.what;
-        EXPECT_EQ(at(c.last, 80), stand_in(2, 0)) << c.what;
-        EXPECT_NE(at(c.last + 1, 80), stand_in(2, 0)) << c.what;
+        EXPECT_NE(at(c.first - 1, kFoot), stand_in(2, 0)) << c.what;
+        EXPECT_EQ(at(c.first, kFoot), stand_in(2, 0)) << c.what;
+        EXPECT_EQ(at(c.last, kFoot), stand_in(2, 0)) << c.what;
+        EXPECT_NE(at(c.last + 1, kFoot), stand_in(2, 0)) << c.what;
     }
     // The wizard has neither strip nor command bar.
     draw_alone(kWizard);
