@@ -185,7 +185,7 @@ void loading_files(Game& g) {
     text(g, 40, 300, "Windows is loading files...", kWhite);
     const Rect& t = kLoadingTrough;
     g.cv.rect_colour(t.x1, t.y1, t.x2, t.y2, make_colour(200, 200, 200));
-    const int fill = (t.w() - 2) * std::min(g.global._bios_time, kLoadingFramesVista) / kLoadingFramesVista;
+    const int fill = (t.w() - 2) * std::min<int>(g.global._bios_time, kLoadingFramesVista) / kLoadingFramesVista;
     if (fill > 0) g.cv.rect_colour(t.x1 + 1, t.y1 + 1, t.x1 + fill, t.y2 - 1, make_colour(40, 180, 40));
 }
 
