@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "assets/server/screens.h"
 #include "core/clock_text.h"
 #include "core/fixed_screen.h"
 #include "core/game.h"
@@ -30,7 +31,7 @@ constexpr double kVeilAlpha = 0.55;
 // The clock of the lock screen: the time in large figures (the hour without
 // a leading zero, no AM or PM) and the day written out under it.
 void paint_lock(Game& g) {
-    g.cv.sprite("J19logon1", 0, 0, 0);
+    draw_lock_picture(g.cv);
     gethora(g);
     words(g, 38, 430, std::to_string(g.hr == 0 ? 12 : g.hr) + ":" + g.mi, kWhite, "segoeuil27");
     words(g, 42, 482, g.jda + ", " + g.jmo + " " + std::to_string(g.clock.now().day), kWhite, "segoeui14");
@@ -39,7 +40,7 @@ void paint_lock(Game& g) {
 
 // Behind the sign-in the lock screen's picture shows darkened, under a veil.
 void veiled_picture(Game& g) {
-    g.cv.sprite("J19logon1", 0, 0, 0);
+    draw_lock_picture(g.cv);
     g.cv.set_alpha(kVeilAlpha);
     g.cv.set_colour(kVeil);
     g.cv.fill_box(0, 0, g.cv.width(), g.cv.height());

@@ -1,5 +1,5 @@
 // The server edition's own screens: the setup's background (J19setupbg1), the
-// lock screen's picture (J19logon1), shown darkened behind the sign-in,
+// lock screen's night (J19logon1) and beams (J19beams1), darkened behind the sign-in,
 // the Administrator's round tile (J19usertile1), the desktop's background
 // (J19desktop1, drawn stretched), the system's logo (J19logo1), the taskbar's and the Start
 // menu's icons (J19taskicon1), the Start menu's tiles (J19tile1, drawn in
@@ -48,20 +48,26 @@ void logo(Canvas& c, int x, int y, int size, int colour) {
 void paint_setup_background(Canvas& c, int) { vertical_gradient(c, 800, 600, 38, 122, 199, 14, 72, 140); }
 
 // The lock screen: a dark blue night with beams of light falling through the
-// logo's window from the upper left (the sign-in shows it darkened).
-void paint_logon(Canvas& c, int) {
-    constexpr int w = 800, h = 600;
-    vertical_gradient(c, w, h, 0, 34, 84, 0, 12, 40);
-    // Beams: each row lighter where it crosses the light's slanting band.
-    for (int y = 0; y < h; ++y) {
-        const int centre = 150 + y * 2 / 3;
+// logo's window from the upper left (the sign-in shows it darkened). The
+// night is one column of rows drawn stretched across; the beams, slanting by
+// two pixels every three rows, are strips of rows each in a picture of its
+// own place, clear around them; the logos are drawn over them.
+constexpr int kLockW = 800, kLockH = 600;
+constexpr int kBeamRows = 60, kBeamStrips = kLockH / kBeamRows, kBeamStripW = 256;
+constexpr int beam_centre(int y) { return 150 + y * 2 / 3; }
+constexpr int beam_strip_x(int strip) { return beam_centre(strip * kBeamRows) - 40; }
+
+void paint_night(Canvas& c, int) { vertical_gradient(c, 1, kLockH, 0, 34, 84, 0, 12, 40); }
+
+// Each row lighter where it crosses the light's slanting band.
+void paint_beams(Canvas& c, int strip) {
+    for (int row = 0; row < kBeamRows; ++row) {
+        const int centre = beam_centre(strip * kBeamRows + row);
         for (int band = 0; band < 3; ++band) {
             const int from = centre + band * 90 - 40, width = 60 - band * 12;
-            box(c, from, y, width, 1, blend(0, 60, 130, 10, 90, 170, band, 3));
+            box(c, from - beam_strip_x(strip), row, width, 1, blend(0, 60, 130, 10, 90, 170, band, 3));
         }
     }
-    logo(c, 470, 150, 220, make_colour(30, 120, 210));
-    logo(c, 480, 160, 200, make_colour(70, 160, 235));
 }
 
 // The account's tile: a grey disc with the outline of a person in white.
@@ -191,6 +197,15 @@ void paint_dots(Canvas& c, int frame) {
 
 }  // namespace
 
+void draw_lock_picture(Canvas& c) {
+    const int colour = c.colour();
+    c.sprite_stretched("J19logon1", 0, 0, 0, kLockW, kLockH);
+    for (int strip = 0; strip < kBeamStrips; ++strip) c.sprite("J19beams1", strip, beam_strip_x(strip), strip * kBeamRows);
+    logo(c, 470, 150, 220, make_colour(30, 120, 210));
+    logo(c, 480, 160, 200, make_colour(70, 160, 235));
+    c.set_colour(colour);
+}
+
 void draw_desktop_background(Canvas& c) {
     const int colour = c.colour();
     c.sprite_stretched("J19desktop1", 0, 0, 0, kDesktopW, kDesktopH);
@@ -212,7 +227,8 @@ void draw_start_tile(Canvas& c, int frame, int x, int y) {
 
 void register_server_screen_sprites(SpriteBank& bank) {
     bank.add({.name = "J19setupbg1", .w = 800, .h = 600, .paint = paint_setup_background});
-    bank.add({.name = "J19logon1", .w = 800, .h = 600, .paint = paint_logon});
+    bank.add({.name = "J19logon1", .w = 1, .h = kLockH, .paint = paint_night});
+    bank.add({.name = "J19beams1", .frames = kBeamStrips, .w = kBeamStripW, .h = kBeamRows, .paint = paint_beams});
     bank.add({.name = "J19usertile1", .w = 96, .h = 96, .paint = paint_user_tile});
     bank.add({.name = "J19desktop1", .w = kDesktopW / kDesktopBlock, .h = kDesktopH, .paint = paint_desktop});
     bank.add({.name = "J19logo1", .frames = 3, .w = 96, .h = 96, .paint = paint_logo});
