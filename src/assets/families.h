@@ -82,7 +82,7 @@ void register_vista_setup_sprites(SpriteBank& bank);                // JVIsetupb
 // The server edition (server/).
 void register_server_frame_sprites(SpriteBank& bank);                // J19button1, J19window_baricon1, J19sep1, J19mw1
 void register_server_tool_face_sprites(SpriteBank& bank);            // J19we1, J19pw1, J19tsk1, J19ise1, J19ise2, J19adt1, J19cp1, J19rm1, J19multip1, J19multip2, J19ev1
-void register_server_screen_sprites(SpriteBank& bank);               // J19setupbg1, J19logon1, J19usertile1, J19desktop1, J19logo1, J19taskicon1, J19tile1, J19dots1
+void register_server_screen_sprites(SpriteBank& bank);               // J19setupbg1, J19logon1, J19beams1, J19usertile1, J19desktop1, J19logo1, J19taskicon1, J19tile1, J19dots1
 
 // The 2000 edition (w2k/).
 void register_w2k_title_bar_sprites(SpriteBank& bank);               // J2000ntwbar1

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/server/tool_faces.h"
 #include "core/default_geometry.h"
 #include "core/game.h"
 #include "server/windows.h"
@@ -11,7 +12,7 @@ namespace rd {
 
 namespace {
 
-// A tool whose client area is one picture below its title bar (or ribbon).
+// A tool whose client area is one face below its title bar (or ribbon).
 struct Face {
     int w;
     const char* sprite;
@@ -65,13 +66,13 @@ int count_to(Value& counter, int end) {
 
 void powershell(Game& g, int x, int y) {
     const int n = count_to(g.MULTIP[kPowerShellServer], kPowerShellStarted);
-    g.cv.sprite("J19pw1", n < kPowerShellStarted ? 0 : 1, x + 1, y + 31);
+    draw_tool_face(g.cv, "J19pw1", n < kPowerShellStarted ? 0 : 1, x + 1, y + 31);
 }
 
 void ise(Game& g, int w, int x, int y) {
     Value& n = g.MULTIP[w];
     if (g.MULTIP2[w].equals(0)) {
-        g.cv.sprite("J19ise1", 0, x, y);
+        draw_tool_face(g.cv, "J19ise1", 0, x, y);
         const int count = count_to(n, kIseLoaded);
         g.global._busy = count < kIseLoading ? 1 : 2;
         const char* text = count < kIseLoading ? "Starting..." : "Loading...";
@@ -88,12 +89,12 @@ void ise(Game& g, int w, int x, int y) {
         return;
     }
     const int count = count_to(n, kIseWorkingEnd);
-    g.cv.sprite("J19ise2", count < kIseWorkingReady ? 0 : 1, x + 1, y + 31);
+    draw_tool_face(g.cv, "J19ise2", count < kIseWorkingReady ? 0 : 1, x + 1, y + 31);
 }
 
 void remote_desktop(Game& g, int x, int y) {
     Canvas& c = g.cv;
-    c.sprite("J19rm1", kFaceFrame, x + 1, y + 25);
+    draw_tool_face(c, "J19rm1", kFaceFrame, x + 1, y + 25);
     const std::string& name = g.MULTIP[kRemoteDesktopServer].str();
     c.set_font(kFont);
     c.set_halign(HAlign::Left);
@@ -110,7 +111,7 @@ void remote_message(Game& g, int w) {
     const MessageVariant& v = kMessageVariants[named ? 1 : 0];
     place_window(g, w, v.box);
     const int x = v.box.x1, y = v.box.y1;
-    g.cv.sprite(v.sprite, kFaceFrame, x + 1, y + 23);
+    draw_tool_face(g.cv, v.sprite, kFaceFrame, x + 1, y + 23);
     if (!named) return;
     // The name is not cut: a long one runs past the box, as on the real system.
     const std::string& name = g.MULTIP[kRemoteDesktopServer].str();
@@ -128,7 +129,7 @@ void J19CON(Game& g) {
     const int w = g.window;
     const int x = g.W31PX[w], y = g.W31PY[w];
     for (const Face& f : kFaces)
-        if (f.w == w) g.cv.sprite(f.sprite, kFaceFrame, x + f.dx, y + f.dy);
+        if (f.w == w) draw_tool_face(g.cv, f.sprite, kFaceFrame, x + f.dx, y + f.dy);
     switch (w) {
         case kPowerShellServer: powershell(g, x, y); break;
         case kPowerShellIseServer: ise(g, w, x, y); break;

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "assets/server/screens.h"
 #include "core/clock_text.h"
 #include "core/game.h"
 #include "core/hit_test.h"
@@ -83,7 +84,7 @@ bool desktop_phase_server(const Game& g) {
 }
 
 void paint_server_screen(Game& g) {
-    if (desktop_phase_server(g)) g.cv.sprite("J19desktop1", 0, 0, 0);
+    if (desktop_phase_server(g)) draw_desktop_background(g.cv);
     else paint_server_sign_in(g);
 }
 

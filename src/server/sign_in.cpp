@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "assets/server/screens.h"
 #include "core/clock_text.h"
 #include "core/fixed_screen.h"
 #include "core/game.h"
@@ -23,20 +24,31 @@ constexpr int kHint       = make_colour(110, 110, 110);
 constexpr int kArrowFace  = make_colour(204, 204, 204);
 constexpr int kArrowLit   = make_colour(225, 225, 225);
 constexpr int kDotFrames  = 12, kFramesPerDot = 3;
+constexpr int kVeil       = make_colour(0, 10, 30);
+constexpr double kVeilAlpha = 0.55;
 // clang-format on
 
 // The clock of the lock screen: the time in large figures (the hour without
 // a leading zero, no AM or PM) and the day written out under it.
 void paint_lock(Game& g) {
-    g.cv.sprite("J19logon1", 0, 0, 0);
+    draw_lock_picture(g.cv);
     gethora(g);
     words(g, 38, 430, std::to_string(g.hr == 0 ? 12 : g.hr) + ":" + g.mi, kWhite, "segoeuil27");
     words(g, 42, 482, g.jda + ", " + g.jmo + " " + std::to_string(g.clock.now().day), kWhite, "segoeui14");
     words(g, 42, 520, "Press Ctrl+Alt+Del to unlock.", kWhite, "segoeui9");
 }
 
+// Behind the sign-in the lock screen's picture shows darkened, under a veil.
+void veiled_picture(Game& g) {
+    draw_lock_picture(g.cv);
+    g.cv.set_alpha(kVeilAlpha);
+    g.cv.set_colour(kVeil);
+    g.cv.fill_box(0, 0, g.cv.width(), g.cv.height());
+    g.cv.set_alpha(1.0);
+}
+
 void account(Game& g) {
-    g.cv.sprite("J19logon1", 1, 0, 0);
+    veiled_picture(g);
     g.cv.sprite("J19usertile1", 0, kUserTileServer.x1, kUserTileServer.y1);
     centred_words(g, kUserTileServer.y2 + 16, "Administrator", kWhite, "segoeui14");
 }
@@ -69,7 +81,7 @@ void paint_wrong_password(Game& g) {
 }
 
 void paint_wait(Game& g, std::string_view word) {
-    g.cv.sprite("J19logon1", 1, 0, 0);
+    veiled_picture(g);
     paint_wait_dots(g, 380, 250);
     centred_words(g, 310, word, kWhite, "segoeui14");
 }

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "assets/server/screens.h"
 #include "core/fixed_screen.h"
 #include "core/game.h"
 #include "core/hit_test.h"
@@ -94,7 +95,7 @@ void paint_server_start_menu(Game& g) {
     words(g, kTilesX, kMenu.y1 + 12, "Windows Server", kWhite);
     for (int k = 0; k < static_cast<int>(std::size(kTileWindows)); ++k) {
         const Rect t = tile_place(k);
-        g.cv.sprite("J19tile1", k, t.x1, t.y1);
+        draw_start_tile(g.cv, k, t.x1, t.y1);
         g.cv.sprite_stretched("J19window_baricon1", server_title_icon(kTileWindows[k]), t.x1 + (kTileSide - kTileIconSize) / 2, t.y1 + 12,
                               kTileIconSize, kTileIconSize);
         if (hit_drawn(g, t) && !power_menu_open(g)) fill(g, t, kTileLit, true);

@@ -1,11 +1,14 @@
 // The server edition's own screens: the setup's background (J19setupbg1), the
-// lock screen's picture and its darker copy behind the sign-in (J19logon1),
+// lock screen's night (J19logon1) and beams (J19beams1), darkened behind the sign-in,
 // the Administrator's round tile (J19usertile1), the desktop's background
-// (J19desktop1), the system's logo (J19logo1), the taskbar's and the Start
-// menu's icons (J19taskicon1), the Start menu's tiles (J19tile1) and the
-// turning dots of a wait (J19dots1).
+// (J19desktop1, drawn stretched), the system's logo (J19logo1), the taskbar's and the Start
+// menu's icons (J19taskicon1), the Start menu's tiles (J19tile1, drawn in
+// place by the menu) and the turning dots of a wait (J19dots1).
+#include "assets/server/screens.h"
+
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "assets/families.h"
@@ -45,24 +48,25 @@ void logo(Canvas& c, int x, int y, int size, int colour) {
 void paint_setup_background(Canvas& c, int) { vertical_gradient(c, 800, 600, 38, 122, 199, 14, 72, 140); }
 
 // The lock screen: a dark blue night with beams of light falling through the
-// logo's window from the upper left; behind the sign-in the same, darkened.
-void paint_logon(Canvas& c, int frame) {
-    constexpr int w = 800, h = 600;
-    vertical_gradient(c, w, h, 0, 34, 84, 0, 12, 40);
-    // Beams: each row lighter where it crosses the light's slanting band.
-    for (int y = 0; y < h; ++y) {
-        const int centre = 150 + y * 2 / 3;
+// logo's window from the upper left (the sign-in shows it darkened). The
+// night is one column of rows drawn stretched across; the beams, slanting by
+// two pixels every three rows, are strips of rows each in a picture of its
+// own place, clear around them; the logos are drawn over them.
+constexpr int kLockW = 800, kLockH = 600;
+constexpr int kBeamRows = 60, kBeamStrips = kLockH / kBeamRows, kBeamStripW = 256;
+constexpr int beam_centre(int y) { return 150 + y * 2 / 3; }
+constexpr int beam_strip_x(int strip) { return beam_centre(strip * kBeamRows) - 40; }
+
+void paint_night(Canvas& c, int) { vertical_gradient(c, 1, kLockH, 0, 34, 84, 0, 12, 40); }
+
+// Each row lighter where it crosses the light's slanting band.
+void paint_beams(Canvas& c, int strip) {
+    for (int row = 0; row < kBeamRows; ++row) {
+        const int centre = beam_centre(strip * kBeamRows + row);
         for (int band = 0; band < 3; ++band) {
             const int from = centre + band * 90 - 40, width = 60 - band * 12;
-            box(c, from, y, width, 1, blend(0, 60, 130, 10, 90, 170, band, 3));
+            box(c, from - beam_strip_x(strip), row, width, 1, blend(0, 60, 130, 10, 90, 170, band, 3));
         }
-    }
-    logo(c, 470, 150, 220, make_colour(30, 120, 210));
-    logo(c, 480, 160, 200, make_colour(70, 160, 235));
-    if (frame == 1) {
-        c.set_alpha(0.55);
-        box(c, 0, 0, w, h, make_colour(0, 10, 30));
-        c.set_alpha(1.0);
     }
 }
 
@@ -82,17 +86,18 @@ void paint_user_tile(Canvas& c, int) {
     }
 }
 
-// The desktop: deep blue, lighter towards the logo's glow in its middle.
+// The desktop: deep blue, lighter towards the logo's glow in its middle, in
+// blocks of eight pixels along a row. The picture holds one pixel a block and
+// is drawn stretched to the screen, the logo over it: an eighth of the bytes.
+constexpr int kDesktopW = 800, kDesktopH = 560, kDesktopBlock = 8;
 void paint_desktop(Canvas& c, int) {
-    constexpr int w = 800, h = 560;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; x += 8) {
+    for (int y = 0; y < kDesktopH; ++y) {
+        for (int x = 0; x < kDesktopW; x += kDesktopBlock) {
             const double dx = (x - 400) / 400.0, dy = (y - 250) / 300.0;
             const int k = static_cast<int>(std::min(1.0, std::sqrt(dx * dx + dy * dy)) * 32);
-            box(c, x, y, 8, 1, blend(0, 64, 140, 0, 24, 70, k, 32));
+            box(c, x / kDesktopBlock, y, 1, 1, blend(0, 64, 140, 0, 24, 70, k, 32));
         }
     }
-    logo(c, 330, 180, 150, make_colour(0, 90, 180));
 }
 
 // The logo: frame 0 the large one of the start-up, 1 the Start button's, 2
@@ -171,14 +176,15 @@ constexpr std::string_view kTileNames[] = {
 };
 constexpr int kTileSide = 92;
 
-void paint_tile(Canvas& c, int frame) {
-    box(c, 0, 0, kTileSide, kTileSide, kTileBlue);
-    c.rect_colour(0, 0, kTileSide - 1, kTileSide - 1, kTileEdge, true);
-    const std::string_view name = kTileNames[static_cast<size_t>(frame) % std::size(kTileNames)];
+void tile(Canvas& c, int frame, int x, int y) {
+    box(c, x, y, kTileSide, kTileSide, kTileBlue);
+    c.rect_colour(x, y, x + kTileSide - 1, y + kTileSide - 1, kTileEdge, true);
+    const std::string_view name = kTileNames[static_cast<size_t>(wrap_frame(frame, static_cast<int>(std::size(kTileNames))))];
     c.set_font("segoeui8");
     c.set_halign(HAlign::Left);
-    c.text_colour(6, kTileSide - 5 - c.text_height(name), name, kWhite);
+    c.text_colour(x + 6, y + kTileSide - 5 - c.text_height(name), name, kWhite);
 }
+void paint_tile(Canvas& c, int frame) { tile(c, frame, 0, 0); }
 
 // The dots of a wait, turning about their middle: frame k leads with dot k.
 constexpr int kDotFrames = 12, kDots = 5;
@@ -191,11 +197,40 @@ void paint_dots(Canvas& c, int frame) {
 
 }  // namespace
 
+void draw_lock_picture(Canvas& c) {
+    const int colour = c.colour();
+    c.sprite_stretched("J19logon1", 0, 0, 0, kLockW, kLockH);
+    for (int strip = 0; strip < kBeamStrips; ++strip) c.sprite("J19beams1", strip, beam_strip_x(strip), strip * kBeamRows);
+    logo(c, 470, 150, 220, make_colour(30, 120, 210));
+    logo(c, 480, 160, 200, make_colour(70, 160, 235));
+    c.set_colour(colour);
+}
+
+void draw_desktop_background(Canvas& c) {
+    const int colour = c.colour();
+    c.sprite_stretched("J19desktop1", 0, 0, 0, kDesktopW, kDesktopH);
+    logo(c, 330, 180, 150, make_colour(0, 90, 180));
+    c.set_colour(colour);
+}
+
+void draw_start_tile(Canvas& c, int frame, int x, int y) {
+    const int colour = c.colour();
+    const std::string font = c.font();
+    const HAlign align = c.halign();
+    c.push_clip(Rect::sized(x, y, kTileSide, kTileSide));
+    tile(c, frame, x, y);
+    c.pop_clip();
+    c.set_colour(colour);
+    c.set_font(font);
+    c.set_halign(align);
+}
+
 void register_server_screen_sprites(SpriteBank& bank) {
     bank.add({.name = "J19setupbg1", .w = 800, .h = 600, .paint = paint_setup_background});
-    bank.add({.name = "J19logon1", .frames = 2, .w = 800, .h = 600, .paint = paint_logon});
+    bank.add({.name = "J19logon1", .w = 1, .h = kLockH, .paint = paint_night});
+    bank.add({.name = "J19beams1", .frames = kBeamStrips, .w = kBeamStripW, .h = kBeamRows, .paint = paint_beams});
     bank.add({.name = "J19usertile1", .w = 96, .h = 96, .paint = paint_user_tile});
-    bank.add({.name = "J19desktop1", .w = 800, .h = 560, .paint = paint_desktop});
+    bank.add({.name = "J19desktop1", .w = kDesktopW / kDesktopBlock, .h = kDesktopH, .paint = paint_desktop});
     bank.add({.name = "J19logo1", .frames = 3, .w = 96, .h = 96, .paint = paint_logo});
     bank.add({.name = "J19taskicon1", .frames = 7, .w = 24, .h = 24, .paint = paint_task_icon});
     bank.add({.name = "J19tile1", .frames = static_cast<int>(std::size(kTileNames)), .w = kTileSide, .h = kTileSide,

@@ -3,8 +3,12 @@
 // and ready (J19pw1), Task Manager (J19tsk1), the ISE's splash (J19ise1) and
 // working window (J19ise2), Administrative Tools (J19adt1), Control Panel
 // (J19cp1), Remote Desktop Connection (J19rm1), its two message boxes
-// (J19multip1, J19multip2) and Event Viewer (J19ev1).
+// (J19multip1, J19multip2) and Event Viewer (J19ev1). One painter each makes
+// both the bank's picture and the face the tool draws in place.
+#include "assets/server/tool_faces.h"
+
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "assets/families.h"
@@ -38,13 +42,69 @@ constexpr int kError     = make_colour(232, 17, 35);
 constexpr const char* kFont = "segoeui9";
 constexpr const char* kSmall = "segoeui8";
 
-void words(Canvas& c, int x, int y, std::string_view s, int colour, const char* font = kFont) {
+// A canvas with the face's top left at x, y: the faces draw at their own
+// coordinates, into their picture or straight onto the screen.
+class Pen {
+public:
+    Pen(Canvas& c, int x, int y) : c_(c), x_(x), y_(y) {}
+    void set_colour(int colour) const { c_.set_colour(colour); }
+    void set_font(const char* font) const { c_.set_font(font); }
+    int text_width(std::string_view s) const { return c_.text_width(s); }
+    void fill(int x, int y, int w, int h) const { c_.fill_box(x_ + x, y_ + y, w, h); }
+    void line(int x1, int y1, int x2, int y2) const { c_.line(x_ + x1, y_ + y1, x_ + x2, y_ + y2); }
+    void rect_colour(int x1, int y1, int x2, int y2, int colour, bool outline) const {
+        c_.rect_colour(x_ + x1, y_ + y1, x_ + x2, y_ + y2, colour, outline);
+    }
+    void text_colour(int x, int y, std::string_view s, int colour) const {
+        c_.set_halign(HAlign::Left);
+        c_.text_colour(x_ + x, y_ + y, s, colour);
+    }
+
+private:
+    Canvas& c_;
+    int x_, y_;
+};
+
+void box(const Pen& c, int x, int y, int w, int h, int colour) {
+    c.set_colour(colour);
+    c.fill(x, y, w, h);
+}
+
+void words(const Pen& c, int x, int y, std::string_view s, int colour, const char* font = kFont) {
     c.set_font(font);
-    c.set_halign(HAlign::Left);
     c.text_colour(x, y, s, colour);
 }
 
-void button(Canvas& c, int x, int y, int w, int h, std::string_view caption) {
+// A glyph of rows of letters, each row's runs of ink one fill.
+void glyph(const Pen& c, int x, int y, Rows rows, int colour) {
+    c.set_colour(colour);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const std::string_view row = rows[r];
+        for (size_t i = 0; i < row.size();) {
+            if (row[i] == '.') {
+                ++i;
+                continue;
+            }
+            const size_t start = i;
+            while (i < row.size() && row[i] != '.') ++i;
+            c.fill(x + static_cast<int>(start), y + static_cast<int>(r), static_cast<int>(i - start), 1);
+        }
+    }
+}
+
+// The pixels whose centres lie within r of (cx, cy), each row one fill.
+void disc(const Pen& c, int cx, int cy, int r, int colour) {
+    c.set_colour(colour);
+    for (int y = cy - r; y <= cy + r; ++y) {
+        const double dy = y + 0.5 - cy;
+        int x1 = cx - r;
+        while (x1 < cx && (x1 + 0.5 - cx) * (x1 + 0.5 - cx) + dy * dy > r * r) ++x1;
+        const int x2 = 2 * cx - 1 - x1;  // the row is symmetric about cx
+        if ((x1 + 0.5 - cx) * (x1 + 0.5 - cx) + dy * dy <= r * r) c.fill(x1, y, x2 - x1 + 1, 1);
+    }
+}
+
+void button(const Pen& c, int x, int y, int w, int h, std::string_view caption) {
     box(c, x, y, w, h, kButton);
     c.rect_colour(x, y, x + w - 1, y + h - 1, kButtonEdge, true);
     c.set_font(kFont);
@@ -52,7 +112,7 @@ void button(Canvas& c, int x, int y, int w, int h, std::string_view caption) {
 }
 
 // A navigation pane on the left with its rows, the rest white.
-void navigation(Canvas& c, int w, int h, int pane_w, std::span<const std::string_view> rows) {
+void navigation(const Pen& c, int w, int h, int pane_w, std::span<const std::string_view> rows) {
     box(c, 0, 0, w, h, kWhite);
     box(c, pane_w, 0, 1, h, kRule);
     for (size_t i = 0; i < rows.size(); ++i) words(c, 24, 32 + static_cast<int>(i) * 22, rows[i], kInk);
@@ -61,7 +121,7 @@ void navigation(Canvas& c, int w, int h, int pane_w, std::span<const std::string
 // File Explorer's This PC: the folders and the drives.
 constexpr std::string_view kExplorerPane[] = {"Quick access", "Desktop", "Downloads", "Documents", "This PC", "Network"};
 constexpr std::string_view kUserFolders[] = {"Desktop", "Documents", "Downloads", "Music", "Pictures", "Videos"};
-void paint_explorer(Canvas& c, int) {
+void paint_explorer(const Pen& c, int) {
     constexpr int w = 772, h = 394;
     navigation(c, w, h, 180, kExplorerPane);
     box(c, 0, 0, w, 25, kWhite);
@@ -87,7 +147,7 @@ void paint_explorer(Canvas& c, int) {
 }
 
 // The console: the banner while it starts, then the prompt.
-void paint_powershell(Canvas& c, int frame) {
+void paint_powershell(const Pen& c, int frame) {
     box(c, 0, 0, 784, 520, kConsole);
     words(c, 4, 4, "Windows PowerShell#Copyright (C) Microsoft Corporation. All rights reserved.", kConsoleFg);
     if (frame == 1) words(c, 4, 46, "PS C:\\Users\\Administrator> _", kConsoleFg);
@@ -95,7 +155,7 @@ void paint_powershell(Canvas& c, int frame) {
 
 constexpr std::string_view kProcesses[] = {"Server Manager", "Windows Explorer", "Windows PowerShell",
                                            "Service Host: Local System", "System", "Registry"};
-void paint_task_manager(Canvas& c, int) {
+void paint_task_manager(const Pen& c, int) {
     box(c, 0, 0, 363, 333, kWhite);
     for (size_t i = 0; i < std::size(kProcesses); ++i) {
         box(c, 12, 14 + static_cast<int>(i) * 26, 16, 16, kAccent);
@@ -106,14 +166,14 @@ void paint_task_manager(Canvas& c, int) {
     button(c, 270, 304, 80, 22, "End task");
 }
 
-void paint_ise_splash(Canvas& c, int) {
+void paint_ise_splash(const Pen& c, int) {
     box(c, 0, 0, 420, 234, kIseSplash);
     words(c, 30, 60, "Windows PowerShell ISE", kWhite);
     box(c, 30, 84, 360, 1, kWhite);
 }
 
 // The ISE: script pane above, console below; the console's prompt once ready.
-void paint_ise(Canvas& c, int frame) {
+void paint_ise(const Pen& c, int frame) {
     constexpr int w = 704, h = 444;
     box(c, 0, 0, w, h, kPane);
     words(c, 6, 2, "File   Edit   View   Tools   Debug   Add-ons   Help", kInk);
@@ -133,7 +193,7 @@ constexpr std::string_view kAdminTools[] = {
     "iSCSI Initiator", "Local Security Policy", "ODBC Data Sources (64-bit)", "Performance Monitor", "Resource Monitor",
     "Server Manager", "Services", "System Configuration", "System Information", "Task Scheduler",
     "Windows Firewall with Advanced Security", "Windows Memory Diagnostic", "Windows PowerShell"};
-void paint_admin_tools(Canvas& c, int) {
+void paint_admin_tools(const Pen& c, int) {
     constexpr int w = 800, h = 512;
     navigation(c, w, h, 180, kAdminPane);
     words(c, 200, 6, "Name", kGreyText);
@@ -161,7 +221,7 @@ constexpr Category kCategories[] = {
     {"Clock, Language, and Region", "Add a language#Change date, time, or number formats"},
     {"Ease of Access", "Let Windows suggest settings#Optimize visual display"},
 };
-void paint_control_panel(Canvas& c, int) {
+void paint_control_panel(const Pen& c, int) {
     box(c, 0, 0, 800, 536, kWhite);
     words(c, 40, 50, "Adjust your computer's settings", make_colour(30, 57, 145));
     for (size_t i = 0; i < std::size(kCategories); ++i) {
@@ -173,7 +233,7 @@ void paint_control_panel(Canvas& c, int) {
 }
 
 // The dialog: the banner, the computer field (the name goes over it), the buttons.
-void paint_remote_desktop(Canvas& c, int) {
+void paint_remote_desktop(const Pen& c, int) {
     constexpr int w = 404, h = 220;
     box(c, 0, 0, w, h, kPane);
     box(c, 0, 0, w, 62, kWhite);
@@ -194,7 +254,7 @@ void paint_remote_desktop(Canvas& c, int) {
     button(c, 323, 191, 74, 22, "Help");
 }
 
-void message_box(Canvas& c, int w, int button_x, bool with_text) {
+void message_box(const Pen& c, int w, int button_x, bool with_text) {
     box(c, 0, 0, w, 122, kWhite);
     disc(c, 30, 32, 14, kError);
     c.set_colour(kWhite);
@@ -206,10 +266,10 @@ void message_box(Canvas& c, int w, int button_x, bool with_text) {
     button(c, button_x + 84, 92, 74, 22, "Help");
 }
 // The buttons lie where their presses answer (325..484, 313..472 along).
-void paint_message_unnamed(Canvas& c, int) { message_box(c, 494, 324, false); }
-void paint_message_not_found(Canvas& c, int) { message_box(c, 556, 312, true); }
+void paint_message_unnamed(const Pen& c, int) { message_box(c, 494, 324, false); }
+void paint_message_not_found(const Pen& c, int) { message_box(c, 556, 312, true); }
 
-void paint_event_viewer(Canvas& c, int) {
+void paint_event_viewer(const Pen& c, int) {
     constexpr int w = 784, h = 526;
     box(c, 0, 0, w, h, kWhite);
     words(c, 4, 0, "File   Action   View   Help", kInk);
@@ -230,20 +290,61 @@ void paint_event_viewer(Canvas& c, int) {
     for (size_t i = 0; i < std::size(actions); ++i) words(c, 606, 74 + static_cast<int>(i) * 20, actions[i], kInk, kSmall);
 }
 
+// The faces by their pictures' names. The bank paints a picture from the
+// same painter at its top left.
+using FacePainter = void (*)(const Pen& c, int frame);
+template <FacePainter Paint>
+void at_top_left(Canvas& c, int frame) {
+    Paint(Pen(c, 0, 0), frame);
+}
+struct ToolFace {
+    const char* name;
+    int frames, w, h;
+    FacePainter paint;
+    FramePainter picture;
+};
+template <FacePainter Paint>
+constexpr ToolFace face(const char* name, int frames, int w, int h) {
+    return {.name = name, .frames = frames, .w = w, .h = h, .paint = Paint, .picture = at_top_left<Paint>};
+}
+// clang-format off
+constexpr ToolFace kToolFaces[] = {
+    face<paint_explorer>         ("J19we1",     1, 772, 394),
+    face<paint_powershell>       ("J19pw1",     2, 784, 520),
+    face<paint_task_manager>     ("J19tsk1",    1, 363, 333),
+    face<paint_ise_splash>       ("J19ise1",    1, 420, 234),
+    face<paint_ise>              ("J19ise2",    2, 704, 444),
+    face<paint_admin_tools>      ("J19adt1",    1, 800, 512),
+    face<paint_control_panel>    ("J19cp1",     1, 800, 536),
+    face<paint_remote_desktop>   ("J19rm1",     1, 404, 220),
+    face<paint_message_unnamed>  ("J19multip1", 1, 494, 122),
+    face<paint_message_not_found>("J19multip2", 1, 556, 122),
+    face<paint_event_viewer>     ("J19ev1",     1, 784, 526),
+};
+// clang-format on
+
 }  // namespace
 
 void register_server_tool_face_sprites(SpriteBank& bank) {
-    bank.add({.name = "J19we1", .w = 772, .h = 394, .paint = paint_explorer});
-    bank.add({.name = "J19pw1", .frames = 2, .w = 784, .h = 520, .paint = paint_powershell});
-    bank.add({.name = "J19tsk1", .w = 363, .h = 333, .paint = paint_task_manager});
-    bank.add({.name = "J19ise1", .w = 420, .h = 234, .paint = paint_ise_splash});
-    bank.add({.name = "J19ise2", .frames = 2, .w = 704, .h = 444, .paint = paint_ise});
-    bank.add({.name = "J19adt1", .w = 800, .h = 512, .paint = paint_admin_tools});
-    bank.add({.name = "J19cp1", .w = 800, .h = 536, .paint = paint_control_panel});
-    bank.add({.name = "J19rm1", .w = 404, .h = 220, .paint = paint_remote_desktop});
-    bank.add({.name = "J19multip1", .w = 494, .h = 122, .paint = paint_message_unnamed});
-    bank.add({.name = "J19multip2", .w = 556, .h = 122, .paint = paint_message_not_found});
-    bank.add({.name = "J19ev1", .w = 784, .h = 526, .paint = paint_event_viewer});
+    for (const ToolFace& f : kToolFaces) bank.add({.name = f.name, .frames = f.frames, .w = f.w, .h = f.h, .paint = f.picture});
+}
+
+bool draw_tool_face(Canvas& c, std::string_view picture, int frame, int x, int y) {
+    for (const ToolFace& f : kToolFaces) {
+        if (picture != f.name) continue;
+        // Drawn as the picture would be: cut to its size, the state left as it was.
+        const int colour = c.colour();
+        const std::string font = c.font();
+        const HAlign align = c.halign();
+        c.push_clip(Rect::sized(x, y, f.w, f.h));
+        f.paint(Pen(c, x, y), wrap_frame(frame, f.frames));
+        c.pop_clip();
+        c.set_colour(colour);
+        c.set_font(font);
+        c.set_halign(align);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace rd
