@@ -71,7 +71,8 @@ void paint_caption_button(Canvas& c, int frame) {
     picture(c, b.x, b.y, b.glyph, inks);
 }
 
-void paint_check_mark(Canvas& c, int) { glyph(c, 0, 0, kCheckMark, kBlack); }
+// Frame 0 on a plain row, frame 1 on the lit one.
+void paint_check_mark(Canvas& c, int frame) { glyph(c, 0, 0, kCheckMark, frame == 0 ? kBlack : kWhite); }
 
 }  // namespace
 
@@ -79,7 +80,7 @@ void register_win31_frame_sprites(SpriteBank& bank) {
     // clang-format off
     bank.add({.name = "J31bar1",    .frames = static_cast<int>(kTitleBars.size()),        .w = kBarW,    .h = kBarH,    .paint = paint_title_bar});
     bank.add({.name = "J31button1", .frames = static_cast<int>(kCaptionButtons31.size()), .w = kButtonW, .h = kButtonH, .paint = paint_caption_button});
-    bank.add({.name = "J31chkm1",   .frames = 1,                                          .w = 7,        .h = 7,        .paint = paint_check_mark});
+    bank.add({.name = "J31chkm1",   .frames = 2,                                          .w = 7,        .h = 7,        .paint = paint_check_mark});
     // clang-format on
 }
 

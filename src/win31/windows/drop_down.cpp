@@ -63,7 +63,7 @@ const MenuStyle kMenuStyle31 = {
     .text = {.x = 12, .y = 1}, .icon = {}, .mark = {.x = 3, .y = 2}, .arrow_from_right = {}, .shortcut_from_right = {.x = 0, .y = 1},
     .separator_lines = {{.dy = -1, .colour = look31::kBlack}, {}},
     .separator_left = 1, .separator_right = 2,
-    .lit_glyphs = false,
+    .lit_glyphs = true,
     .lit_row = [](const Game& g) { return g.J31menuv2; },
 };
 // clang-format on
