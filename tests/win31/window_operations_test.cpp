@@ -44,7 +44,7 @@ constexpr OpeningCase kOpenings[] = {
     {.group = 5, .icon = 3,  .window = 10, .start = Rect::sized(64, 75, 379, 208)},   // MWAV
     {.group = 2, .icon = 13, .window = 11, .start = Rect::sized(0, 0, 317, 169)},     // Sound Recorder
     {.group = 2, .icon = 4,  .window = 12, .start = Rect::sized(21, 16, 457, 290)},   // Notepad
-    {.group = 3, .icon = 2,  .window = 13, .start = Rect::sized(163, 63, 154, 226)},  // Minesweeper
+    {.group = 3, .icon = 2,  .window = 13, .start = Rect::sized(163, 63, 163, 235)},  // Minesweeper
     {.group = 2, .icon = 11, .window = 14, .start = Rect::sized(11, 25, 457, 281)},   // Character Map
     {.group = 1, .icon = 2,  .window = 15, .start = Rect::sized(64, 80, 383, 182)},   // Control Panel
     {.group = 1, .icon = 3,  .window = 16, .start = Rect::sized(50, 50, 429, 257)},   // Print Manager

@@ -48,7 +48,7 @@ inline constexpr Window31 kWindows31[] = {
     /* 10 Anti-Virus      */ {.frame = Frame31::Fixed,   .menu_bar = true,  .start = Rect::sized(64, 75, 379, 208),  .right = RightButton31::Minimise,        .desktop_icon = DesktopIcon31{26, "   MWAV"}},
     /* 11 Sound Recorder  */ {.frame = Frame31::Fixed,   .menu_bar = true,  .start = Rect::sized(0, 0, 317, 169),    .right = RightButton31::MaximiseRestore, .desktop_icon = std::nullopt},
     /* 12 Notepad         */ {.frame = Frame31::Sizable, .menu_bar = true,  .start = Rect::sized(21, 16, 457, 290),  .right = RightButton31::MaximiseRestore, .desktop_icon = DesktopIcon31{12, "Notepad"}},
-    /* 13 Minesweeper     */ {.frame = Frame31::Fixed,   .menu_bar = true,  .start = Rect::sized(163, 63, 154, 226), .right = RightButton31::Minimise,        .desktop_icon = DesktopIcon31{23, "Minesweeper"}},
+    /* 13 Minesweeper     */ {.frame = Frame31::Fixed,   .menu_bar = true,  .start = Rect::sized(163, 63, 163, 235), .right = RightButton31::Minimise,        .desktop_icon = DesktopIcon31{23, "Minesweeper"}},
     /* 14 Character Map   */ {.frame = Frame31::Fixed,   .menu_bar = false, .start = Rect::sized(11, 25, 457, 281),  .right = RightButton31::Minimise,        .desktop_icon = DesktopIcon31{19, "Character#    Map"}},
     /* 15 Control Panel   */ {.frame = Frame31::Sizable, .menu_bar = true,  .start = Rect::sized(64, 80, 383, 182),  .right = RightButton31::MaximiseRestore, .desktop_icon = DesktopIcon31{1,  "  Control#   Panel"}},
     /* 16 Print Manager   */ {.frame = Frame31::Sizable, .menu_bar = true,  .start = Rect::sized(50, 50, 429, 257),  .right = RightButton31::MaximiseRestore, .desktop_icon = DesktopIcon31{2,  "  Print# Manager"}},
