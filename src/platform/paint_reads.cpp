@@ -4,8 +4,6 @@
 
 namespace rd {
 
-thread_local PaintReads* PaintReads::active_ = nullptr;
-
 PaintReads::Recording::Recording(PaintReads& log) : outer_(active_) {
     log.clear();
     active_ = &log;

@@ -70,7 +70,9 @@ public:
 private:
     void clear();
 
-    static thread_local PaintReads* active_;
+    // Defined here with its constant start, so every reader reaches it
+    // directly rather than through a per-thread initialising call.
+    static inline thread_local PaintReads* active_ = nullptr;
     std::vector<Whole> whole_;
     std::vector<AtMost> at_most_;
     std::vector<PointerIn> pointer_in_;
