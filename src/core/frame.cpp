@@ -185,17 +185,6 @@ struct KeyMix {
     void mix(uint64_t v) { key = (key ^ v) * 1099511628211ull; }
 };
 
-// What decides how much of the screen a window paints over: its size and
-// state, and where it stands. A window drawn again with the same key is
-// expected to cover the same, moved with it.
-LayerName window_layer(const Game& g, int w, int active) {
-    KeyMix k;
-    for (int v : {g.W31SX[w], g.W31SY[w], g.W31MZ[w], g.W31MX[w], w == active ? 1 : 0}) k.mix(static_cast<uint32_t>(v));
-    const Value& state = g.MULTIP[w];
-    k.mix(state.is_num() ? std::bit_cast<uint64_t>(state.num()) : std::hash<std::string>{}(state.str()));
-    return {.id = w, .key = k.key, .x = g.W31PX[w], .y = g.W31PY[w]};
-}
-
 // The layers drawn over the windows, in their order: the taskbar, the Start
 // menu and the three menu levels. Their numbers follow the windows'.
 // The view's band below the room comes last, painted black over whatever
@@ -416,6 +405,17 @@ void draw_frame(Game& g) {
 }
 
 }  // namespace
+
+// What decides how much of the screen a window paints over: its size and
+// state, and where it stands. A window drawn again with the same key is
+// expected to cover the same, moved with it.
+LayerName window_layer(const Game& g, int w, int active) {
+    KeyMix k;
+    for (int v : {g.W31SX[w], g.W31SY[w], g.W31MZ[w], g.W31MX[w], w == active ? 1 : 0}) k.mix(static_cast<uint32_t>(v));
+    const Value& state = g.MULTIP[w];
+    k.mix(state.is_num() ? std::bit_cast<uint64_t>(state.num()) : std::hash<std::string>{}(state.str()));
+    return {.id = w, .key = k.key, .x = g.W31PX[w], .y = g.W31PY[w]};
+}
 
 void game_frame(Game& g, const InputFrame& in, FrameCost* cost) {
     if (g.rooms.count() == 0) begin_startup(g);

@@ -21,6 +21,11 @@ struct FrameCost {
 
 void game_frame(Game& g, const InputFrame& in, FrameCost* cost = nullptr);
 
+// Window w as a layer of the canvas, with `active` the active window: its
+// number, where it stands, and a key of what decides how much of the screen
+// it paints over (its size and state).
+LayerName window_layer(const Game& g, int w, int active);
+
 // ---------------------------------------------------------------- the view
 //
 // The running screen is the room the game plays in: the controller's own
