@@ -620,17 +620,23 @@ void open_at_start(Monkey& monkey, test::Harness& h, const Target& t) {
 
 // One of the monkey's moves on the target's screen: one frame or a few.
 void play_move(Monkey& monkey, test::Harness& h, const Target& t) {
-    const Moves m = moves_of(t);
+    // An edition's own moves call its code directly, so they wait while the
+    // machine runs another edition (after a restart through the boot manager).
+    const bool own =
+        h.g.edition_slot >= 0 && std::string_view(h.g.catalogue[static_cast<size_t>(h.g.edition_slot)].name) == t.name;
+    Moves m = moves_of(t);
+    m.desktop_nt4 = m.desktop_nt4 && own;
+    m.desktop_xp = m.desktop_xp && own;
     if (m.menus_95 && monkey.below(20) == 0) monkey.walk_95_menus(h);
     else if (m.desktop_95 && monkey.below(10) == 0) monkey.play_95_games(h);
     else if (m.desktop_nt4 && monkey.below(20) == 0) monkey.walk_nt4_desktop(h);
     else if (m.desktop_nt4 && monkey.below(10) == 0) monkey.press_nt4_window(h);
     else if (m.desktop_nt4 && monkey.below(10) == 0) monkey.play_nt4_programs(h);
-    else if (t.name == "nt4" && !m.desktop_nt4 && monkey.below(4) == 0) monkey.press_nt4_keys(h);
+    else if (t.name == "nt4" && own && !m.desktop_nt4 && monkey.below(4) == 0) monkey.press_nt4_keys(h);
     else if (m.desktop_xp && monkey.below(8) == 0) monkey.walk_xp_menus(h);
-    else if (t.name == "vista" && desktop_phase_vista(h.g) && monkey.below(6) == 0) monkey.drive_vista_windows(h);
-    else if (t.name == "vista" && desktop_phase_vista(h.g) && monkey.below(5) == 0) monkey.walk_vista_desktop(h);
-    else if (t.name != "xp" || !monkey.maybe_drive_xp(h))
+    else if (t.name == "vista" && own && desktop_phase_vista(h.g) && monkey.below(6) == 0) monkey.drive_vista_windows(h);
+    else if (t.name == "vista" && own && desktop_phase_vista(h.g) && monkey.below(5) == 0) monkey.walk_vista_desktop(h);
+    else if (t.name != "xp" || !own || !monkey.maybe_drive_xp(h))
         monkey.act(h, h.g.cv.screen().width(), h.g.cv.screen().height());
 }
 
