@@ -6,7 +6,6 @@ namespace rd {
 
 namespace {
 
-using SpriteFamily = void (*)(SpriteBank&);
 using SoundSet = void (*)(Audio&);
 
 // Every family of sprites, one line each, in the order of families.h.
@@ -93,8 +92,23 @@ constexpr SpriteFamily kSpriteFamilies[] = {
     register_vista_sidebar_sprites,
     register_vista_setup_sprites,
     register_vista_welcome_center_sprites,
+    register_vista_control_panel_sprites,
     register_vista_games_sprites,
+    register_vista_notice_sprites,
     register_vista_browser_sprites,
+    register_vista_system_sprites,
+    register_vista_dialog_sprites,
+    register_vista_purble_place_sprites,
+    register_vista_inkball_sprites,
+    register_vista_accessory_sprites,
+    register_vista_help_viewer_sprites,
+    register_vista_media_center_sprites,
+    register_vista_windows_update_sprites,
+    register_vista_disk_properties_sprites,
+    register_vista_folder_sprites,
+    register_vista_sample_photo_sprites,
+    register_vista_user_folder_sprites,
+    register_vista_media_sprites,
     register_classic_small_icon_sprites,
     register_classic_large_icon_sprites,
     register_classic_desktop_icon_sprites,
@@ -131,6 +145,8 @@ constexpr SoundSet kSoundSets[] = {
 };
 
 }  // namespace
+
+std::span<const SpriteFamily> sprite_families() { return kSpriteFamilies; }
 
 void register_all_sprites(SpriteBank& bank) {
     for (SpriteFamily family : kSpriteFamilies) family(bank);

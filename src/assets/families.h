@@ -70,12 +70,27 @@ void register_vista_start_menu_sprites(SpriteBank& bank);            // JVIstart
 void register_vista_taskbar_button_sprites(SpriteBank& bank);        // JVIstatusbarapp1
 void register_vista_widget_sprites(SpriteBank& bank);                // JVIselbck1, JVIwelc_sel_white1, JVIscrollhormid1, JVIscrollvermid1
 void register_vista_window_frame_sprites(SpriteBank& bank);          // JVIwindow_bar1, JVIwindow_bar2, JVIwindow_barbody1, JVIwindow_barbody2, JVIwindow_border1, JVIwindow_bottom1, JVIwindow_button1
-void register_vista_explorer_header_sprites(SpriteBank& bank);       // JVIwindow_bckfwd1, JVIwindow_bckonly1, JVItoolbar_icon1, JVIwindow_expbarbody1, JVIexplorer_fdetail1
+void register_vista_explorer_header_sprites(SpriteBank& bank);       // JVIwindow_bckfwd1, JVIwindow_bckonly1, JVItoolbar_icon1, JVIwindow_expbarbody1, JVIexplorer_fdetail1, JVIorderby1
 void register_vista_background_sprites(SpriteBank& bank);            // JVIdesktopbg1
 void register_vista_desktop_sprites(SpriteBank& bank);               // JVItaskbar1, JVIstartorb1, JVIdesktopbin1
 void register_vista_welcome_center_sprites(SpriteBank& bank);      // JVIwelcbck1, JVIwelc_*, vistaavatar1, JVIchkbox1, JVInewmore_sel1, JVIwindow_color1, JVIwindow_scroll1
+void register_vista_control_panel_sprites(SpriteBank& bank);       // JVICP1, JVIUAC1, JVIUACopt1, JVImypcdetbck1, JVIuserph1, JVIavatarg1
 void register_vista_games_sprites(SpriteBank& bank);               // JVIbigicon2, JVIgamei1, JVIgamerating1, JVIesrb1, JVIexplorer_bottom1, JVIpcspecs1
+void register_vista_notice_sprites(SpriteBank& bank);              // JVInoticeicon1, JVIdifficulty1
+void register_vista_user_folder_sprites(SpriteBank& bank);         // JVImedicon1
+void register_vista_media_sprites(SpriteBank& bank);               // JVIrecicon1, JVIrating1
 void register_vista_browser_sprites(SpriteBank& bank);             // JVIietool1, JVIiepage1, JVIieonline1, JVIwindow_scrollend1
+void register_vista_system_sprites(SpriteBank& bank);              // JVIgenuine1
+void register_vista_dialog_sprites(SpriteBank& bank);              // JVIuacband1, JVIconnect1, JVIeasytransfer1
+void register_vista_purble_place_sprites(SpriteBank& bank);        // JVIpurb_loading, JVIpurble_option1-4, JVIpurble_gexit1, JVIpurble_hint0, JVIpurble_hint1, JVIpurble_g0
+void register_vista_inkball_sprites(SpriteBank& bank);             // JVIinkbck1, JVIinkbck0, JVIinkcuad0, JVIinkhole0
+void register_vista_accessory_sprites(SpriteBank& bank);           // JVIwindow_scrollhor1, JVIwpt1, JVIpaintt1, JVIpaintt2, JVIpaintlienso1
+void register_vista_help_viewer_sprites(SpriteBank& bank);         // JVIhelpbck1, JVIhelpbt1, JVIhelpmic1, JVIhelpicon1
+void register_vista_media_center_sprites(SpriteBank& bank);        // JVIwmcwelc0, JVIwmcvideoerror1
+void register_vista_windows_update_sprites(SpriteBank& bank);      // JVIupdbar1, JVIwupdi1, JVIwupdbom1
+void register_vista_disk_properties_sprites(SpriteBank& bank);     // JVItab1, JVInewicon1, JXPhddclr1, JXPhddiagram1, JVIhddp1, JVIgroup1, JVIgroup2
+void register_vista_folder_sprites(SpriteBank& bank);              // JVIfolderbig1, JVIfoldersmall1, JVIdrive1, JVIspacebar1, JVIsamplevid1
+void register_vista_sample_photo_sprites(SpriteBank& bank);        // JVIsamplepic1
 void register_vista_sidebar_sprites(SpriteBank& bank);               // JVIgadgetclock1, JVIclockhands1, JVIgadgetslides1, JVIgadgetfeed1
 void register_vista_setup_sprites(SpriteBank& bank);                // JVIsetupbg1, JVIwelcomebg1, JVIlogo1, JVIbootbar1
 

@@ -16,6 +16,10 @@ void box(Canvas& c, int x, int y, int w, int h, int colour) {
     c.fill_box(x, y, w, h);
 }
 
+void vertical_gradient(Canvas& c, int y, int w, int h, int r1, int g1, int b1, int r2, int g2, int b2) {
+    for (int k = 0; k < h; ++k) box(c, 0, y + k, w, 1, blend(r1, g1, b1, r2, g2, b2, k, h - 1));
+}
+
 void outlined(Canvas& c, int x, int y, int w, int h, int fill) {
     box(c, x, y, w, h, kBlack);
     box(c, x + 1, y + 1, w - 2, h - 2, fill);
@@ -78,6 +82,15 @@ void glyph(Canvas& c, int x, int y, Rows rows, int colour) {
         for (size_t i = 0; i < row.size(); ++i)
             if (row[i] != '.') c.pixel(x + static_cast<int>(i), row_y);
         ++row_y;
+    }
+}
+
+void scaled_glyph(Canvas& c, int x, int y, Rows rows, int scale, int colour) {
+    int row_y = y;
+    for (std::string_view row : rows) {
+        for (size_t i = 0; i < row.size(); ++i)
+            if (row[i] != '.') box(c, x + static_cast<int>(i) * scale, row_y, scale, scale, colour);
+        row_y += scale;
     }
 }
 

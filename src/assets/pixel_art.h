@@ -87,6 +87,21 @@ inline constexpr std::string_view kRightArrow[] = {
     "KK..",
     "K...",
 };
+
+// A five-pointed star, 11 x 10: its edge 'E' and its fill 'F' (the rating
+// stars, the favourites' mark).
+inline constexpr std::string_view kFivePointStar[] = {
+    ".....E.....",
+    "....EFE....",
+    "....EFE....",
+    "EEEEFFFEEEE",
+    ".EFFFFFFFE.",
+    "..EFFFFFE..",
+    "..EFFFFFE..",
+    ".EFFEEEFFE.",
+    ".EFE...EFE.",
+    "EE.......EE",
+};
 // clang-format on
 
 // The colour k of the way from (r1, g1, b1) to (r2, g2, b2) in `of` steps:
@@ -95,6 +110,10 @@ int blend(int r1, int g1, int b1, int r2, int g2, int b2, int k, int of);
 
 // Fills x..x+w-1, y..y+h-1 in one colour.
 void box(Canvas& c, int x, int y, int w, int h, int colour);
+
+// Rows y..y+h-1 from the left edge, w wide, running from the first colour at
+// the top to the second at the bottom.
+void vertical_gradient(Canvas& c, int y, int w, int h, int r1, int g1, int b1, int r2, int g2, int b2);
 
 // A box with a black edge around `fill`.
 void outlined(Canvas& c, int x, int y, int w, int h, int fill);
@@ -122,6 +141,10 @@ void picture(Canvas& c, int x, int y, Rows rows,
 // The same picture in one colour (every letter but '.' inked): glyphs drawn in
 // black, white or grey, and their embossed greyed look.
 void glyph(Canvas& c, int x, int y, Rows rows, int colour);
+
+// The same with every letter drawn as a scale x scale block: the big marks
+// on badges and notice pictures.
+void scaled_glyph(Canvas& c, int x, int y, Rows rows, int scale, int colour);
 
 // A greyed glyph as the 95 look draws disabled marks: a white copy one pixel
 // right and down under a grey one.

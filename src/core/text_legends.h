@@ -27,4 +27,19 @@ constexpr LegendCells legend_cells(std::span<const TextLegend> legends, int i) {
     return {.col = col, .cols = known ? static_cast<int>(legends[static_cast<size_t>(i)].caption.size()) : 0};
 }
 
+// The status lines more than one edition's text mode shows.
+// clang-format off
+inline constexpr TextLegend kNoLegends[]      = {{.caption = "", .key = TextKey::None}};
+inline constexpr TextLegend kFormatLegends[]  = {{.caption = "ENTER=Continue", .key = TextKey::Enter},
+                                                 {.caption = "ESC=Cancel",     .key = TextKey::Escape}};
+inline constexpr TextLegend kRestartLegends[] = {{.caption = "ENTER=Restart Computer", .key = TextKey::Enter}};
+// The welcome and the partition list of the setups whose F3 is "Quit".
+inline constexpr TextLegend kQuitWelcomeLegends[]   = {{.caption = "ENTER=Continue",     .key = TextKey::Enter},
+                                                       {.caption = "R=Repair",           .key = TextKey::None},
+                                                       {.caption = "F3=Quit",            .key = TextKey::None}};
+inline constexpr TextLegend kQuitPartitionLegends[] = {{.caption = "ENTER=Install",      .key = TextKey::Enter},
+                                                       {.caption = "C=Create Partition", .key = TextKey::None},
+                                                       {.caption = "F3=Quit",            .key = TextKey::None}};
+// clang-format on
+
 }  // namespace rd

@@ -23,7 +23,8 @@ constexpr size_t kMostDamage = 48;  // places drawn again; more are drawn as the
 // share of theirs (1/kJoinSlack) and this share of the screen (1/kJoinScreenSlack)
 // more than they do.
 constexpr int64_t kJoinSlack = 2, kJoinScreenSlack = 64;
-constexpr uint32_t kMostCalls = 16384;  // calls a frame notes, which bounds the memory they take
+constexpr uint32_t kMostCalls = 16384;
+constexpr int kLiveSurface = -1;  // a noted surface drawn from the surface itself, not from a shot  // calls a frame notes, which bounds the memory they take
 
 // The box around both (either may be empty).
 Rect span_of(const Rect& a, const Rect& b) {
@@ -1227,7 +1228,10 @@ void Canvas::run(const Call& op, std::string_view text) {
         case OpKind::SpriteStretched: sprite_stretched(text, n[0], n[1], n[2], n[3], n[4], n[5], f[0]); break;
         case OpKind::SpritePart: sprite_part(text, n[0], n[1], n[2], n[3], n[4], n[5], n[6], f[0]); break;
         case OpKind::Text: draw_text(n[0], n[1], text, op.colour); break;
-        case OpKind::Surface: draw_surface(n[0], n[2], n[3], f[0]); break;
+        case OpKind::Surface:
+            if (n[4] != kLiveSurface) draw_bitmap(shots_[static_cast<size_t>(n[4])], n[2], n[3], f[0]);
+            else if (surface_exists(n[0])) draw_bitmap(*surfaces_[static_cast<size_t>(n[0] - 1)], n[2], n[3], f[0]);
+            break;
         case OpKind::Bevel: {
             const auto ring = [](double top_left, double bottom_right) {
                 return BevelRing{.top_left = static_cast<int>(top_left), .bottom_right = static_cast<int>(bottom_right)};
@@ -1277,6 +1281,8 @@ void Canvas::swap_with_last() {
     group_covers_.swap(last_group_covers_);
     broken_claims_.swap(last_broken_claims_);
     opaque_.swap(last_opaque_);
+    shots_.swap(last_shots_);
+    std::swap(shots_taken_, last_shots_taken_);
 }
 
 void Canvas::begin_frame() {
@@ -1291,6 +1297,8 @@ void Canvas::begin_frame() {
     broken_claims_.clear();
     texts_.clear();
     opaque_.clear();
+    shots_taken_ = 0;
+    live_draws_.clear();
     last_taken_.assign(last_groups_.size(), false);
     noting_ = true;
     open_group(kBeforeLayers);
@@ -1578,6 +1586,7 @@ bool Canvas::surface_exists(int id) const {
 void Canvas::surface_free(int id) {
     surface_changing();
     if (!surface_exists(id)) return;
+    keep_shots_of(id);
     if (target_id_ == id) reset_target();  // never draw into a freed surface
     surfaces_[static_cast<size_t>(id - 1)].reset();
 }
@@ -1585,6 +1594,7 @@ void Canvas::surface_free(int id) {
 void Canvas::surface_resize(int id, int w, int h) {
     surface_changing();
     if (!surface_exists(id)) return;
+    keep_shots_of(id);
     surfaces_[static_cast<size_t>(id - 1)]->resize(std::max(1, w), std::max(1, h), 0);
     ++surface_versions_[static_cast<size_t>(id - 1)];
 }
@@ -1592,19 +1602,49 @@ void Canvas::surface_resize(int id, int w, int h) {
 bool Canvas::set_target(int id) {
     surface_changing();
     if (!surface_exists(id)) return false;
+    keep_shots_of(id);
+    // The clips pushed for the screen are the screen's: a surface starts unclipped.
+    if (target_id_ == 0) screen_clips_ = std::move(clips_);
+    clips_.clear();
     target_id_ = id;
     ++surface_versions_[static_cast<size_t>(id - 1)];  // drawn on from here
     return true;
 }
 
-void Canvas::reset_target() { target_id_ = 0; }
+void Canvas::reset_target() {
+    if (target_id_ == 0) return;
+    target_id_ = 0;
+    clips_ = std::move(screen_clips_);
+    screen_clips_.clear();
+}
 
 void Canvas::draw_surface(int id, int x, int y, double alpha) {
     if (!surface_exists(id)) return;
     // Noted with its version, so a frame after the surface changed draws it again.
     const auto version = static_cast<int>(surface_versions_[static_cast<size_t>(id - 1)]);
-    if (note(OpKind::Surface, 0, 255, {id, version, x, y}, {alpha})) return;
-    const Bitmap& src = *surfaces_[static_cast<size_t>(id - 1)];
+    if (note(OpKind::Surface, 0, 255, {id, version, x, y, kLiveSurface}, {alpha})) {
+        live_draws_.push_back({.op = op_count_ - 1, .id = id});
+        return;
+    }
+    draw_bitmap(*surfaces_[static_cast<size_t>(id - 1)], x, y, alpha);
+}
+
+void Canvas::keep_shots_of(int id) {
+    size_t kept = 0;
+    for (const LiveDraw& d : live_draws_) {
+        if (d.id != id) {
+            live_draws_[kept++] = d;
+            continue;
+        }
+        const auto shot = static_cast<int>(shots_taken_++);
+        if (shots_.size() < shots_taken_) shots_.emplace_back(1, 1);
+        shots_[static_cast<size_t>(shot)] = *surfaces_[static_cast<size_t>(id - 1)];
+        ops_[d.op].call.n[4] = shot;
+    }
+    live_draws_.resize(kept);
+}
+
+void Canvas::draw_bitmap(const Bitmap& src, int x, int y, double alpha) {
     if (&src == &target()) return;  // a surface onto itself would read what it just wrote
     copy_part(src, 0, 0, src.width(), src.height(), x, y, alpha_byte(alpha), kNoBlend);
 }
@@ -1618,6 +1658,7 @@ int Canvas::surface_getpixel(int id, int x, int y) const {
 Bitmap* Canvas::surface_bitmap(int id) {
     surface_changing();
     if (!surface_exists(id)) return nullptr;
+    keep_shots_of(id);
     ++surface_versions_[static_cast<size_t>(id - 1)];  // its pixels may be changed through it
     return surfaces_[static_cast<size_t>(id - 1)].get();
 }

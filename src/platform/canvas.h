@@ -62,6 +62,8 @@ public:
     // holds (Rect::holds), within the one pushed before it. Every push is
     // undone by a pop before the painter returns. clear() still fills the
     // whole target (but for what later layers cover, as every drawing).
+    // The clips belong to the target they were pushed on: a surface made the
+    // target starts unclipped, and the screen's clips are back with it.
     void push_clip(const Rect& r);
     void pop_clip();
 
@@ -298,6 +300,19 @@ private:
     Bitmap screen_;
     std::vector<std::unique_ptr<Bitmap>> surfaces_;  // index id-1; null when freed
     std::vector<uint32_t> surface_versions_;         // the same: counts the times each may have changed
+    // A surface drawn on the screen in a noted frame is drawn at the frame's
+    // end: from the surface itself while it still holds what it held at the
+    // call, else from a shot taken of it before it changed (a later painter
+    // drawing into it). This frame's first shots_taken_, and the last frame's.
+    std::vector<Bitmap> shots_, last_shots_;
+    uint32_t shots_taken_ = 0, last_shots_taken_ = 0;
+    struct LiveDraw {
+        uint32_t op;  // in ops_
+        int id;
+    };
+    std::vector<LiveDraw> live_draws_;  // this frame's noted draws of surfaces not changed since
+    void keep_shots_of(int id);         // before surface id changes
+    void draw_bitmap(const Bitmap& src, int x, int y, double alpha);
     uint64_t surface_changes_ = 0;
     void surface_changing();
     int target_id_ = 0;
@@ -308,6 +323,7 @@ private:
     Font* font_ptr_ = nullptr;       // font_ looked up, or null until needed
     std::vector<int> column_map_;    // scratch for stretched drawing, kept between calls
     std::vector<Rect> clips_;        // pushed clip rectangles, each within the one before
+    std::vector<Rect> screen_clips_; // the screen's, kept while a surface is the target
     std::vector<int> run_map_;       // the same: first column showing each source column
     std::vector<uint32_t> shown_;    // the same: a block's pixels as they show
     HAlign halign_ = HAlign::Left;

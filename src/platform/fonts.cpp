@@ -46,6 +46,9 @@ constexpr FontSpec kGameFonts[] = {
     {.name = "msans12",  .file = WINE_FONTS "ms_sans_serif.ttf", .pixel_size = 20, .bold = false, .mono = true,  .line_height = 0},
     {.name = "segoeui8", .file = DEJAVU_FONTS "DejaVuSans.ttf",  .pixel_size = 11, .bold = false, .mono = false, .line_height = 0},
     {.name = "segoeui9", .file = DEJAVU_FONTS "DejaVuSans.ttf",  .pixel_size = 12, .bold = false, .mono = false, .line_height = 0},
+    // Vista's dialog face on its small desktop: the size its buttons and
+    // property pages are laid out for, lines 10 px apart.
+    {.name = "segoeui9vista", .file = WINE_FONTS "tahoma.ttf",   .pixel_size = 9,  .bold = false, .mono = true,  .line_height = 10},
     // The server's headings and its lock screen's clock.
     {.name = "segoeui14", .file = DEJAVU_FONTS "DejaVuSans.ttf",  .pixel_size = 19, .bold = false, .mono = false, .line_height = 0},
     {.name = "segoeuil27", .file = DEJAVU_FONTS "DejaVuSans-ExtraLight.ttf", .pixel_size = 36, .bold = false, .mono = false, .line_height = 0},
@@ -62,7 +65,7 @@ constexpr FontSpec kGameFonts[] = {
     {.name = "msans7nt4", .file = WINE_FONTS "ms_sans_serif.ttf", .pixel_size = 13, .bold = false, .mono = true, .line_height = 15},
 };
 // clang-format on
-static_assert(std::size(kGameFonts) == 29);
+static_assert(std::size(kGameFonts) == 30);
 
 // One glyph table per font: ASCII in a flat array (the common case), the rest in a map.
 class FtFont final : public Font {

@@ -46,7 +46,7 @@ const TwinScene kTwinScenes[] = {
     {"nt4", "dragged"}, {"nt4", "menus"}, {"nt4", "maximised"}, {"nt4", "pointer", kGlideFrames},
     {"xp", "dragged"},  {"xp", "menus"},  {"xp", "maximised"},  {"xp", "pointer", kGlideFrames},
     {"server", "dragged"}, {"server", "menus"}, {"server", "maximised"},
-    {"vista", "dragged"}, {"vista", "menus"}, {"vista", "maximised"},
+    {"vista", "dragged"}, {"vista", "menus"}, {"vista", "maximised"}, {"vista", "pointer", kGlideFrames},
     {"2000", "dragged"}, {"2000", "menus"}, {"2000", "maximised"},
     {"31", "dragged"}, {"31", "menus"}, {"31", "maximised"},
 };

@@ -64,6 +64,7 @@ void run_scene(test::Harness& h, const std::string& scene) {
 struct Scene {
     const char* name;
     void (*stage)(test::Harness& h) = nullptr;  // after the script; runs its own frames
+    const char* script = nullptr;               // the scene's script when not its own name's
 };
 
 // NT 4.0's windows by number, drawn by the frame painter in the desktop look,
@@ -193,12 +194,152 @@ void stage_maximised_vista(test::Harness& h) {
     h.frame();
 }
 
-// Vista's Media Center full screen: only the 2-pixel strip of its title bar
-// shows above its face, under the taskbar with its button.
+// Vista's System page opened by its command, the computer named, the
+// pointer's tip on its up arrow, so both arrows' buttons show and the one
+// under the tip is lit.
+void stage_system_vista(test::Harness& h) {
+    Game& g = h.g;
+    g.global._username = "Android";
+    g.global._userpc = "Android-PC";
+    JVIMCBANK(g, 51);
+    h.frame();
+    h.move(g.W31SX[2] - 10, 52 - 7);
+    h.frame();
+}
+
+// Vista's transfer page over the whole screen, the pointer's tip on its
+// close control.
+void stage_easy_transfer_vista(test::Harness& h) {
+    JVIMCBANK(h.g, 5);
+    h.frame();
+    h.move(442, 10);
+    h.frame();
+}
+
+// Vista's Media Center full screen on its welcome picture: only the 2-pixel
+// strip of its title bar shows above its face, under the taskbar.
 void stage_full_screen_vista(test::Harness& h) {
     JVIMCBANK(h.g, 31);
     h.frame();
     h.move(240, 200);
+    h.frame();
+}
+
+// Vista's dialog host in a variant that no control opens, at the host's own
+// rectangle over the desktop, the pointer's tip on its last button.
+void open_dialog_host_vista(test::Harness& h, int variant) {
+    Game& g = h.g;
+    g.MULTIP[4].set(variant);
+    JVIPROGOPENER(g, 4);
+    h.frame();
+    h.move(g.W31PX[4] + g.W31SX[4] - 40, g.W31PY[4] + g.W31SY[4] - 17 - 7);
+    h.frame();
+}
+void stage_dialog_help_vista(test::Harness& h) { open_dialog_host_vista(h, 1); }
+void stage_dialog_movie_maker_vista(test::Harness& h) { open_dialog_host_vista(h, 4); }
+void stage_dialog_game_won_vista(test::Harness& h) { open_dialog_host_vista(h, 7); }
+
+// The two "Insert disk" notices as the Computer window's drives open them,
+// the pointer away from the button.
+void open_insert_disk_vista(test::Harness& h, int command) {
+    JVIMCBANK(h.g, command);
+    h.frame();
+    h.move(240, 300);
+    h.frame();
+}
+void stage_dialog_insert_disk_vista(test::Harness& h) { open_insert_disk_vista(h, 100); }
+void stage_dialog_insert_other_disk_vista(test::Harness& h) { open_insert_disk_vista(h, 101); }
+// Vista's Manage Accounts, opened by its command: both tiles lit whatever
+// the pointer does.
+void stage_manage_accounts_vista(test::Harness& h) {
+    JVIMCBANK(h.g, 47);
+    h.frame();
+    h.move(300, 300);
+    h.frame();
+}
+
+// Purble Place's town square with the pointer's tip on the bakery, lit.
+void stage_purble_menu_vista(test::Harness& h) {
+    JVIMCBANK(h.g, 44);
+    h.move(195, 190 - 7);
+    h.frame();
+}
+
+// The loading picture a few drawn frames after the game was chosen.
+void stage_purble_loading_vista(test::Harness& h) {
+    JVIMCBANK(h.g, 44);
+    h.g.MULTIP[47].set(1);
+    h.frames(10);
+}
+
+// The bakery's kitchen with the first-time hint, the pointer's tip on the
+// exit sign, lit.
+void stage_purble_game_vista(test::Harness& h) {
+    JVIMCBANK(h.g, 44);
+    h.g.MULTIP[47].set(1);
+    h.frames(100);
+    h.move(48, 55 - 7);
+    h.frame();
+}
+
+// InkBall's still board.
+void stage_inkball_vista(test::Harness& h) {
+    JVIMCBANK(h.g, 45);
+    h.frame();
+}
+
+// The help viewer, the pointer's tip on the scroll bar's thumb: the thumb
+// lit and both arrow buttons with their faces.
+void stage_help_vista(test::Harness& h) {
+    JVIMCBANK(h.g, 48);
+    h.move(355 - 10, 100 - 7);
+    h.frame();
+}
+
+// The help viewer maximised: its bands, pane and scroll bar stretch, the
+// article stays where it was.
+void stage_help_maximised_vista(test::Harness& h) {
+    JVIMCBANK(h.g, 48);
+    JVIPROGCLOSER(h.g, 51, 3);
+    h.move(240, 200);
+    h.frame();
+}
+
+// Vista's Media Center past its welcome picture: the video-error screen with
+// the time, the clock fixed at five past seven in the evening.
+void stage_media_center_vista(test::Harness& h) {
+    h.g.clock.set_fixed(make_date(2007, 1, 30, 19, 5));
+    JVIMCBANK(h.g, 31);
+    h.g.MULTIP[34].set(2);
+    h.move(240, 200);
+    h.frame();
+}
+
+// WordPad behind Paint, each as it starts.
+void stage_accessories_vista(test::Harness& h) {
+    Game& g = h.g;
+    JVIMCBANK(g, 49);
+    JVIMCBANK(g, 50);
+    g.W31PX[53] = 35, g.W31PY[53] = 18;
+    h.move(240, 20);
+    h.frame();
+}
+
+// Vista's Windows Update page, the pointer's tip on its button.
+void stage_windows_update_vista(test::Harness& h) {
+    JVIMCBANK(h.g, 34);
+    h.move(420, 126 - 7);
+    h.frame();
+}
+
+// The disk's property sheet on one of its tabs, the pointer's tip on OK; the
+// machine named as its first start names it.
+template <int tab>
+void stage_disk_properties_vista(test::Harness& h) {
+    h.g.global._userpc = "Android-PC";
+    JVIMCBANK(h.g, 52);
+    h.g.MULTIP[46].set(tab);
+    h.move(210 + 125, 6 + 319 - 7);
     h.frame();
 }
 
@@ -207,7 +348,7 @@ class ReferencePicture : public testing::TestWithParam<Scene> {};
 TEST_P(ReferencePicture, ScreenMatchesTheReviewedPicture) {
     const std::string scene = GetParam().name;
     test::Harness h;
-    run_scene(h, scene);
+    run_scene(h, GetParam().script ? GetParam().script : scene);
     if (GetParam().stage) GetParam().stage(h);
     const Bitmap& screen = h.g.cv.screen();
     const std::string path = data_dir() + "/reference/" + scene + ".png";
@@ -246,7 +387,42 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePicture,
                                          Scene{"windows_vista", stage_windows_vista},
                                          Scene{"maximised_vista", stage_maximised_vista},
                                          Scene{"full_screen_vista", stage_full_screen_vista},
-                                         Scene{"start_menu_vista"}, Scene{"setup_name_2000"},
+                                         Scene{"system_vista", stage_system_vista},
+                                         Scene{"easy_transfer_vista", stage_easy_transfer_vista},
+                                         Scene{"purble_menu_vista", stage_purble_menu_vista},
+                                         Scene{"purble_loading_vista", stage_purble_loading_vista},
+                                         Scene{"purble_game_vista", stage_purble_game_vista},
+                                         Scene{"inkball_vista", stage_inkball_vista},
+                                         Scene{"help_vista", stage_help_vista},
+                                         Scene{"help_maximised_vista", stage_help_maximised_vista},
+                                         Scene{"accessories_vista", stage_accessories_vista},
+                                         Scene{"start_menu_vista"},
+                                         Scene{"welcome_center_vista"}, Scene{"welcome_link_vista"},
+                                         Scene{"welcome_scrolled_vista"}, Scene{"welcome_maximised_vista"},
+                                         Scene{"games_vista"}, Scene{"dialog_rendering_vista"},
+                                         Scene{"dialog_difficulty_vista"},
+                                         Scene{"dialog_help_vista", stage_dialog_help_vista},
+                                         Scene{"dialog_insert_disk_vista", stage_dialog_insert_disk_vista},
+                                         Scene{"dialog_insert_other_disk_vista", stage_dialog_insert_other_disk_vista},
+                                         Scene{"dialog_movie_maker_vista", stage_dialog_movie_maker_vista},
+                                         Scene{"dialog_game_won_vista", stage_dialog_game_won_vista},
+                                         Scene{"control_panel_vista"},
+                                         Scene{"system_maintenance_0_vista"}, Scene{"system_maintenance_1_vista"},
+                                         Scene{"system_maintenance_2_vista"}, Scene{"hardware_sound_0_vista"},
+                                         Scene{"hardware_sound_1_vista"}, Scene{"hardware_sound_2_vista"},
+                                         Scene{"hardware_sound_3_vista"},
+                                         Scene{"manage_accounts_vista", stage_manage_accounts_vista},
+                                         Scene{"setup_name_2000"},
+                                         Scene{"media_center_vista", stage_media_center_vista, "windows_vista"},
+                                         Scene{"windows_update_vista", stage_windows_update_vista, "windows_vista"},
+                                         Scene{"disk_general_vista", stage_disk_properties_vista<0>, "windows_vista"},
+                                         Scene{"disk_tools_vista", stage_disk_properties_vista<1>, "windows_vista"},
+                                         Scene{"disk_hardware_vista", stage_disk_properties_vista<2>, "windows_vista"},
+                                         Scene{"disk_sharing_vista", stage_disk_properties_vista<3>, "windows_vista"},
+                                         Scene{"disk_security_vista", stage_disk_properties_vista<4>, "windows_vista"},
+                                         Scene{"disk_quota_vista", stage_disk_properties_vista<5>, "windows_vista"},
+                                         Scene{"computer_vista"}, Scene{"sample_pictures_vista"},
+                                         Scene{"user_folder_vista"}, Scene{"sample_music_vista"},
                                          Scene{"busiest_2000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

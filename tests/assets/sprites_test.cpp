@@ -3,6 +3,7 @@
 // and the pointer's hot spot lies on its shape.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,16 @@
 
 namespace rd {
 namespace {
+
+TEST(AssetsSpriteNames, NoTwoFamiliesPaintTheSameName) {
+    std::map<std::string, int> families_naming;
+    for (SpriteFamily family : sprite_families()) {
+        SpriteBank bank;
+        family(bank);
+        for (const std::string& name : bank.names()) ++families_naming[name];
+    }
+    for (const auto& [name, count] : families_naming) EXPECT_EQ(count, 1) << name;
+}
 
 class AssetsSprites : public ::testing::Test {
 protected:

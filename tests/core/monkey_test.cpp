@@ -30,6 +30,7 @@
 #include "support/window_invariants.h"
 #include "support/xp_first_start.h"
 #include "vista/shell/command_bank.h"
+#include "vista/shell/descriptor.h"
 #include "vista/shell/desktop.h"
 #include "vista/shell/lifecycle.h"
 #include "win31/shell/window_actions.h"
@@ -460,6 +461,26 @@ struct Target {
     void (*set_up)(test::Harness& h) = nullptr;  // presses that reach the state played, after the start
 };
 
+// The Vista windows random presses seldom open, put in front: Media Center
+// past its welcome picture (its button pressed), Windows Update, the disk's
+// property sheet on its last tab; each once the desktop is up.
+void open_media_center_vista(test::Harness& h) {
+    h.frames(10);
+    JVIMCBANK(h.g, 31);
+    h.frame();
+    h.click(350, 261);
+}
+void open_windows_update_vista(test::Harness& h) {
+    h.frames(10);
+    JVIMCBANK(h.g, 34);
+}
+void open_disk_properties_vista(test::Harness& h) {
+    h.frames(10);
+    JVIMCBANK(h.g, 52);
+    h.frame();
+    h.click(210 + 224, 6 + 32);  // "Quota"
+}
+
 // The 3.1 states random presses seldom reach: Main's control menu open, the
 // exit box up, the prompt Windows leaves at.
 void open_main_control_menu_31(test::Harness& h) { test::click_control_box_31(h, 1); }
@@ -494,6 +515,128 @@ void open_applet_dialog_31(test::Harness& h) {
     h.frames(1);
 }
 
+// Vista's pages that random presses seldom open: the System page, scrolled
+// to its bottom, and the transfer page over the whole screen.
+void open_system_vista(test::Harness& h) {
+    h.frames(10);
+    JVIMCBANK(h.g, 51);
+    h.g.MULTIP2[2].set(1);
+    h.frame();
+}
+void open_easy_transfer_vista(test::Harness& h) {
+    h.frames(10);
+    JVIMCBANK(h.g, 5);
+    h.frame();
+}
+
+// The Vista windows with faces, opened as their commands open them, so
+// random presses land in them: the Welcome Center (once with both groups
+// shown and its tiles scrolled), Games with a game chosen, the rendering
+// notice in front of it, and "Select Difficulty" in front of Purble Place.
+void open_welcome_center_vista(test::Harness& h) {
+    h.frames(10);
+    JVIMCBANK(h.g, 2);
+    h.frames(1);
+}
+void open_welcome_center_scrolled_vista(test::Harness& h) {
+    open_welcome_center_vista(h);
+    h.g.viwelcbutton[0] = h.g.viwelcbutton[1] = 1;
+    h.g.MULTIP2[1].set(120);
+    h.frames(1);
+}
+void open_games_vista(test::Harness& h) {
+    h.frames(10);
+    JVIMCBANK(h.g, 54);
+    h.g.MULTIP[55].set(3);
+    h.frames(1);
+}
+void open_rendering_notice_vista(test::Harness& h) {
+    open_games_vista(h);
+    JVIMCBANK(h.g, 103);
+    h.g.MULTIP2[4].set(1);
+    h.frames(1);
+}
+void open_select_difficulty_vista(test::Harness& h) {
+    h.frames(10);
+    JVIMCBANK(h.g, 44);
+    JVIMCBANK(h.g, 102);
+    h.frames(1);
+}
+
+// The Vista Control Panel's pages, which random presses seldom open from the
+// Start menu: the home page under Hardware and Sound, or a maximised System
+// and Maintenance under the two account pages.
+void open_control_panel_vista(test::Harness& h) {
+    h.frames(10);
+    JVIMCBANK(h.g, 32);
+    JVIMCBANK(h.g, 43);
+    h.frames(1);
+}
+void open_account_pages_vista(test::Harness& h) {
+    h.frames(10);
+    JVIMCBANK(h.g, 39);
+    JVIPROGCLOSER(h.g, 41, 3);
+    JVIMCBANK(h.g, 33);
+    JVIMCBANK(h.g, 47);
+    h.frames(1);
+}
+
+// The Vista programs random presses seldom reach: Purble Place in its wait
+// (its kitchen follows a hundred drawn frames on), or the still programs and
+// the help viewer opened through the bank with Purble Place's town square in
+// front.
+void open_purble_place_vista(test::Harness& h) {
+    h.frames(10);
+    JVIMCBANK(h.g, 44);
+    h.g.MULTIP[kPurblePlaceVista].set(1);
+    h.frames(1);
+}
+void open_programs_vista(test::Harness& h) {
+    h.frames(10);
+    for (int command : {45, 46, 48, 49, 50, 44}) JVIMCBANK(h.g, command);
+    h.frames(1);
+}
+
+// The Vista folders opened by their commands, so random presses land on
+// their rows, tiles and arrows: Computer in front with its local disk
+// selected, or Sample Pictures scrolled to its bottom.
+void open_folders_vista(test::Harness& h, int front) {
+    h.frames(10);
+    for (int command : {8, 9, 10, 12, 15, 21, 24, 25, 26, 27, 16, 1, 11}) JVIMCBANK(h.g, command);
+    JVIMCBANK(h.g, front);
+    h.frames(1);
+}
+void open_computer_vista(test::Harness& h) {
+    open_folders_vista(h, 1);
+    h.g.MULTIP[0].set(1);
+}
+void open_sample_pictures_vista(test::Harness& h) {
+    open_folders_vista(h, 11);
+    h.g.MULTIP2[13].set(1);
+}
+
+// Vista's folders open as a run starts, one played in front: the user's
+// folder scrolled down over the Welcome Center (both clip with the one
+// surface in each frame), the media folders with their selections, and the
+// two empty folders.
+void open_user_folder_vista(test::Harness& h) {
+    JVIMCBANK(h.g, 2);
+    JVIMCBANK(h.g, 57);
+    h.g.MULTIP2[kUserFolderVista].set(1);
+    h.frames(1);
+}
+void open_sample_media_vista(test::Harness& h) {
+    for (int command : {28, 29, 13, 30}) JVIMCBANK(h.g, command);
+    h.g.MULTIP[31].set(2);
+    h.g.MULTIP[15].set(11);
+    h.frames(1);
+}
+void open_empty_folders_vista(test::Harness& h) {
+    JVIMCBANK(h.g, 55);
+    JVIMCBANK(h.g, 56);
+    h.frames(1);
+}
+
 // What one edition's run plays through: "" is the controller's own screens.
 std::vector<Target> targets_of(const std::string& edition) {
     // Level 1 is a controller screen with the overlay up.
@@ -519,6 +662,14 @@ std::vector<Target> targets_of(const std::string& edition) {
             targets.push_back({.name = "vista", .mode = StartMode::Boot, .level = 9, .step = step});
         for (double step : {1.0, 4.0, 6.0, 7.0})
             targets.push_back({.name = "vista", .mode = StartMode::Boot, .level = 10, .step = step});
+        for (auto set_up : {open_system_vista, open_easy_transfer_vista, open_welcome_center_vista,
+                            open_welcome_center_scrolled_vista, open_games_vista, open_rendering_notice_vista,
+                            open_select_difficulty_vista, open_control_panel_vista, open_account_pages_vista,
+                            open_purble_place_vista, open_programs_vista, open_media_center_vista,
+                            open_windows_update_vista, open_disk_properties_vista, open_computer_vista,
+                            open_sample_pictures_vista, open_user_folder_vista, open_sample_media_vista,
+                            open_empty_folders_vista})
+            targets.push_back({.name = "vista", .mode = StartMode::Boot, .set_up = set_up});
     }
     if (edition == "31")
         for (auto set_up : {open_main_control_menu_31, open_exit_box_31, leave_for_prompt_31, open_programs_write_menu_31,

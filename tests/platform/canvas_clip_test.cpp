@@ -119,5 +119,21 @@ TEST_F(CanvasClip, ClearFillsTheWholeTargetWhileAClipIsPushed) {
     cv.pop_clip();
 }
 
+// A window's clip, pushed in screen places, does not cut what is drawn on a
+// surface (whose places are its own), and holds again on the screen after.
+TEST_F(CanvasClip, TheScreensClipsLeaveASurfaceAloneAndComeBackWithTheScreen) {
+    const int sheet = cv.surface_create(kW, kH);
+    cv.push_clip(kOuter);
+    ASSERT_TRUE(cv.set_target(sheet));
+    cv.clear(0);
+    cv.set_colour(kWhite);
+    cv.fill_box(0, 0, kW, kH);
+    cv.reset_target();
+    EXPECT_EQ(cv.surface_getpixel(sheet, 0, 0), kWhite);
+    EXPECT_EQ(cv.surface_getpixel(sheet, kW - 1, kH - 1), kWhite);
+    expect_white_on(fill_all(), kOuter);
+    cv.pop_clip();
+}
+
 }  // namespace
 }  // namespace rd

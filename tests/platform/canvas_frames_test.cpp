@@ -63,6 +63,37 @@ const FrameCase kFrameCases[] = {
          c.draw_surface(sheet, 20, 8);
      },
      nothing},
+    // A surface shown, then made smaller and drawn on again and shown
+    // elsewhere, as two painters that share one do in the same frame.
+    {"SurfaceSharedWithinTheFrame",
+     [](Canvas& c) {
+         const int sheet = c.surface_create(9, 7);
+         c.set_target(sheet);
+         c.clear(kRed);
+         c.reset_target();
+         c.draw_surface(sheet, 20, 8);
+         c.surface_resize(sheet, 4, 4);
+         c.set_target(sheet);
+         c.clear(kBlue);
+         c.reset_target();
+         c.draw_surface(sheet, 40, 30);
+     },
+     nothing},
+    // The shown surface changed while another one is being drawn on.
+    {"SurfaceChangedWhileAnotherIsTheTarget",
+     [](Canvas& c) {
+         const int shown = c.surface_create(9, 7), other = c.surface_create(5, 5);
+         c.set_target(shown);
+         c.clear(kRed);
+         c.reset_target();
+         c.draw_surface(shown, 20, 8);
+         c.set_target(other);
+         c.surface_resize(shown, 3, 3);
+         c.clear(kBlue);
+         c.reset_target();
+         c.draw_surface(other, 40, 30);
+     },
+     nothing},
 };
 
 class CanvasFrames : public ::testing::TestWithParam<FrameCase> {

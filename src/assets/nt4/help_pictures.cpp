@@ -1,8 +1,8 @@
 // The pictures of the NT 4.0 Welcome and help windows: the Welcome screen
 // with its tip of the day and its buttons (JNT4wscr1), the Windows NT Help
 // page on shutting down (JNT4shutdownhelp1) with its three pop-up
-// explanations (JNT4shtdwnh1 to 3) and their shadow (JNT4dot1), the Help
-// Topics tabs with their books (JNT4helpt1) and Books Online (JNT4onlineb1).
+// explanations (JNT4shtdwnh1 to 3), which throw the setup help's shadow
+// (JNT4dot1), the Help Topics tabs with their books (JNT4helpt1) and Books Online (JNT4onlineb1).
 #include <array>
 #include <string_view>
 
@@ -20,7 +20,6 @@ constexpr int kWelcomeW = 484, kWelcomeH = 322;
 constexpr int kHelpW    = 277, kHelpH    = 254;
 constexpr int kTopicsW  = 430, kTopicsH  = 405;
 constexpr int kBooksW   = 430, kBooksH   = 261;
-constexpr int kShadowW  = 272, kShadowH  = 75;
 constexpr int kPopupTip = make_colour(255, 255, 225);
 constexpr int kLink     = make_colour(0, 128, 0);
 constexpr int kBook     = make_colour(128, 0, 128);
@@ -100,11 +99,6 @@ void paint_popup(Canvas& c, int) {
 }
 
 // The pop-ups' shadow: every other pixel black, as a dithered grey.
-void paint_shadow(Canvas& c, int) {
-    for (int y = 0; y < kShadowH; ++y)
-        for (int x = (y & 1); x < kShadowW; x += 2) box(c, x, y, 1, 1, kBlack);
-}
-
 void paint_topics(Canvas& c, int) {
     box(c, 0, 0, kTopicsW, kTopicsH, kFace);
     // The tab strip: Contents in front.
@@ -152,7 +146,6 @@ void register_nt4_help_sprites(SpriteBank& bank) {
     bank.add({.name = "JNT4shtdwnh1",      .w = kPopupW[0], .h = kPopupH[0], .paint = paint_popup<0>});
     bank.add({.name = "JNT4shtdwnh2",      .w = kPopupW[1], .h = kPopupH[1], .paint = paint_popup<1>});
     bank.add({.name = "JNT4shtdwnh3",      .w = kPopupW[2], .h = kPopupH[2], .paint = paint_popup<2>});
-    bank.add({.name = "JNT4dot1",          .w = kShadowW,   .h = kShadowH,  .paint = paint_shadow});
     bank.add({.name = "JNT4helpt1",        .w = kTopicsW,   .h = kTopicsH,  .paint = paint_topics});
     bank.add({.name = "JNT4onlineb1",      .w = kBooksW,    .h = kBooksH,   .paint = paint_books});
     // clang-format on

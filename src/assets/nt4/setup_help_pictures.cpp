@@ -4,7 +4,7 @@
 // (JNT4helpcontent1), each term as it shows with the keyboard focus
 // (JNT4txthelp1, frames 0 to 5), the definitions that pop up over the topic
 // (JNT4help1 to JNT4help5 and JNT4help7), and the grey shadow a definition
-// throws (JNT4dot1).
+// or a help pop-up throws (JNT4dot1).
 #include <string_view>
 
 #include "assets/families.h"

@@ -31,11 +31,6 @@ constexpr int kFolder    = make_colour(255, 204, 77);
 constexpr int kFolderDark = make_colour(219, 160, 40);
 // clang-format on
 
-// A picture that runs from one colour at its top to another at its bottom.
-void vertical_gradient(Canvas& c, int w, int h, int r1, int g1, int b1, int r2, int g2, int b2) {
-    for (int y = 0; y < h; ++y) box(c, 0, y, w, 1, blend(r1, g1, b1, r2, g2, b2, y, h - 1));
-}
-
 // The four panes of the logo, leaning back as the system draws them, with
 // their top left at (x, y) and `size` pixels high.
 void logo(Canvas& c, int x, int y, int size, int colour) {
@@ -45,7 +40,7 @@ void logo(Canvas& c, int x, int y, int size, int colour) {
 }
 
 // The setup's background: a clear blue, lighter in its upper part.
-void paint_setup_background(Canvas& c, int) { vertical_gradient(c, 800, 600, 38, 122, 199, 14, 72, 140); }
+void paint_setup_background(Canvas& c, int) { vertical_gradient(c, 0, 800, 600, 38, 122, 199, 14, 72, 140); }
 
 // The lock screen: a dark blue night with beams of light falling through the
 // logo's window from the upper left (the sign-in shows it darkened). The
@@ -57,7 +52,7 @@ constexpr int kBeamRows = 60, kBeamStrips = kLockH / kBeamRows, kBeamStripW = 25
 constexpr int beam_centre(int y) { return 150 + y * 2 / 3; }
 constexpr int beam_strip_x(int strip) { return beam_centre(strip * kBeamRows) - 40; }
 
-void paint_night(Canvas& c, int) { vertical_gradient(c, 1, kLockH, 0, 34, 84, 0, 12, 40); }
+void paint_night(Canvas& c, int) { vertical_gradient(c, 0, 1, kLockH, 0, 34, 84, 0, 12, 40); }
 
 // Each row lighter where it crosses the light's slanting band.
 void paint_beams(Canvas& c, int strip) {

@@ -98,6 +98,7 @@ constexpr std::string_view kDropArrow[] = {"WWWWW", ".WWW.", "..W.."};
 constexpr std::string_view kChevrons[] = {"W..W...", ".W..W..", "..W..W.", ".W..W..", "W..W..."};
 constexpr std::string_view kDarkChevrons[] = {"K..K...", ".K..K..", "..K..K.", ".K..K..", "K..K..."};
 constexpr std::string_view kUpChevron[] = {"...K...", "..KKK..", ".KK.KK.", "KK...KK"};
+constexpr std::string_view kDownChevron[] = {"KK...KK", ".KK.KK.", "..KKK..", "...K..."};
 constexpr std::string_view kTreeOpen[] = {"KKKKKKK", ".KKKKK.", "..KKK..", "...K..."};
 constexpr std::string_view kTreeClosed[] = {"K...", "KK..", "KKK.", "KKKK", "KKK.", "KK..", "K..."};
 // clang-format on
@@ -108,10 +109,12 @@ void paint_icon(Canvas& c, int frame) { picture(c, 0, 0, kIcons[frame], kInks); 
 void paint_drop_arrow(Canvas& c, int) { picture(c, 0, 0, kDropArrow, kInks); }
 
 // 0 the pane's "More": dark chevrons to the right; 1 the "Folders"
-// heading: a chevron up; 2 and 3 the bar's overflow: white chevrons.
+// heading: a chevron up; 2 a group heading's on a light page: a slate-blue
+// chevron down; 3 the bar's overflow: white chevrons.
 void paint_more_mark(Canvas& c, int frame) {
     if (frame == 0) picture(c, 0, 0, kDarkChevrons, kInks);
     else if (frame == 1) picture(c, 0, 0, kUpChevron, kInks);
+    else if (frame == 2) glyph(c, 0, 0, kDownChevron, make_colour(77, 97, 133));
     else picture(c, 0, 0, kChevrons, kInks);
 }
 

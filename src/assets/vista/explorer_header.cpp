@@ -4,7 +4,9 @@
 // the marks at the right ends of the address and search boxes
 // (JVItoolbar_icon1: 0 the green refresh arrows, 1 the magnifier); the command
 // bar's dark blue-green glass (JVIwindow_expbarbody1) and the column-header
-// strip under it (JVIexplorer_fdetail1), white fading to a pale grey.
+// strip under it (JVIexplorer_fdetail1: 0 white fading to a pale grey, 1 the
+// sort column's cell, lit a pale blue) with the sort column's mark
+// (JVIorderby1, a small chevron pointing up).
 #include <iterator>
 #include <string_view>
 
@@ -131,10 +133,20 @@ void paint_command_bar(Canvas& c, int) {
     box(c, 0, kCommandBarH - 1, kStripW, 1, make_colour(24, 48, 66));
 }
 
-void paint_header_strip(Canvas& c, int) {
+void paint_header_strip(Canvas& c, int frame) {
+    if (frame == 1) {
+        for (int y = 0; y < kHeaderStripH; ++y) box(c, 0, y, kStripW, 1, blend(234, 247, 254, 200, 232, 250, y, kHeaderStripH - 2));
+        box(c, 0, kHeaderStripH - 1, kStripW, 1, make_colour(150, 216, 249));
+        return;
+    }
     for (int y = 0; y < kHeaderStripH; ++y) box(c, 0, y, kStripW, 1, blend(255, 255, 255, 236, 240, 244, y, kHeaderStripH - 2));
     box(c, 0, kHeaderStripH - 1, kStripW, 1, make_colour(214, 220, 228));
 }
+
+constexpr std::string_view kSortMark[] = {"...K...", "..KKK..", ".KK.KK.", "KK...KK"};
+constexpr int kSortMarkW = 7, kSortMarkH = 4;
+
+void paint_sort_mark(Canvas& c, int) { glyph(c, 0, 0, kSortMark, make_colour(86, 112, 142)); }
 
 }  // namespace
 
@@ -143,7 +155,8 @@ void register_vista_explorer_header_sprites(SpriteBank& bank) {
     bank.add({.name = "JVIwindow_bckonly1", .frames = 2, .w = kBackOnlyW, .h = kRoundH, .paint = paint_back_only});
     bank.add({.name = "JVItoolbar_icon1", .frames = 2, .w = kMarkSize, .h = kMarkSize, .paint = paint_box_mark});
     bank.add({.name = "JVIwindow_expbarbody1", .frames = 1, .w = kStripW, .h = kCommandBarH, .paint = paint_command_bar});
-    bank.add({.name = "JVIexplorer_fdetail1", .frames = 1, .w = kStripW, .h = kHeaderStripH, .paint = paint_header_strip});
+    bank.add({.name = "JVIexplorer_fdetail1", .frames = 2, .w = kStripW, .h = kHeaderStripH, .paint = paint_header_strip});
+    bank.add({.name = "JVIorderby1", .frames = 1, .w = kSortMarkW, .h = kSortMarkH, .paint = paint_sort_mark});
 }
 
 }  // namespace rd

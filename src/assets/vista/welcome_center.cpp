@@ -9,6 +9,7 @@
 // arrow glyphs (JVIwindow_scroll1).
 #include "assets/families.h"
 #include "assets/pixel_art.h"
+#include "assets/vista/badges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,33 +74,8 @@ void paint_avatar(Canvas& c, int) {
     for (int y = 16; y < 24; ++y) box(c, 8 - (y - 16) / 2, y, 8 + (y - 16), 1, make_colour(40, 110, 190));
 }
 
-// The white glyphs of the badges, 9 x 9, by tile (frame = tile - 1).
+// The badges of the tiles, by tile (frame = tile - 1).
 // clang-format off
-constexpr std::string_view kComputer[] = {"WWWWWWWWW","W.......W","W.......W","W.......W","WWWWWWWWW","...WWW...","..WWWWW..",".........","........."};
-constexpr std::string_view kTransfer[] = {".....W...","WWWWWWW..",".....W...",".........","....W....",".W.......","WWWWWWW..",".W.......","........."};
-constexpr std::string_view kPeople[]   = {"..W...W..",".WWW.WWW.","..W...W..",".........",".WWW.WWW.","WWWWWWWWW","WWWWWWWWW",".........","........."};
-constexpr std::string_view kGlobe[]    = {"...WWW...",".WW.W.WW.",".W..W..W.","WWWWWWWWW",".W..W..W.",".WW.W.WW.","...WWW...",".........","........."};
-constexpr std::string_view kStar[]     = {"....W....","....W....","WWWWWWWWW",".WWWWWWW.","..WWWWW..",".WWW.WWW.","WW.....WW",".........","........."};
-constexpr std::string_view kWings[]    = {"WW.....WW","WWW...WWW","WWWW.WWWW",".WWWWWWW.","WWWW.WWWW","WWW...WWW","WW.....WW",".........","........."};
-constexpr std::string_view kLens[]     = {".WWW.....","W...W....","W...W....","W...W....",".WWWW....","....WW...",".....WW..","......WW.","........."};
-constexpr std::string_view kShield[]   = {"WWWWWWWWW","W...W...W","W...W...W","WWWWWWWWW",".W..W..W.","..W.W.W..","...WWW...","....W....","........."};
-constexpr std::string_view kCart[]     = {"W........",".WWWWWWWW",".W.....W.",".WWWWWWW.",".W.......",".WWWWWWW.","..W...W..",".........","........."};
-constexpr std::string_view kBubble[]   = {".WWWWWWW.","WWWWWWWWW","WWWWWWWWW","WWWWWWWWW",".WWWWWWW.","..WW.....",".W.......",".........","........."};
-constexpr std::string_view kLock[]     = {"..WWWWW..",".W.....W.",".W.....W.","WWWWWWWWW","WWWW.WWWW","WWWW.WWWW","WWWWWWWWW",".........","........."};
-constexpr std::string_view kBrush[]    = {"......WWW",".....WWW.","....WWW..","...WWW...","..WW.....",".WWW.....","WWW......",".........","........."};
-constexpr std::string_view kPlay[]     = {".WWWWWWW.","W.......W","W..W....W","W..WWW..W","W..W....W","W.......W",".WWWWWWW.",".........","........."};
-constexpr std::string_view kBook[]     = {"WWWW.WWWW","W..W.W..W","W..W.W..W","W..W.W..W","WWWW.WWWW","....W....",".........",".........","........."};
-constexpr std::string_view kAccess[]   = {"....W....","...WWW...","WWWWWWWWW","...WWW...","...W.W...","..W...W..",".W.....W.",".........","........."};
-constexpr std::string_view kDisk[]     = {"WWWWWWWWW","W.WWWWW.W","W.......W","W..WWW..W","W..W.W..W","W..WWW..W","WWWWWWWWW",".........","........."};
-constexpr std::string_view kScreen[]   = {"WWWWWWWWW","W.W.....W","W.WW....W","W.WWW...W","W.WW....W","W.W.....W","WWWWWWWWW",".........","........."};
-constexpr std::string_view kPanel[]    = {"W..W..W..","W..W..W..","WW.W..W..","W..W.WW..","W.WW..W..","W..W..W..","W..W..W..",".........","........."};
-constexpr std::string_view kPhone[]    = {"..WWWWW..",".W.....W.","W.......W","WW.....WW","WW.....WW",".......W.","....WWW..",".........","........."};
-constexpr std::string_view kBlank[]    = {"........."};
-
-struct Badge {
-    int r, g, b;
-    Rows glyph;
-};
 constexpr Badge kBadges[kTileFrames] = {
     {40, 120, 200, kComputer},  // 1 computer details
     {60, 150, 80,  kTransfer},  // 2 easy transfer
@@ -124,25 +100,6 @@ constexpr Badge kBadges[kTileFrames] = {
     {50, 130, 160, kPhone},     // 21 support
 };
 // clang-format on
-
-// A rounded glossy badge filling w x h with its glyph enlarged in the middle.
-void badge(Canvas& c, int w, int h, const Badge& b) {
-    const int r = std::min(w, h) / 5;
-    for (int y = 0; y < h; ++y) {
-        const int inset = y < r ? r - static_cast<int>(std::sqrt(r * r - (r - y) * (r - y)))
-                        : y >= h - r ? r - static_cast<int>(std::sqrt(r * r - (y - (h - 1 - r)) * (y - (h - 1 - r))))
-                                     : 0;
-        const int colour = y < h / 2 ? blend(255, 255, 255, b.r, b.g, b.b, y + h / 6, h / 2 + h / 6)
-                                     : blend(b.r, b.g, b.b, b.r / 2, b.g / 2, b.b / 2, y - h / 2, h);
-        box(c, inset, y, w - 2 * inset, 1, colour);
-    }
-    const int scale = std::max(1, std::min(w, h) / 14);
-    const int gx = (w - 9 * scale) / 2, gy = (h - 9 * scale) / 2 + scale;
-    for (size_t row = 0; row < b.glyph.size(); ++row)
-        for (size_t col = 0; col < b.glyph[row].size(); ++col)
-            if (b.glyph[row][col] == 'W')
-                box(c, gx + static_cast<int>(col) * scale, gy + static_cast<int>(row) * scale, scale, scale, make_colour(255, 255, 255));
-}
 
 void paint_mid_icon(Canvas& c, int frame) { badge(c, kMidIcon, kMidIcon, kBadges[frame]); }
 void paint_big_icon(Canvas& c, int frame) { badge(c, kBigW, kBigH, kBadges[frame]); }

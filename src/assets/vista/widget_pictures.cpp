@@ -1,6 +1,7 @@
 // The Vista widgets' pictures: the highlight bodies (JVIselbck1, hover and
 // selected: soft blue gradients), the glass of the command bar's highlight
-// (JVIwelc_sel_white1, a faint glow and a white glass sheen) and the scroll
+// (JVIwelc_sel_white1, a faint glow and a see-through white glass sheen,
+// brighter over its upper half, that leaves what lies under it readable) and the scroll
 // thumbs' grips (JVIscrollhormid1 ridges across a vertical thumb,
 // JVIscrollvermid1 ridges along a horizontal one).
 #include "assets/families.h"
@@ -35,7 +36,25 @@ void paint_gradient(Canvas& c, const Gradient& d) {
 }
 
 void paint_highlight_body(Canvas& c, int frame) { paint_gradient(c, kHighlightBodies[frame]); }
-void paint_glass(Canvas& c, int frame) { paint_gradient(c, kGlass[frame]); }
+// How much of the glass covers what lies under it, at its top, just above its
+// middle, just below it and at its foot.
+constexpr double kSheenTop = 0.55, kSheenMiddle = 0.3, kLowerMiddle = 0.12, kLowerFoot = 0.22;
+
+void paint_glass(Canvas& c, int frame) {
+    if (frame == 0) {
+        paint_gradient(c, kGlass[0]);
+        return;
+    }
+    const Gradient& d = kGlass[1];
+    constexpr int kHalf = kBodyH / 2;
+    for (int y = 0; y < kBodyH; ++y) {
+        const bool upper = y < kHalf;
+        const double t = upper ? double(y) / (kHalf - 1) : double(y - kHalf) / (kBodyH - kHalf - 1);
+        c.set_alpha(upper ? kSheenTop + (kSheenMiddle - kSheenTop) * t : kLowerMiddle + (kLowerFoot - kLowerMiddle) * t);
+        box(c, 0, y, kBodyW, 1, blend(d.r1, d.g1, d.b1, d.r2, d.g2, d.b2, y, kBodyH - 1));
+    }
+    c.set_alpha(1);
+}
 
 // Ridges two pixels apart: a dark line with a light one under (or beside) it.
 constexpr int kRidgeDark = make_colour(120, 140, 160), kRidgeLight = make_colour(252, 253, 255);

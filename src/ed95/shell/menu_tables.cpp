@@ -1,6 +1,7 @@
 #include "ed95/shell/menu_tables.h"
 
 #include "core/game.h"
+#include "core/explorer_menu_rows.h"
 #include "core/menu_rows.h"
 #include "core/window_menu.h"
 #include "ed95/shell/command_bank.h"
@@ -31,23 +32,6 @@ constexpr MenuRow kDesktopMenu[] = {  // selector 2, menu 1
     {.text = "-"},
     {.text = "Properties",     .command = 39},
 };
-constexpr MenuRow kViewMenu[] = {  // selector 3, menu 2
-    {.text = "Toolbars",          .shortcut = kCascade},
-    {.text = "Status Bar"},
-    {.text = "Explorer Bar",      .shortcut = kCascade},
-    {.text = "-"},
-    {.text = "Thumbnails"},
-    {.text = "Tiles",             .icon = kMark},
-    {.text = "Icons"},
-    {.text = "List"},
-    {.text = "Details"},
-    {.text = "-"},
-    {.text = "Arrange Icons By",  .shortcut = kCascade},
-    {.text = "-"},
-    {.text = "Choose Details..."},
-    {.text = "Go To",             .shortcut = kCascade},
-    {.text = "Refresh"},
-};
 constexpr MenuRow kFavoritesMenu[] = {  // selector 4, menu 3
     {.text = "Add to Favorites..."},
     {.text = "Organize Favorites..."},
@@ -55,30 +39,6 @@ constexpr MenuRow kFavoritesMenu[] = {  // selector 4, menu 3
     {.text = "Links",               .shortcut = kCascade, .icon = 30},
     {.text = "www.msn.com",         .icon = 29},
     {.text = "Radio Station Guide", .icon = 29},
-};
-constexpr MenuRow kToolsMenu[] = {  // selector 5, menu 4
-    {.text = "Map Network Drive..."},
-    {.text = "Disconnect Network Drive..."},
-    {.text = "Synchronize..."},
-    {.text = "-"},
-    {.text = "Folder Options..."},
-};
-constexpr MenuRow kHelpMenu[] = {  // selector 6, menu 5
-    {.text = "Help and Support Center"},
-    {.text = "-"},
-    {.text = "About Windows"},
-};
-
-// Table 1.
-constexpr MenuRow kFileMenu[] = {  // selector 1, menu 6
-    {.text = "New",             .shortcut = kCascade},
-    {.text = "-"},
-    {.text = "Create Shortcut", .enabled = kGreyed},
-    {.text = "Delete",          .enabled = kGreyed},
-    {.text = "Rename",          .enabled = kGreyed},
-    {.text = "Properties",      .enabled = kGreyed},
-    {.text = "-"},
-    {.text = "Close"},
 };
 
 // Table 11: the card game.
@@ -168,11 +128,11 @@ constexpr MenuRow kFindMenu[] = {  // selector 11, menu 909
 constexpr MenuTable kMenuTables[] = {
     {.table = 0,    .selector = 1,  .rows = kFolderFileMenu},
     {.table = 0,    .selector = 2,  .rows = kDesktopMenu},
-    {.table = 0,    .selector = 3,  .rows = kViewMenu},
+    {.table = 0,    .selector = 3,  .rows = kExplorerView},
     {.table = 0,    .selector = 4,  .rows = kFavoritesMenu},
-    {.table = 0,    .selector = 5,  .rows = kToolsMenu},
-    {.table = 0,    .selector = 6,  .rows = kHelpMenu},
-    {.table = 1,    .selector = 1,  .rows = kFileMenu},
+    {.table = 0,    .selector = 5,  .rows = kExplorerTools},
+    {.table = 0,    .selector = 6,  .rows = kExplorerHelp},
+    {.table = 1,    .selector = 1,  .rows = kExplorerFileWithNew},
     {.table = 11,   .selector = 1,  .rows = kGameMenu},
     {.table = 11,   .selector = 2,  .rows = kCardHelpMenu},
     {.table = 1001, .selector = 1,  .rows = kProgramsMenu},

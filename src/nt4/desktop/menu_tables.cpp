@@ -1,6 +1,7 @@
 #include "nt4/desktop/menu_tables.h"
 
 #include "core/game.h"
+#include "core/explorer_menu_rows.h"
 #include "core/menu_rows.h"
 #include "core/window_menu.h"
 
@@ -29,52 +30,6 @@ constexpr MenuRow kDesktopMenu[] = {  // 0, 2
     {.text = "New",            .shortcut = kCascade},
     {.text = "-"},
     {.text = "Properties"},
-};
-constexpr MenuRow kViewMenu[] = {  // 0, 3
-    {.text = "Toolbars",          .shortcut = kCascade},
-    {.text = "Status Bar"},
-    {.text = "Explorer Bar",      .shortcut = kCascade},
-    {.text = "-"},
-    {.text = "Thumbnails"},
-    {.text = "Tiles",             .icon = kMark},
-    {.text = "Icons"},
-    {.text = "List"},
-    {.text = "Details"},
-    {.text = "-"},
-    {.text = "Arrange Icons By",  .shortcut = kCascade},
-    {.text = "-"},
-    {.text = "Choose Details..."},
-    {.text = "Go To",             .shortcut = kCascade},
-    {.text = "Refresh"},
-};
-constexpr MenuRow kFavoritesMenu[] = {  // 0, 4
-    {.text = "Add to Favorites..."},
-    {.text = "Organize Favorites..."},
-    {.text = "-"},
-    {.text = "Links",               .shortcut = kCascade, .icon = 30},
-    {.text = "Radio Station Guide", .icon = 29},
-};
-constexpr MenuRow kToolsMenu[] = {  // 0, 5
-    {.text = "Map Network Drive..."},
-    {.text = "Disconnect Network Drive..."},
-    {.text = "Synchronize..."},
-    {.text = "-"},
-    {.text = "Folder Options..."},
-};
-constexpr MenuRow kHelpMenu[] = {  // 0, 6
-    {.text = "Help and Support Center"},
-    {.text = "-"},
-    {.text = "About Windows"},
-};
-constexpr MenuRow kFileMenu[] = {  // 1, 1
-    {.text = "New",             .shortcut = kCascade},
-    {.text = "-"},
-    {.text = "Create Shortcut", .enabled = kGreyed},
-    {.text = "Delete",          .enabled = kGreyed},
-    {.text = "Rename",          .enabled = kGreyed},
-    {.text = "Properties",      .enabled = kGreyed},
-    {.text = "-"},
-    {.text = "Close"},
 };
 constexpr MenuRow kCardGameMenu[] = {  // 11, 1
     {.text = "Deal",       .command = 1},
@@ -186,11 +141,11 @@ constexpr MenuRow kGamesMenu[] = {  // 1001, 12
 constexpr MenuTable kMenuTables[] = {
     {.table = 0,    .selector = 1,  .rows = kIconMenu},
     {.table = 0,    .selector = 2,  .rows = kDesktopMenu},
-    {.table = 0,    .selector = 3,  .rows = kViewMenu},
-    {.table = 0,    .selector = 4,  .rows = kFavoritesMenu},
-    {.table = 0,    .selector = 5,  .rows = kToolsMenu},
-    {.table = 0,    .selector = 6,  .rows = kHelpMenu},
-    {.table = 1,    .selector = 1,  .rows = kFileMenu},
+    {.table = 0,    .selector = 3,  .rows = kExplorerView},
+    {.table = 0,    .selector = 4,  .rows = kExplorerFavorites},
+    {.table = 0,    .selector = 5,  .rows = kExplorerTools},
+    {.table = 0,    .selector = 6,  .rows = kExplorerHelp},
+    {.table = 1,    .selector = 1,  .rows = kExplorerFileWithNew},
     {.table = 11,   .selector = 1,  .rows = kCardGameMenu},
     {.table = 11,   .selector = 2,  .rows = kCardHelpMenu},
     {.table = 12,   .selector = 1,  .rows = kClockMenu},

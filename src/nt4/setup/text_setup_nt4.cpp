@@ -189,7 +189,6 @@ constexpr TextLine kRestart[] = {
     {.row = 9,  .col = 3, .text = "When your computer restarts, Setup will continue."},
 };
 
-constexpr TextLegend kNoLegends[]        = {{.caption = "",                       .key = TextKey::None}};
 constexpr TextLegend kContinueLegends[]  = {{.caption = "ENTER=Continue",         .key = TextKey::Enter},
                                             {.caption = "F3=Exit",                .key = TextKey::None}};
 constexpr TextLegend kWelcomeLegends[]   = {{.caption = "ENTER=Continue",         .key = TextKey::Enter},
@@ -208,11 +207,8 @@ constexpr TextLegend kListLegends[]      = {{.caption = "ENTER=Select",         
 constexpr TextLegend kPartitionLegends[] = {{.caption = "ENTER=Install",          .key = TextKey::Enter},
                                             {.caption = "C=Create Partition",     .key = TextKey::None},
                                             {.caption = "F3=Exit",                .key = TextKey::None}};
-constexpr TextLegend kFormatLegends[]    = {{.caption = "ENTER=Continue",         .key = TextKey::Enter},
-                                            {.caption = "ESC=Cancel",             .key = TextKey::Escape}};
 constexpr TextLegend kExamineLegends[]   = {{.caption = "ENTER=Continue",         .key = TextKey::Enter},
                                             {.caption = "ESC=Skip Exhaustive Examination", .key = TextKey::Escape}};
-constexpr TextLegend kRestartLegends[]   = {{.caption = "ENTER=Restart Computer", .key = TextKey::Enter}};
 
 // In the order of TextSetupScreen.
 constexpr TextScreenRow kScreens[] = {

@@ -29,7 +29,6 @@ constexpr ButtonLook kButtonNormalLook = {7368816,  16514043, 15724527, 14079702
 constexpr ButtonLook kButtonHoverLook  = {11632444, 16710903, 16577246, 16309935, 12819817};
 constexpr ButtonLook kButtonGreyedLook = {11907757, 16579836, 16053492, 16053492, 13026240};
 constexpr int kGreyedCaption = 8421504;
-constexpr const char* kButtonFont = "segoeui9";
 constexpr const char* kShieldIcons = "JVIwindow_baricon1";
 constexpr int kShieldFrame = 14, kShieldRoom = 16;
 
@@ -91,7 +90,7 @@ void JVITXTAREA(Game& g, int x, int y, int w, int h, int style) {
 
 void JVIBT(Game& g, int x, int y, int state, int w, int h, std::string_view caption, int, int, int caption_colour) {
     Canvas& c = g.cv;
-    c.set_font(kButtonFont);
+    c.set_font(kVistaDialogFont);
     const bool live = state >= kButtonNormal;
     const ButtonLook& look = !live ? kButtonGreyedLook : pointer_on(g, x, y, w, h) ? kButtonHoverLook : kButtonNormalLook;
     soft_outline(c, x, y, w, h, look.outline);

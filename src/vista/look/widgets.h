@@ -11,6 +11,9 @@ namespace rd {
 
 struct Game;
 
+// The face of the buttons, which the pages beside them write in too.
+inline constexpr const char* kVistaDialogFont = "segoeui9vista";
+
 // Text-box styles.
 inline constexpr int kTextBoxPaleBlue = 1, kTextBoxWhite = 2, kTextBoxGreyGreen = 3;
 // Push-button states: greyed, normal, normal with the shield before the caption.
@@ -21,7 +24,7 @@ inline constexpr int kButtonGreyed = 0, kButtonNormal = 1, kButtonShielded = 2;
 void JVITXTAREA(Game& g, int x, int y, int w, int h, int style);
 
 // A push button with its caption centred as a block ("#" breaks the line);
-// the two caption offsets are taken and ignored. Leaves the font segoeui9
+// the two caption offsets are taken and ignored. Leaves the font kVistaDialogFont
 // and the colour of the caption.
 void JVIBT(Game& g, int x, int y, int state, int w, int h, std::string_view caption, int caption_dx, int caption_dy,
            int caption_colour);

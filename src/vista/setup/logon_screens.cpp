@@ -62,7 +62,7 @@ void reach_desktop(Game& g) {
 
 void leave_desktop(Game& g, double step, int end) {
     g.global._program = 0;
-    g.multipurposes = 0;
+    g.multipurposes3 = 0;
     g.multipurposes2 = end;
     go_to(g, step);
 }
@@ -133,7 +133,7 @@ void show_vista_boot_screen(Game& g) { go_to(g, kBootScreenVista); }
 void run_vista_logon_screens(Game& g) {
     if (g.global.level != kDesktopLevelVista) return;
     const int clock = g.global._bios_time;
-    if (at(g, kDesktopStepVista) && g.global._program != 1) g.multipurposes = 0;
+    if (at(g, kDesktopStepVista) && g.global._program != 1) g.multipurposes3 = 0;
     if (at(g, kBootScreenVista) && clock >= kBootFramesVista) show_vista_welcome(g, kWelcomeSignsInItself);
     else if (at(g, kWelcomeScreenVista) && g.multipurposes == kWelcomeSignsInItself && !has_password(g) &&
              clock >= kWelcomeItselfFrames)
@@ -165,7 +165,7 @@ void paint_vista_logon_screens(Game& g) {
 }
 
 void paint_vista_power_menu(Game& g) {
-    if (g.multipurposes != kPowerMenuOpen) return;
+    if (g.multipurposes3 != kPowerMenuOpen) return;
     const Rect top = drawn_place(kPowerRowsVista[0].box);
     const Rect bottom = drawn_place(kPowerRowsVista[std::size(kPowerRowsVista) - 1].box);
     g.cv.rect_colour(top.x1 - 2, top.y1 - 2, bottom.x2 + 1, bottom.y2 + 1, kMenuBack);
@@ -189,7 +189,7 @@ bool press_vista_logon(Game& g) {
         return true;
     }
     if (!at(g, kDesktopStepVista) || g.global._program != 1) return false;
-    if (g.multipurposes == kPowerMenuOpen) {
+    if (g.multipurposes3 == kPowerMenuOpen) {
         for (const PowerRow& row : kPowerRowsVista) {
             if (!hit_raw(g, row.box)) continue;
             if (row.action == kPowerRowLogOff) leave_desktop(g, kLoggingOffVista, kEndPowerOff);
@@ -198,11 +198,11 @@ bool press_vista_logon(Game& g) {
             return true;
         }
         // A press beside the menu only closes it.
-        g.multipurposes = 0;
+        g.multipurposes3 = 0;
         return true;
     }
     if (hit_raw(g, kPowerArrowVista)) {
-        g.multipurposes = kPowerMenuOpen;
+        g.multipurposes3 = kPowerMenuOpen;
         return true;
     }
     if (hit_raw(g, kPowerButtonVista)) {

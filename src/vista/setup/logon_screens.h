@@ -20,7 +20,8 @@ inline constexpr int kWelcomeSignsInItself = 0, kWelcomeWaits = 1;
 inline constexpr int kWelcomeItselfFrames = 45;
 // How the shut-down ends (multipurposes2 while shutting down).
 inline constexpr int kEndPowerOff = 0, kEndRestart = 1;
-// The power menu is open while multipurposes is this on the desktop.
+// The power menu is open while multipurposes3 is this on the desktop
+// (multipurposes belongs to the windows there: Purble Place's loading count).
 inline constexpr int kPowerMenuOpen = 1;
 
 inline constexpr Rect kUserTileVista      = {196, 113, 284, 183};

@@ -67,13 +67,22 @@ void close_menus(Game& g) {
     if (g.global._program > 0) g.global._program = 0;
 }
 
+const Command* command_of(int n) {
+    const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                 [n](const Command& c) { return n >= c.first && n <= c.last; });
+    return it == std::end(kCommands) ? nullptr : it;
+}
+
 }  // namespace
+
+int command_window_vista(int n) {
+    const Command* c = command_of(n);
+    return c ? c->window + (n - c->first) : -1;
+}
 
 void JVIMCBANK(Game& g, int n) {
     if (n <= 0 || open_start_cascade(g, n)) return;
-    const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                 [n](const Command& c) { return n >= c.first && n <= c.last; });
-    if (it != std::end(kCommands)) carry_out(g, *it, n);
+    if (const Command* c = command_of(n)) carry_out(g, *c, n);
     close_menus(g);
 }
 

@@ -13,4 +13,7 @@ struct Game;
 // close. 0 and negative numbers do nothing.
 void JVIMCBANK(Game& g, int n);
 
+// The window command n opens, -1 for a command that opens none.
+int command_window_vista(int n);
+
 }  // namespace rd

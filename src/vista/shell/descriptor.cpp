@@ -96,7 +96,7 @@ constexpr VistaRow kRows[] = {
 
     explorer(55, "Games",                     55, kGamesFolder),
     explorer(54, "Windows Internet Explorer", 53, kBrowser),
-    {{.w = 8, .title = "Connect to the Internet", .icon = 28, .min = 1, .max = -1}, kWizard},
+    {{.w = kConnectWizardVista, .title = "Connect to the Internet", .icon = 28, .min = 1, .max = -1}, kWizard},
 
     program(kCalculatorVista, "Calculator", 25, -1),
     program(47, "Purble Place",             48),
@@ -106,7 +106,7 @@ constexpr VistaRow kRows[] = {
     program(52, "Document - Wordpad",       51),
     program(53, "Untitled - Paint",         52),
 
-    dialog(3,  "User Account Control"),
+    dialog(kUserAccountControlVista, "User Account Control"),
     dialog(kRunBoxVista, "Run",             24),
     dialog(kDiskPropertiesVista, "Local Disk (C:) Properties", 47),
 
@@ -152,6 +152,12 @@ void JVIEXT(Game& g, int n) {
     if (r) apply(g, *r);
     if (n == kUserFolderVista) g.XPWNAME = g.global._username;
     copy_caption_buttons(g, n);
+}
+
+std::string_view window_title_vista(int w) {
+    const int key = w == kSampleMusicAgain ? kSampleMusic : w;
+    const VistaRow* r = w == kDialogHostVista ? nullptr : find_row(std::begin(kRows), std::end(kRows), key);
+    return r && r->row.title ? std::string_view(r->row.title) : std::string_view();
 }
 
 }  // namespace rd

@@ -128,6 +128,13 @@ inline constexpr ScrollArrows kFolderScrollArrows[] = {
     {.w = 58,                   .up = {kSX - 16, 93, kSX - 4, 104}, .down = {kSX - 16, kSY - 58, kSX - 4, kSY - 47}, .dead_while_maximised = false},
 };
 
+// Window w's arrows; the first row's for a window without a row.
+constexpr const ScrollArrows& scroll_arrows_of(int w) {
+    for (const ScrollArrows& a : kFolderScrollArrows)
+        if (a.w == w) return a;
+    return kFolderScrollArrows[0];
+}
+
 // How far the scrolled items of Sample Pictures and the user's folder lie
 // higher at the bottom position.
 inline constexpr int kSamplePicturesBottomOffset = 73;

@@ -42,6 +42,22 @@ inline constexpr int kDialogInsertDisk = 2, kDialogInsertOtherDisk = 3, kDialogR
 inline constexpr int kMediaCenterWelcome = 0, kMediaCenterError = 2;
 inline constexpr int kPurbleMenu = 0, kPurbleGame = 1, kPurbleHintClosed = 1;
 inline constexpr int kDiskTabRow1 = 23, kDiskTabRow2 = 41;
+// Purble Place's menu choices (each lights up under the pointer) and the
+// game screen's exit sign and hint close box.
+inline constexpr Rect kPurbleLeftChoice   = {12,  95,  118, 200};
+inline constexpr Rect kPurbleMiddleChoice = {126, 134, 265, 247};
+inline constexpr Rect kPurbleRightChoice  = {313, 137, 471, 251};
+inline constexpr Rect kPurbleExitChoice   = {7,   251, 47,  302};
+inline constexpr Rect kPurbleGameExit     = {14,  41,  82,  70};
+inline constexpr Rect kPurbleHintClose    = {219, 90,  232, 99};
+// The disk properties' tabs by number ("General" to "Quota"), OK and Cancel.
+inline constexpr Rect kDiskTabs[] = {
+    {7,   kDiskTabRow1, 47,  kDiskTabRow2}, {47,  kDiskTabRow1, 79,  kDiskTabRow2}, {79,  kDiskTabRow1, 127, kDiskTabRow2},
+    {127, kDiskTabRow1, 166, kDiskTabRow2}, {166, kDiskTabRow1, 207, kDiskTabRow2}, {207, kDiskTabRow1, 241, kDiskTabRow2},
+};
+inline constexpr Rect kDiskOk = {100, 311, 151, 328}, kDiskCancel = {156, 311, 207, 328};
+// The Media Center welcome picture's button, on the screen.
+inline constexpr Rect kMediaCenterButton = {292, 242, 409, 266};
 
 inline constexpr PanelBox kPanelBoxes[] = {
     // The dialog host, by variant.
@@ -53,7 +69,7 @@ inline constexpr PanelBox kPanelBoxes[] = {
     // The full-screen transfer window's close control.
     {5,  -kNoLimit, kNoLimit, {421, 1, 464, 20}, PanelAction::CloseFullScreen, 0, true},
     // Windows Media Center: the welcome picture's button, then any press leaves.
-    {34, 0, 0, {292, 242, 409, 266}, PanelAction::SetPage, kMediaCenterError, true},
+    {34, 0, 0, kMediaCenterButton, PanelAction::SetPage, kMediaCenterError, true},
     // Control Panel home: ten categories, one press each.
     {36, -kNoLimit, kNoLimit, {131, 52,  311, 97},      PanelAction::Command, 39},  // "System and Maintenance"
     {36, -kNoLimit, kNoLimit, {131, 97,  311, 172},     PanelAction::Command, 40},  // "Security"
@@ -66,22 +82,37 @@ inline constexpr PanelBox kPanelBoxes[] = {
     {36, -kNoLimit, kNoLimit, {311, 253, kSX - 7, 297}, PanelAction::Command, 36},  // "Ease of Access"
     {36, -kNoLimit, kNoLimit, {311, 297, kSX - 7, 336}, PanelAction::Command, 35},  // "Additional Options"
     // Local Disk (C:) Properties: the tabs, then OK and Cancel.
-    {46, -kNoLimit, kNoLimit, {7,   kDiskTabRow1, 47,  kDiskTabRow2}, PanelAction::SetPage, 0},  // "General"
-    {46, -kNoLimit, kNoLimit, {47,  kDiskTabRow1, 79,  kDiskTabRow2}, PanelAction::SetPage, 1},  // "Tools"
-    {46, -kNoLimit, kNoLimit, {79,  kDiskTabRow1, 127, kDiskTabRow2}, PanelAction::SetPage, 2},  // "Hardware"
-    {46, -kNoLimit, kNoLimit, {127, kDiskTabRow1, 166, kDiskTabRow2}, PanelAction::SetPage, 3},  // "Sharing"
-    {46, -kNoLimit, kNoLimit, {166, kDiskTabRow1, 207, kDiskTabRow2}, PanelAction::SetPage, 4},  // "Security"
-    {46, -kNoLimit, kNoLimit, {207, kDiskTabRow1, 241, kDiskTabRow2}, PanelAction::SetPage, 5},  // "Quota"
-    {46, -kNoLimit, kNoLimit, {100, 311, 151, 328}, PanelAction::CloseWindow},                    // "OK"
-    {46, -kNoLimit, kNoLimit, {156, 311, 207, 328}, PanelAction::CloseWindow},                    // "Cancel"
+    {46, -kNoLimit, kNoLimit, kDiskTabs[0], PanelAction::SetPage, 0},  // "General"
+    {46, -kNoLimit, kNoLimit, kDiskTabs[1], PanelAction::SetPage, 1},  // "Tools"
+    {46, -kNoLimit, kNoLimit, kDiskTabs[2], PanelAction::SetPage, 2},  // "Hardware"
+    {46, -kNoLimit, kNoLimit, kDiskTabs[3], PanelAction::SetPage, 3},  // "Sharing"
+    {46, -kNoLimit, kNoLimit, kDiskTabs[4], PanelAction::SetPage, 4},  // "Security"
+    {46, -kNoLimit, kNoLimit, kDiskTabs[5], PanelAction::SetPage, 5},  // "Quota"
+    {46, -kNoLimit, kNoLimit, kDiskOk,      PanelAction::CloseWindow},  // "OK"
+    {46, -kNoLimit, kNoLimit, kDiskCancel,  PanelAction::CloseWindow},  // "Cancel"
     // Purble Place: the game menu, then the game.
-    {47, kPurbleMenu, kPurbleMenu, {12,  95,  118, 200}, PanelAction::Dead},
-    {47, kPurbleMenu, kPurbleMenu, {126, 134, 265, 247}, PanelAction::Command, 102},    // "Select Difficulty"
-    {47, kPurbleMenu, kPurbleMenu, {313, 137, 471, 251}, PanelAction::Dead},
-    {47, kPurbleMenu, kPurbleMenu, {7,   251, 47,  302}, PanelAction::CloseWindow},
-    {47, kPurbleGame, kNoLimit,   {14,  41,  82,  70},  PanelAction::SetPage, kPurbleMenu},
-    {47, kPurbleGame, kNoLimit,   {219, 90,  232, 99},  PanelAction::SetSecondPage, kPurbleHintClosed},
+    {47, kPurbleMenu, kPurbleMenu, kPurbleLeftChoice,   PanelAction::Dead},
+    {47, kPurbleMenu, kPurbleMenu, kPurbleMiddleChoice, PanelAction::Command, 102},    // "Select Difficulty"
+    {47, kPurbleMenu, kPurbleMenu, kPurbleRightChoice,  PanelAction::Dead},
+    {47, kPurbleMenu, kPurbleMenu, kPurbleExitChoice,   PanelAction::CloseWindow},
+    {47, kPurbleGame, kNoLimit,   kPurbleGameExit,     PanelAction::SetPage, kPurbleMenu},
+    {47, kPurbleGame, kNoLimit,   kPurbleHintClose,    PanelAction::SetSecondPage, kPurbleHintClosed},
 };
+
+// The first box of window w that does `action`; the table's first for none.
+constexpr const PanelBox& panel_box_of(int w, PanelAction action) {
+    for (const PanelBox& b : kPanelBoxes)
+        if (b.w == w && b.action == action) return b;
+    return kPanelBoxes[0];
+}
+
+// The k-th box (from 0) of window w shown while MULTIP[w] is `state`; an
+// empty box past its last.
+constexpr Rect panel_box(int w, int state, int k) {
+    for (const PanelBox& b : kPanelBoxes)
+        if (b.w == w && b.first <= state && state <= b.last && k-- == 0) return b.box;
+    return {};
+}
 
 // Windows where a press on none of its boxes still acts, unless MULTIP[w]
 // is `except`: Media Center past its welcome picture leaves, Purble Place's

@@ -12,6 +12,8 @@ struct Game;
 // Which of the three painters draws window w: 1, 2 or 3, 0 for a number none
 // of them draws (window 9 and numbers past 58).
 int contents_painter_vista(int w);
+// Whether window w has a face of its own (a window without one stays blank).
+bool has_face_vista(int w);
 
 // The client area of the window in `window`: the explorer folders, the
 // dialogs and the system pages; every other number goes on to JVICON2. Takes

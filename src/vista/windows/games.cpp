@@ -93,7 +93,7 @@ void draw_games_vista(Game& g) {
     draw_details_pane(g, kThumbnail, "3 items");
     items(g, px, py, selected);
     const int edged[] = {sx - 125};
-    draw_column_headers(g, kHeaders, kRules, edged);
+    draw_column_headers(g, {.headers = kHeaders, .rules = kRules, .edged = edged});  // listed as installed: no sort column
     c.rect_colour(px + sx - 125, py + 93, px + sx - 125, py + sy - 45, kRule);
     c.sprite("JVIwindow_newmore1", 0, px + 346, py + 80);
     right_pane(g, px, py, sx, selected);

@@ -7,6 +7,7 @@
 #include "core/window_surface.h"
 #include "vista/look/widgets.h"
 #include "vista/shell/welcome_center_clicks.h"
+#include "vista/windows/scroll_bar.h"
 #include "vista/windows/welcome_pages.h"
 
 namespace rd {
@@ -135,14 +136,7 @@ void check_box_row(Game& g, const Frame& f) {
 }
 
 void scroll_bar(Game& g, const Frame& f, int offset) {
-    Canvas& c = g.cv;
-    c.sprite_stretched("JVIwindow_color1", 0, f.px + f.sx - 15, f.py + 167, 11, f.sy - 171);
-    if (pointer_in(g, {f.sx - 16, 164, f.sx - 4, f.sy - 7})) {
-        JVISCRL(g, f.px + f.sx - 16, f.py + 166, kScrollArrowFace, 11, 10);
-        JVISCRL(g, f.px + f.sx - 16, f.py + f.sy - 15, kScrollArrowFace, 11, 10);
-    }
-    c.sprite("JVIwindow_scroll1", 1, f.px + f.sx - 13, f.py + 168);
-    c.sprite("JVIwindow_scroll1", 0, f.px + f.sx - 13, f.py + f.sy - 11);
+    draw_scroll_track_vista(g, 167, 7);
     g.menosY = offset;
     const int code = g.MULTIP3[kWelcomeCenterVista].inum();
     JVISCRL(g, f.px + f.sx - 16, f.py + 176 + 3 * offset / 10, kScrollVerticalThumb, 11, welcome_thumb_height(code));

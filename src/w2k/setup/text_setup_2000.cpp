@@ -77,29 +77,19 @@ constexpr TextLine kRestart[] = {
     {.row = 9,  .col = 3, .text = "When your computer restarts, Setup will continue."},
 };
 
-constexpr TextLegend kNoLegends[]        = {{.caption = "",                       .key = TextKey::None}};
-constexpr TextLegend kWelcomeLegends[]   = {{.caption = "ENTER=Continue",         .key = TextKey::Enter},
-                                            {.caption = "R=Repair",               .key = TextKey::None},
-                                            {.caption = "F3=Quit",                .key = TextKey::None}};
 constexpr TextLegend kAgreeLegends[]     = {{.caption = "F8=I agree",             .key = TextKey::Enter},
                                             {.caption = "ESC=I do not agree",     .key = TextKey::None},
                                             {.caption = "PAGE DOWN=Next Page",    .key = TextKey::Next}};
-constexpr TextLegend kPartitionLegends[] = {{.caption = "ENTER=Install",          .key = TextKey::Enter},
-                                            {.caption = "C=Create Partition",     .key = TextKey::None},
-                                            {.caption = "F3=Quit",                .key = TextKey::None}};
-constexpr TextLegend kFormatLegends[]    = {{.caption = "ENTER=Continue",         .key = TextKey::Enter},
-                                            {.caption = "ESC=Cancel",             .key = TextKey::Escape}};
-constexpr TextLegend kRestartLegends[]   = {{.caption = "ENTER=Restart Computer", .key = TextKey::Enter}};
 
 // In the order of TextSetupScreen; the screens 2000 never shows stand empty.
 constexpr TextScreenRow kNotShown = {.lines = {}, .legends = kNoLegends};
 constexpr TextScreenRow kScreens[] = {
     {.lines = {},              .legends = kNoLegends},
-    {.lines = kWelcome,        .legends = kWelcomeLegends},
+    {.lines = kWelcome,        .legends = kQuitWelcomeLegends},
     kNotShown, kNotShown, kNotShown,
     {.lines = {},              .legends = kAgreeLegends},  // its page: the licence
     kNotShown, kNotShown,
-    {.lines = kPartition,      .legends = kPartitionLegends},
+    {.lines = kPartition,      .legends = kQuitPartitionLegends},
     {.lines = kFormatChoice,   .legends = kFormatLegends},
     {.lines = kFormatting,     .legends = kNoLegends,         .timer = 150},
     kNotShown, kNotShown,

@@ -23,19 +23,9 @@ constexpr int kRed    = 255;        // the restart's countdown bar
 constexpr int kCopyKind = 8;        // the XP file list; the text mode shows its first pass
 constexpr double kFirstPassFrom = 40, kFirstPassTo = 778;
 
-constexpr TextLegend kWelcomeLegends[]   = {{.caption = "ENTER=Continue",  .key = TextKey::Enter},
-                                              {.caption = "R=Repair",        .key = TextKey::None},
-                                              {.caption = "F3=Quit",         .key = TextKey::None}};
 constexpr TextLegend kLicenceLegends[]   = {{.caption = "F8=I agree",      .key = TextKey::Enter},
                                               {.caption = "ESC=I do not agree", .key = TextKey::None},
                                               {.caption = "PAGE DOWN=Next Page", .key = TextKey::None}};
-constexpr TextLegend kPartitionLegends[] = {{.caption = "ENTER=Install",   .key = TextKey::Enter},
-                                              {.caption = "C=Create Partition", .key = TextKey::None},
-                                              {.caption = "F3=Quit",         .key = TextKey::None}};
-constexpr TextLegend kFormatLegends[]    = {{.caption = "ENTER=Continue",  .key = TextKey::Enter},
-                                              {.caption = "ESC=Cancel",      .key = TextKey::Escape}};
-constexpr TextLegend kRestartLegends[]   = {{.caption = "ENTER=Restart Computer", .key = TextKey::Enter}};
-constexpr TextLegend kNoLegends[]        = {{.caption = "", .key = TextKey::None}};
 
 struct TextScreen {
     XpTextScreen screen;
@@ -44,7 +34,7 @@ struct TextScreen {
 };
 
 constexpr TextScreen kScreens[] = {
-    {.screen = kXpTextWelcome, .legends = kWelcomeLegends,
+    {.screen = kXpTextWelcome, .legends = kQuitWelcomeLegends,
      .body = "Welcome to Setup.##"
              "This portion of the Setup program prepares Microsoft(R)#"
              "Windows(R) XP to run on your computer.###"
@@ -53,7 +43,7 @@ constexpr TextScreen kScreens[] = {
              "       Recovery Console, press R.##"
              "    *  To quit Setup without installing Windows XP, press F3."},
     {.screen = kXpTextLicence, .legends = kLicenceLegends, .body = ""},
-    {.screen = kXpTextPartition, .legends = kPartitionLegends,
+    {.screen = kXpTextPartition, .legends = kQuitPartitionLegends,
      .body = "The following list shows the existing partitions and#"
              "unpartitioned space on this computer.##"
              "Use the UP and DOWN ARROW keys to select an item in the list.##"

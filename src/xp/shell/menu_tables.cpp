@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/game.h"
+#include "core/explorer_menu_rows.h"
 #include "core/menu_rows.h"
 #include "core/window_menu.h"
 
@@ -34,52 +35,6 @@ constexpr MenuRow kExplorerEdit[] = {  // 0, 2
     {.text = "-"},
     {.text = "Select All",        .shortcut = "Ctrl+A"},
     {.text = "Invert Selection"},
-};
-constexpr MenuRow kExplorerView[] = {  // 0, 3
-    {.text = "Toolbars",          .shortcut = kCascade},
-    {.text = "Status Bar"},
-    {.text = "Explorer Bar",      .shortcut = kCascade},
-    {.text = "-"},
-    {.text = "Thumbnails"},
-    {.text = "Tiles",             .icon = kMark},
-    {.text = "Icons"},
-    {.text = "List"},
-    {.text = "Details"},
-    {.text = "-"},
-    {.text = "Arrange Icons By",  .shortcut = kCascade},
-    {.text = "-"},
-    {.text = "Choose Details..."},
-    {.text = "Go To",             .shortcut = kCascade},
-    {.text = "Refresh"},
-};
-constexpr MenuRow kExplorerFavorites[] = {  // 0, 4
-    {.text = "Add to Favorites..."},
-    {.text = "Organize Favorites..."},
-    {.text = "-"},
-    {.text = "Links",               .shortcut = kCascade, .icon = 30},
-    {.text = "Radio Station Guide", .icon = 29},
-};
-constexpr MenuRow kExplorerTools[] = {  // 0, 5
-    {.text = "Map Network Drive..."},
-    {.text = "Disconnect Network Drive..."},
-    {.text = "Synchronize..."},
-    {.text = "-"},
-    {.text = "Folder Options..."},
-};
-constexpr MenuRow kExplorerHelp[] = {  // 0, 6
-    {.text = "Help and Support Center"},
-    {.text = "-"},
-    {.text = "About Windows"},
-};
-constexpr MenuRow kExplorerFileWithNew[] = {  // 1, 1
-    {.text = "New",             .shortcut = kCascade},
-    {.text = "-"},
-    {.text = "Create Shortcut", .enabled = kGreyed},
-    {.text = "Delete",          .enabled = kGreyed},
-    {.text = "Rename",          .enabled = kGreyed},
-    {.text = "Properties",      .enabled = kGreyed},
-    {.text = "-"},
-    {.text = "Close"},
 };
 constexpr MenuRow kCardGame[] = {  // 11, 1
     {.text = "Deal",       .command = 1, .shortcut = "F2"},

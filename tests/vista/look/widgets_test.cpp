@@ -71,7 +71,7 @@ TEST_F(VistaWidgets, ButtonsGlowUnderThePointerWithinExclusiveBoundsAndGreyedOne
 }
 
 TEST_F(VistaWidgets, TheCaptionIsCentredWhateverItsOffsetsAndShiftedByTheShield) {
-    g.cv.set_font("segoeui9");
+    g.cv.set_font(kVistaDialogFont);
     for (std::string_view caption : {"OK", "Cancel", "Two#lines"}) {
         const int w = g.cv.text_width(caption), hgt = g.cv.text_height(caption);
         const int left = 100 + half_rounded(61) - half_rounded(w), top = 50 + half_rounded(23) - half_rounded(hgt);
@@ -104,7 +104,7 @@ TEST_F(VistaWidgets, AButtonLeavesItsFontAndTheCaptionColourSet) {
     g.cv.set_font("sans7");
     JVIBT(g, 10, 10, 1, 60, 17, "OK", 0, 0, 255);
     EXPECT_EQ(g.cv.colour(), 255);
-    EXPECT_EQ(g.cv.font(), "segoeui9");
+    EXPECT_EQ(g.cv.font(), kVistaDialogFont);
     JVIBT(g, 10, 10, 0, 60, 17, "OK", 0, 0, 255);
     EXPECT_EQ(g.cv.colour(), 8421504);
 }

@@ -213,7 +213,7 @@ TEST_F(VistaFirstStart, LogOffRestartAndShutDownFromTheStartMenu) {
                           Case{5, kShuttingDownVista, kLevelPowerOff}, Case{-1, kShuttingDownVista, kLevelPowerOff}}) {
         at_step(kDesktopLevelVista, kDesktopStepVista);
         g.global._program = 1;
-        g.multipurposes = 0;
+        g.multipurposes3 = 0;
         if (c.row < 0) {
             click_centre(kPowerButtonVista);
         } else {

@@ -6,17 +6,12 @@
 
 #include "core/game.h"
 #include "support/harness.h"
+#include "vista/booted_vista.h"
 
 namespace rd::test {
 namespace {
 
-struct VistaDesktopFrame : ::testing::Test {
-    Harness h;
-    Game& g = h.g;
-    void SetUp() override {
-        ASSERT_TRUE(h.start("vista", StartMode::Boot));
-        h.frames(10);
-    }
+struct VistaDesktopFrame : BootedVista {
     void start_row(int x, int y) {
         h.press(24, 345);
         h.press(x, y);

@@ -17,6 +17,7 @@
 #include "vista/shell/folder_clicks.h"
 #include "vista/shell/taskbar_button.h"
 #include "vista/shell/welcome_center_clicks.h"
+#include "vista/windows/contents.h"
 
 namespace rd::test {
 namespace {
@@ -71,11 +72,8 @@ TEST_F(VistaDesktop, EveryCommandOpensItsWindowWithItsFrameAndItsButton) {
         const int w = g.JXPWactive;
         ASSERT_GE(w, 0) << "command " << n;
         EXPECT_EQ(g.W31MZ[w], 0) << "command " << n;
-        // The windows whose faces are drawn show their own parts there: the
-        // Welcome Center's scroll bar, the browser's status bar, the Games'
-        // details pane.
-        constexpr int kDrawnFaces[] = {kWelcomeCenterVista, 54, kGamesVista};
-        if (std::find(std::begin(kDrawnFaces), std::end(kDrawnFaces), w) == std::end(kDrawnFaces)) {
+        // A window with no face yet shows the plain face colour there.
+        if (!has_face_vista(w)) {
             EXPECT_EQ(face_of(w), kFace) << "command " << n << ", window " << w;
         }
         JVIEXT(g, w);

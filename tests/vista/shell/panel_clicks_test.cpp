@@ -142,6 +142,39 @@ TEST_F(VistaPanelClicks, DiskPropertiesTabsHaveStrictBorders) {
     EXPECT_TRUE(listed().empty());
 }
 
+TEST_F(VistaPanelClicks, MediaCentersButtonHasStrictEdgesAndItsErrorScreenComesBackAtOnce) {
+    open(31);
+    for (const auto& [x, y] : {std::pair{292, 254}, std::pair{409, 254}, std::pair{350, 242}, std::pair{350, 266}}) {
+        press(x, y);
+        EXPECT_EQ(g.MULTIP[34].inum(), 0) << x << "," << y << " lies on the button's edge";
+    }
+    press(293, 265);
+    EXPECT_EQ(g.MULTIP[34].inum(), 2);
+    press(5, 5);
+    open(31);
+    EXPECT_EQ(g.MULTIP[34].inum(), 2) << "reopened on the error screen";
+    g.XPFULLSCREEN = 1;
+    press(350, 254);  // where the button was: any press leaves now
+    EXPECT_EQ(g.W31MZ[34], 1);
+    EXPECT_EQ(g.XPFULLSCREEN, 0);
+}
+
+TEST_F(VistaPanelClicks, TheDiskSheetKeepsItsTabAndItsPageButtonsDoNothing) {
+    open(52);
+    press_in(kDisk, 150, 32);  // "Sharing"
+    const int dead = g.errorblue;
+    // Apply, Advanced Sharing..., beside the tabs on their row.
+    for (const auto& [x, y] : {std::pair{235, 318}, std::pair{60, 195}, std::pair{250, 32}}) {
+        press_in(kDisk, x, y);
+        EXPECT_EQ(g.MULTIP[kDisk].inum(), 3) << x << "," << y;
+        EXPECT_EQ(g.W31MZ[kDisk], 0) << x << "," << y;
+    }
+    EXPECT_EQ(g.errorblue, dead) << "not counted";
+    press_in(kDisk, 120, 320);  // OK
+    open(52);
+    EXPECT_EQ(g.MULTIP[kDisk].inum(), 3) << "reopened on the tab last shown";
+}
+
 TEST_F(VistaPanelClicks, PurblePlacesMenuAndGameScreens) {
     open(44);
     press_in(kPurble, 60, 150);

@@ -6,18 +6,16 @@
 
 #include "core/game.h"
 #include "support/harness.h"
+#include "vista/booted_vista.h"
 #include "vista/shell/command_bank.h"
 #include "vista/shell/folder_clicks.h"
 
 namespace rd::test {
 namespace {
 
-struct VistaGamesFace : ::testing::Test {
-    Harness h;
-    Game& g = h.g;
+struct VistaGamesFace : BootedVista {
     void SetUp() override {
-        ASSERT_TRUE(h.start("vista", StartMode::Boot));
-        h.frames(10);
+        BootedVista::SetUp();
         JVIMCBANK(g, 54);
         h.frame();
     }

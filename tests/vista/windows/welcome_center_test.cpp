@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "support/harness.h"
+#include "vista/booted_vista.h"
 #include "vista/shell/command_bank.h"
 #include "vista/shell/welcome_center_clicks.h"
 
@@ -16,12 +17,9 @@ namespace {
 constexpr int kWelcome = kWelcomeCenterVista;
 constexpr int kLinkShape = 3;
 
-struct VistaWelcomeFace : ::testing::Test {
-    Harness h;
-    Game& g = h.g;
+struct VistaWelcomeFace : BootedVista {
     void SetUp() override {
-        ASSERT_TRUE(h.start("vista", StartMode::Boot));
-        h.frames(10);
+        BootedVista::SetUp();
         JVIMCBANK(g, 2);
         h.frame();
     }

@@ -1,0 +1,20 @@
+// A Vista machine booted onto its desktop through the controller's frames,
+// for the tests that play it as a player does.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "support/harness.h"
+
+namespace rd::test {
+
+struct BootedVista : ::testing::Test {
+    Harness h;
+    Game& g = h.g;
+    void SetUp() override {
+        ASSERT_TRUE(h.start("vista", StartMode::Boot));
+        h.frames(10);
+    }
+};
+
+}  // namespace rd::test
