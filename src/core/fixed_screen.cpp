@@ -6,7 +6,7 @@ namespace rd {
 
 bool fixed_button_answers(const Game& g, const FixedButton& b) {
     if (b.level != g.global.level || b.step != g.global._fileloader) return false;
-    if (g.global._bios_time <= b.deaf_until) return false;
+    if (g.global._bios_time.at_most(b.deaf_until)) return false;
     if (b.window == kAnyWindow) return true;
     return g.JXPWactive == b.window && g.MULTIP[b.window].num() == b.sub_state;
 }

@@ -39,7 +39,7 @@ PaintingRepeat::Pen PaintingRepeat::pen_of(const Canvas& c) {
 }
 
 bool PaintingRepeat::same_start(const Game& g) {
-    if (g.edition != start_edition_ || g.edition_slot != start_slot_ || g.cv.surfaces_changed() != start_surfaces_)
+    if (g.edition != start_edition_ || g.edition_slot != start_slot_ || g.cv.surfaces_key() != start_surfaces_)
         return false;
     take_watched(g, start_);
     return static_cast<const ControllerState&>(g) == start_;
@@ -94,7 +94,7 @@ PaintingRepeat::Painting::Painting(Game& g) : g_(g) {
         r.start_ = g;
         r.start_edition_ = g.edition;
         r.start_slot_ = g.edition_slot;
-        r.start_surfaces_ = g.cv.surfaces_changed();
+        r.start_surfaces_ = g.cv.surfaces_key();
     }
     r.pen_before_ = pen_of(g.cv);
     recording_.emplace(r.reads_);
@@ -106,7 +106,9 @@ PaintingRepeat::Painting::~Painting() {
     PaintingRepeat& r = g_.painting;
     r.pen_after_ = pen_of(g_.cv);
     r.reports_after_ = reports_of(g_);
-    if (!r.reads_.repeatable() || g_.edition != r.start_edition_ || g_.edition_slot != r.start_slot_) return;
+    if (!r.reads_.repeatable() || g_.edition != r.start_edition_ || g_.edition_slot != r.start_slot_ ||
+        g_.cv.surfaces_key() != r.start_surfaces_)
+        return;
     // The state as it began, but for what the painters reported.
     const Reports before = reports_of(r.start_);
     put_reports(r.reports_after_, r.start_);

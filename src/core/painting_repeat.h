@@ -3,16 +3,17 @@
 // (Canvas::repeat_layers) and only the pointer, the marks and the overlay are
 // drawn over them again. That holds when
 //  - the state the painters begin from is the same as the last painting's
-//    but for the values that change by themselves (core/watched.h), and no
-//    surface changed since,
+//    but for the values that change by themselves (core/watched.h), and the
+//    surfaces hold what they held then (Canvas::surfaces_key),
 //  - every read the last painting made of those gives the same answer now
 //    (the same value, the same side of a bound, the pointer inside the same
 //    boxes; the time of day the same), and it did nothing that cannot be left
 //    out (platform/paint_reads.h),
-//  - that painting left the state as it found it but for what painters report
-//    anew every frame (the tooltip armed, the pointer's shape), which a frame
-//    taken again reports as it did, and the drawing state (the current colour,
-//    alpha, font and alignment) it began from is the same.
+//  - that painting left the state and the surfaces as it found them but for
+//    what painters report anew every frame (the tooltip armed, the pointer's
+//    shape), which a frame taken again reports as it did, and the drawing
+//    state (the current colour, alpha, font and alignment) it began from is
+//    the same.
 // Then the painters, which read only the state and those values, would make the
 // same calls and leave the same state. Deciding it costs a comparison of the
 // state and noting a painting a copy of it; a painting is noted only where
@@ -77,7 +78,7 @@ private:
     ControllerState start_;        // the state the last noted painting began from
     const EditionRoles* start_edition_ = nullptr;
     int start_slot_ = -1;
-    uint64_t start_surfaces_ = 0;  // the surfaces as they were (a press may draw on one)
+    uint64_t start_surfaces_ = 0;  // what the surfaces held (a press may draw on one)
     Pen pen_before_, pen_after_;
     Reports reports_after_;
     PaintReads reads_;

@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numbers>
 
-#include "platform/paint_reads.h"
 #include "platform/utf8.h"
 
 namespace rd {
@@ -23,8 +23,8 @@ constexpr size_t kMostDamage = 48;  // places drawn again; more are drawn as the
 // share of theirs (1/kJoinSlack) and this share of the screen (1/kJoinScreenSlack)
 // more than they do.
 constexpr int64_t kJoinSlack = 2, kJoinScreenSlack = 64;
-constexpr uint32_t kMostCalls = 16384;
-constexpr int kLiveSurface = -1;  // a noted surface drawn from the surface itself, not from a shot  // calls a frame notes, which bounds the memory they take
+constexpr uint32_t kMostCalls = 16384;  // calls a frame notes, which bounds the memory they take
+constexpr int kLiveSurface = -1;  // a noted surface drawn from the surface itself, not from a shot
 
 // The box around both (either may be empty).
 Rect span_of(const Rect& a, const Rect& b) {
@@ -1148,7 +1148,11 @@ bool Canvas::same_call(const Call& a, std::string_view a_text, const Call& b, st
 
 bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
                   std::initializer_list<double> f, std::string_view text) {
-    if (target_id_ != 0 || in_op_) return false;
+    if (in_op_) return false;
+    if (target_id_ != 0) {
+        fold_into_target(kind, colour, alpha, n, f, text);
+        return false;
+    }
     if (!noting_) {
         kept_ = false;  // the screen no longer holds what the last frame noted
         ++screen_changes_;
@@ -1182,6 +1186,7 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
     texts_.append(text);
     // The same call as the last frame's in its place finds what that one found.
     op.same = false;
+    op.shot = op.was_shot = kLiveSurface;
     if (group.was >= 0 && place < last_groups_[static_cast<size_t>(group.was)].ops) {
         const Op& was = last_ops_[last_groups_[static_cast<size_t>(group.was)].first_op + place];
         op.same = same_call(was.call, std::string_view(last_texts_).substr(last_text_at_, was.call.text_size), c, text);
@@ -1190,13 +1195,14 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
             op.bounds = was.bounds;
             op.fill = was.fill;
             op.painted = was.painted;
+            op.was_shot = was.shot;
         }
     }
     if (!op.same) {
         // Run once measuring: the place it draws on, and its opaque fills.
         in_op_ = measuring_ = true;
         measured_ = measured_fill_ = measured_painted_ = {};
-        run(c, text);
+        run(op, text);
         in_op_ = measuring_ = false;
         op.bounds = measured_;
         op.fill = measured_fill_;
@@ -1212,7 +1218,8 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
     return true;
 }
 
-void Canvas::run(const Call& op, std::string_view text) {
+void Canvas::run(const Op& noted, std::string_view text) {
+    const Call& op = noted.call;
     const std::array<int, 8>& n = op.n;
     const std::array<double, 4>& f = op.f;
     switch (op.kind) {
@@ -1229,8 +1236,8 @@ void Canvas::run(const Call& op, std::string_view text) {
         case OpKind::SpritePart: sprite_part(text, n[0], n[1], n[2], n[3], n[4], n[5], n[6], f[0]); break;
         case OpKind::Text: draw_text(n[0], n[1], text, op.colour); break;
         case OpKind::Surface:
-            if (n[4] != kLiveSurface) draw_bitmap(shots_[static_cast<size_t>(n[4])], n[2], n[3], f[0]);
-            else if (surface_exists(n[0])) draw_bitmap(*surfaces_[static_cast<size_t>(n[0] - 1)], n[2], n[3], f[0]);
+            if (noted.shot != kLiveSurface) draw_bitmap(shots_[static_cast<size_t>(noted.shot)], n[3], n[4], f[0]);
+            else if (surface_exists(n[0])) draw_bitmap(*surfaces_[static_cast<size_t>(n[0] - 1)], n[3], n[4], f[0]);
             break;
         case OpKind::Bevel: {
             const auto ring = [](double top_left, double bottom_right) {
@@ -1283,6 +1290,7 @@ void Canvas::swap_with_last() {
     opaque_.swap(last_opaque_);
     shots_.swap(last_shots_);
     std::swap(shots_taken_, last_shots_taken_);
+    live_draws_.swap(last_live_draws_);
 }
 
 void Canvas::begin_frame() {
@@ -1298,6 +1306,7 @@ void Canvas::begin_frame() {
     texts_.clear();
     opaque_.clear();
     shots_taken_ = 0;
+    last_shots_free_ = true;
     live_draws_.clear();
     last_taken_.assign(last_groups_.size(), false);
     noting_ = true;
@@ -1323,6 +1332,9 @@ bool Canvas::repeat_layers() {
     group_covers_.resize(after.first_cover);
     opaque_.resize(last_layers_opaque_);
     repeated_groups_ = keep;
+    last_shots_free_ = false;
+    // The layers' surfaces still drawn from themselves wait for shots as they did.
+    std::erase_if(live_draws_, [&](const LiveDraw& d) { return d.op >= after.first_op; });
     return true;
 }
 
@@ -1498,7 +1510,7 @@ void Canvas::replay(bool only_damage) {
             if (c.font) font_ptr_ = c.font;
             clips_.clear();
             if (c.clipped) clips_.push_back(c.clip);
-            run(c, text);
+            run(op, text);
         }
     }
     in_op_ = false;
@@ -1566,17 +1578,63 @@ void Canvas::draw_now() {
 
 // ---------------------------------------------------------------- surfaces
 
-void Canvas::surface_changing() {
-    // A surface keeps what is drawn on it: a painting that changes one is not left out.
-    PaintReads::note_unrepeatable();
-    ++surface_changes_;
+namespace {
+
+// Folds a word into a key (a 64-bit multiply-xorshift mix).
+uint64_t fold(uint64_t key, uint64_t word) {
+    key = (key ^ word) * 0x9E3779B97F4A7C15ull;
+    return key ^ (key >> 29);
+}
+
+uint64_t double_bits(double v) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// The key of a surface of that size with every pixel cleared to `pixel`.
+uint64_t cleared_key(int w, int h, uint64_t pixel) {
+    return fold(fold(fold(0x5EED, static_cast<uint32_t>(w)), static_cast<uint32_t>(h)), pixel);
+}
+
+}  // namespace
+
+void Canvas::fold_into_target(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
+                              std::initializer_list<double> f, std::string_view text) {
+    const Bitmap& t = target();
+    uint64_t& key = surface_keys_[static_cast<size_t>(target_id_ - 1)];
+    // A clear leaves every pixel the same whatever was there.
+    if (kind == OpKind::Clear || kind == OpKind::ClearTransparent) {
+        key = cleared_key(t.width(), t.height(), kind == OpKind::Clear ? argb_from_bgr(colour) : 0);
+        return;
+    }
+    key = fold(key, static_cast<uint64_t>(kind) << 32 | alpha);
+    key = fold(key, static_cast<uint32_t>(colour));
+    for (const int v : n) key = fold(key, static_cast<uint32_t>(v));
+    for (const double v : f) key = fold(key, double_bits(v));
+    if (!clips_.empty()) {
+        const Rect& r = clips_.back();
+        key = fold(fold(key, uint64_t{static_cast<uint32_t>(r.x1)} << 32 | static_cast<uint32_t>(r.y1)),
+                   uint64_t{static_cast<uint32_t>(r.x2)} << 32 | static_cast<uint32_t>(r.y2));
+    }
+    if (kind == OpKind::Text)
+        key = fold(fold(key, reinterpret_cast<uintptr_t>(&current_font())), static_cast<uint64_t>(halign_));
+    key = fold(fold(key, text.size()), std::hash<std::string_view>{}(text));
 }
 
 int Canvas::surface_create(int w, int h) {
-    surface_changing();
-    surfaces_.push_back(std::make_unique<Bitmap>(std::max(1, w), std::max(1, h), 0));
-    surface_versions_.push_back(0);
+    w = std::max(1, w);
+    h = std::max(1, h);
+    surfaces_.push_back(std::make_unique<Bitmap>(w, h, 0));
+    surface_keys_.push_back(cleared_key(w, h, 0));
     return static_cast<int>(surfaces_.size());
+}
+
+uint64_t Canvas::surfaces_key() const {
+    constexpr uint64_t kFreed = 0xF4EED;
+    uint64_t key = fold(0, surfaces_.size());
+    for (size_t k = 0; k < surfaces_.size(); ++k) key = fold(key, surfaces_[k] ? surface_keys_[k] : kFreed);
+    return key;
 }
 
 bool Canvas::surface_exists(int id) const {
@@ -1584,7 +1642,6 @@ bool Canvas::surface_exists(int id) const {
 }
 
 void Canvas::surface_free(int id) {
-    surface_changing();
     if (!surface_exists(id)) return;
     keep_shots_of(id);
     if (target_id_ == id) reset_target();  // never draw into a freed surface
@@ -1592,22 +1649,21 @@ void Canvas::surface_free(int id) {
 }
 
 void Canvas::surface_resize(int id, int w, int h) {
-    surface_changing();
     if (!surface_exists(id)) return;
     keep_shots_of(id);
-    surfaces_[static_cast<size_t>(id - 1)]->resize(std::max(1, w), std::max(1, h), 0);
-    ++surface_versions_[static_cast<size_t>(id - 1)];
+    w = std::max(1, w);
+    h = std::max(1, h);
+    surfaces_[static_cast<size_t>(id - 1)]->resize(w, h, 0);
+    surface_keys_[static_cast<size_t>(id - 1)] = cleared_key(w, h, 0);
 }
 
 bool Canvas::set_target(int id) {
-    surface_changing();
     if (!surface_exists(id)) return false;
     keep_shots_of(id);
     // The clips pushed for the screen are the screen's: a surface starts unclipped.
     if (target_id_ == 0) screen_clips_ = std::move(clips_);
     clips_.clear();
     target_id_ = id;
-    ++surface_versions_[static_cast<size_t>(id - 1)];  // drawn on from here
     return true;
 }
 
@@ -1620,9 +1676,10 @@ void Canvas::reset_target() {
 
 void Canvas::draw_surface(int id, int x, int y, double alpha) {
     if (!surface_exists(id)) return;
-    // Noted with its version, so a frame after the surface changed draws it again.
-    const auto version = static_cast<int>(surface_versions_[static_cast<size_t>(id - 1)]);
-    if (note(OpKind::Surface, 0, 255, {id, version, x, y, kLiveSurface}, {alpha})) {
+    // Noted with what the surface holds, so a frame after it changed draws it again.
+    const uint64_t key = surface_keys_[static_cast<size_t>(id - 1)];
+    const auto key_low = static_cast<int>(static_cast<uint32_t>(key)), key_high = static_cast<int>(key >> 32);
+    if (note(OpKind::Surface, 0, 255, {id, key_low, key_high, x, y}, {alpha})) {
         live_draws_.push_back({.op = op_count_ - 1, .id = id});
         return;
     }
@@ -1636,10 +1693,16 @@ void Canvas::keep_shots_of(int id) {
             live_draws_[kept++] = d;
             continue;
         }
-        const auto shot = static_cast<int>(shots_taken_++);
+        Op& op = ops_[d.op];
+        op.shot = static_cast<int>(shots_taken_++);
         if (shots_.size() < shots_taken_) shots_.emplace_back(1, 1);
-        shots_[static_cast<size_t>(shot)] = *surfaces_[static_cast<size_t>(id - 1)];
-        ops_[d.op].call.n[4] = shot;
+        Bitmap& shot = shots_[static_cast<size_t>(op.shot)];
+        // The same call as the last frame's shows what its shot holds.
+        if (last_shots_free_ && op.same && op.was_shot != kLiveSurface &&
+            static_cast<uint32_t>(op.was_shot) < last_shots_taken_)
+            std::swap(shot, last_shots_[static_cast<size_t>(op.was_shot)]);
+        else
+            shot = *surfaces_[static_cast<size_t>(id - 1)];
     }
     live_draws_.resize(kept);
 }
@@ -1656,10 +1719,10 @@ int Canvas::surface_getpixel(int id, int x, int y) const {
 }
 
 Bitmap* Canvas::surface_bitmap(int id) {
-    surface_changing();
     if (!surface_exists(id)) return nullptr;
     keep_shots_of(id);
-    ++surface_versions_[static_cast<size_t>(id - 1)];  // its pixels may be changed through it
+    // Its pixels may be changed through it, to what no key names.
+    surface_keys_[static_cast<size_t>(id - 1)] = ++fresh_keys_ | uint64_t{1} << 63;
     return surfaces_[static_cast<size_t>(id - 1)].get();
 }
 

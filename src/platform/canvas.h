@@ -111,8 +111,10 @@ public:
     void draw_surface(int id, int x, int y, double alpha = 1.0);
     int surface_getpixel(int id, int x, int y) const;  // game colour, 0 outside
     Bitmap* surface_bitmap(int id);  // to change its pixels directly
-    // Counts the times any surface was made, freed or may have changed.
-    uint64_t surfaces_changed() const { return surface_changes_; }
+    // What every surface holds, as one key: the same again once the surfaces
+    // are made, sized and drawn as they were (a painting that draws them
+    // anew every frame leaves it as it found it).
+    uint64_t surfaces_key() const;
 
     // Drawing in layers, back to front (the windows). While a layer draws on the
     // screen, it skips the pixels that a layer still to come covered with one
@@ -244,6 +246,9 @@ private:
         Rect painted;  // the largest box it paints opaque, clears included
         uint32_t text_at = 0;  // where its text lies in texts_
         bool same = false;  // the same call as the last frame's in its place
+        // A surface drawn: the shot it is drawn from, or the surface itself
+        // (kLiveSurface); and the shot of the same call in the last frame.
+        int shot = -1, was_shot = -1;
     };
     // A layer's calls in a frame (or those before the first layer, or after the last).
     struct Group {
@@ -260,7 +265,7 @@ private:
               std::initializer_list<double> f = {}, std::string_view text = {});
     // Two calls with their texts, byte for byte: the same call draws the same pixels.
     static bool same_call(const Call& a, std::string_view a_text, const Call& b, std::string_view b_text);
-    void run(const Call& op, std::string_view text);
+    void run(const Op& op, std::string_view text);
     void swap_with_last();  // this frame's calls and what they found become the last frame's, and back
     void open_group(int id);
     void close_group();
@@ -299,22 +304,31 @@ private:
     FontTable& fonts_;
     Bitmap screen_;
     std::vector<std::unique_ptr<Bitmap>> surfaces_;  // index id-1; null when freed
-    std::vector<uint32_t> surface_versions_;         // the same: counts the times each may have changed
+    // The same: what each holds, as a key folded from its size and every call
+    // drawn on it since it was last cleared or sized, so a surface drawn over
+    // again as it was in the last frame is known to show the same. Its pixels
+    // changed by hand give it a key never seen before.
+    std::vector<uint64_t> surface_keys_;
+    uint64_t fresh_keys_ = 0;
+    void fold_into_target(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
+                          std::initializer_list<double> f, std::string_view text);
     // A surface drawn on the screen in a noted frame is drawn at the frame's
     // end: from the surface itself while it still holds what it held at the
     // call, else from a shot taken of it before it changed (a later painter
     // drawing into it). This frame's first shots_taken_, and the last frame's.
+    // A shot of the same call as the last frame's is that frame's shot, taken
+    // over rather than copied again, unless the frame repeated its layers
+    // (their shots are this frame's).
     std::vector<Bitmap> shots_, last_shots_;
     uint32_t shots_taken_ = 0, last_shots_taken_ = 0;
+    bool last_shots_free_ = true;
     struct LiveDraw {
         uint32_t op;  // in ops_
         int id;
     };
-    std::vector<LiveDraw> live_draws_;  // this frame's noted draws of surfaces not changed since
+    std::vector<LiveDraw> live_draws_, last_live_draws_;  // a frame's noted draws of surfaces not changed since
     void keep_shots_of(int id);         // before surface id changes
     void draw_bitmap(const Bitmap& src, int x, int y, double alpha);
-    uint64_t surface_changes_ = 0;
-    void surface_changing();
     int target_id_ = 0;
     int colour_ = 0;
     double alpha_ = 1.0;

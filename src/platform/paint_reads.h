@@ -4,7 +4,7 @@
 // read notes itself here, as the value read or as the answer to the test made
 // of it ("is the pointer inside this box"); anything a painting does that
 // cannot simply be left out next time (drawing a random number, playing a
-// sound, drawing on a surface, writing a file) marks the log unrepeatable.
+// sound, writing a file) marks the log unrepeatable.
 // A later frame whose every read gives the same answer, and whose state is
 // otherwise the same, paints the same: it need not paint at all.
 #pragma once

@@ -19,10 +19,28 @@ namespace rd {
 namespace {
 
 int paintings = 0;
-enum class Read { Box, Whole, Caret, Random, Surface };
+enum class Read { Box, Whole, Caret, Random, Surface, SharedSurface };
 Read read_now = Read::Box;
 
 constexpr Rect kBox{100, 100, 200, 200};
+
+// Two painters sharing one surface, each sizing it and drawing on it anew
+// before showing it; the first lights a box on it while the pointer is in kBox.
+void paint_through_shared_surface(Game& g) {
+    Canvas& c = g.cv;
+    if (!c.surface_exists(1)) c.surface_create(1, 1);
+    c.surface_resize(1, 30, 30);
+    c.set_target(1);
+    c.clear(65280);
+    if (hit_raw(g, kBox)) c.fill_box(5, 5, 10, 10);
+    c.reset_target();
+    c.draw_surface(1, 20, 20);
+    c.surface_resize(1, 10, 10);
+    c.set_target(1);
+    c.clear(0);
+    c.reset_target();
+    c.draw_surface(1, 60, 20);
+}
 
 // White, with a box lit while the pointer is inside it, or a mark at the pointer,
 // or a mark while the caret is lit, or a mark at a random place.
@@ -41,6 +59,7 @@ void paint_screen(Game& g) {
             break;
         case Read::Random: c.fill_box(g.rng.uniform_rounded(0, 300), 20, 4, 4); break;
         case Read::Surface: c.draw_surface(1, 20, 20); break;
+        case Read::SharedSurface: paint_through_shared_surface(g); break;
     }
 }
 
@@ -58,6 +77,8 @@ const RepeatCase kRepeatCases[] = {
     {"moved along its edge, outside",    Read::Box,    200, 150, true},
     {"moved, where it reads the place",  Read::Whole,  151, 150, true},
     {"not moved, where it draws at random", Read::Random, 150, 150, true},
+    {"moved inside the box it tests on a shared surface",  Read::SharedSurface, 160, 170, false},
+    {"moved outside the box it tests on a shared surface", Read::SharedSurface, 250, 150, true},
 };
 // clang-format on
 

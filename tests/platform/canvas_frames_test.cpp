@@ -287,6 +287,43 @@ TEST_F(CanvasKeptFrames, ASurfaceDrawnOnIsShownAgainAndTheRestKept) {
     EXPECT_EQ(test::colour_at(kept.screen(), 15, 15), kBlue);
 }
 
+// One surface shared by two painters in every frame, each sizing it and
+// drawing on it before showing it (as windows clipped through it do): a frame
+// drawn as the last one puts nothing on the screen, and a bar moving across
+// both places later shows each as it was drawn.
+TEST_F(CanvasKeptFrames, ASurfaceSharedByTwoPaintersIsDrawnAgainOnlyWhereItChanged) {
+    for (Canvas* c : {&kept, &plain}) c->surface_create(1, 1);
+    const auto draw = [](Canvas& c, int step) {
+        c.clear(kWhite);
+        c.surface_resize(1, 12, 10);
+        c.set_target(1);
+        c.clear(kRed);
+        c.set_colour(kBlue);
+        c.fill_box(2, 2 + (step == 5), 3, 3);
+        c.reset_target();
+        c.draw_surface(1, 4, 4);
+        c.surface_resize(1, 8, 8);
+        c.set_target(1);
+        c.clear(kBlue);
+        c.reset_target();
+        c.draw_surface(1, 30, 20);
+        c.set_colour(0);
+        if (step >= 3) c.fill_box(step * 5 - 12, 0, 2, 48);
+    };
+    uint64_t changes = 0;
+    for (int step = 0; step < 9; ++step) {
+        kept.begin_frame();
+        draw(kept, step);
+        kept.end_frame();
+        draw(plain, step);
+        if (step == 2) {
+            EXPECT_EQ(kept.screen_changes(), changes) << "a frame drawn as the last one";
+        }
+        changes = kept.screen_changes();
+        EXPECT_TRUE(test::same_pixels(kept.screen(), plain.screen())) << "step " << step;
+    }
+}
+
 // Three overlapping boxes as layers, drawn in the order given: a layer
 // brought to the front or sent back is drawn again where it was and is, and
 // the rest of the screen is kept.

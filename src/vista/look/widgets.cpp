@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/hit_test.h"
 
 namespace rd {
 
@@ -68,10 +69,7 @@ void inner_corner_dots(Canvas& c, int x, int y, int w, int h, int colour) {
 }
 
 // The drawn box moved 7 px up, as every hit test of the system; bounds exclusive.
-bool pointer_on(const Game& g, int x, int y, int w, int h) {
-    const int px = g.global._posX, py = g.global._posY;
-    return x < px && px < x + w && y - 7 < py && py < y + h - 7;
-}
+bool pointer_on(const Game& g, int x, int y, int w, int h) { return hit_drawn_box(g, x, y, w, h, kWindowDrop); }
 
 }  // namespace
 

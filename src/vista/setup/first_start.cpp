@@ -39,21 +39,22 @@ void to_first_run(Game& g) {
 }
 
 void move_timed_steps(Game& g) {
-    const int clock = g.global._bios_time;
+    // The clock is read only on the steps it times, so the desktop's painting can repeat.
+    const auto reached = [&](int frames) { return !g.global._bios_time.at_most(frames - 1); };
     if (g.global.level == kInstallLevelVista) {
         if (at(g, kInstallLevelVista, kFirstStartVista)) {
-            if (clock >= kFirstStartFramesVista) to_first_run(g);
+            if (reached(kFirstStartFramesVista)) to_first_run(g);
             return;
         }
         for (const TimedStep& t : kInstallTimedSteps) {
-            if (g.global._fileloader == t.step && clock >= t.frames) {
+            if (g.global._fileloader == t.step && reached(t.frames)) {
                 go_to_step(g, t.next);
                 return;
             }
         }
         return;
     }
-    if (at(g, kFirstRunLevelVista, kPerformanceVista) && clock >= kPerformanceFramesVista) {
+    if (at(g, kFirstRunLevelVista, kPerformanceVista) && reached(kPerformanceFramesVista)) {
         show_vista_welcome(g, kWelcomeSignsInItself);
         return;
     }

@@ -132,17 +132,19 @@ void show_vista_boot_screen(Game& g) { go_to(g, kBootScreenVista); }
 
 void run_vista_logon_screens(Game& g) {
     if (g.global.level != kDesktopLevelVista) return;
-    const int clock = g.global._bios_time;
+    // The clock is read only on the screens it times, so the desktop's painting can repeat.
+    const auto reached = [&](int frames) { return !g.global._bios_time.at_most(frames - 1); };
     if (at(g, kDesktopStepVista) && g.global._program != 1) g.multipurposes3 = 0;
-    if (at(g, kBootScreenVista) && clock >= kBootFramesVista) show_vista_welcome(g, kWelcomeSignsInItself);
+    if (at(g, kBootScreenVista) && reached(kBootFramesVista)) show_vista_welcome(g, kWelcomeSignsInItself);
     else if (at(g, kWelcomeScreenVista) && g.multipurposes == kWelcomeSignsInItself && !has_password(g) &&
-             clock >= kWelcomeItselfFrames)
+             reached(kWelcomeItselfFrames))
         sign_in(g);
-    else if (at(g, kPreparingVista) && clock >= kPreparingFramesVista) reach_desktop(g);
-    else if (at(g, kLoggingOffVista) && clock >= kLoggingOffFramesVista) {
+    else if (at(g, kPreparingVista) && reached(kPreparingFramesVista)) reach_desktop(g);
+    else if (at(g, kLoggingOffVista) && reached(kLoggingOffFramesVista)) {
         close_all_windows(g);
         show_vista_welcome(g, kWelcomeWaits);
     } else if (at(g, kShuttingDownVista)) {
+        const int clock = g.global._bios_time;
         if (clock == kFirstHalf) {
             close_all_windows(g);
             system_shutting_down(g);
