@@ -13,6 +13,12 @@ void Bitmap::resize(int w, int h, uint32_t fill) {
     px_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_), fill);
 }
 
+void Bitmap::reshape(int w, int h) {
+    w_ = std::max(0, w);
+    h_ = std::max(0, h);
+    px_.resize(static_cast<size_t>(w_) * static_cast<size_t>(h_));
+}
+
 void Bitmap::fill(uint32_t argb) {
     if (px_.empty()) return;
     // One row by hand, the others copied from it: the library copy is the

@@ -12,6 +12,8 @@ public:
     Bitmap() = default;
     Bitmap(int w, int h, uint32_t fill = 0);
     void resize(int w, int h, uint32_t fill = 0);
+    // To that size, its pixels left as they fall: for a caller that fills them.
+    void reshape(int w, int h);
     int width() const { return w_; }
     int height() const { return h_; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }

@@ -1151,6 +1151,12 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
     if (in_op_) return false;
     if (target_id_ != 0) {
         fold_into_target(kind, colour, alpha, n, f, text);
+        std::optional<uint32_t>& fill = pending_fills_[static_cast<size_t>(target_id_ - 1)];
+        if (kind == OpKind::Clear || kind == OpKind::ClearTransparent) {
+            fill = kind == OpKind::Clear ? argb_from_bgr(colour) : 0;
+            return true;
+        }
+        surface_pixels(target_id_);
         return false;
     }
     if (!noting_) {
@@ -1237,7 +1243,7 @@ void Canvas::run(const Op& noted, std::string_view text) {
         case OpKind::Text: draw_text(n[0], n[1], text, op.colour); break;
         case OpKind::Surface:
             if (noted.shot != kLiveSurface) draw_bitmap(shots_[static_cast<size_t>(noted.shot)], n[3], n[4], f[0]);
-            else if (surface_exists(n[0])) draw_bitmap(*surfaces_[static_cast<size_t>(n[0] - 1)], n[3], n[4], f[0]);
+            else if (surface_exists(n[0])) draw_bitmap(surface_pixels(n[0]), n[3], n[4], f[0]);
             break;
         case OpKind::Bevel: {
             const auto ring = [](double top_left, double bottom_right) {
@@ -1627,6 +1633,7 @@ int Canvas::surface_create(int w, int h) {
     h = std::max(1, h);
     surfaces_.push_back(std::make_unique<Bitmap>(w, h, 0));
     surface_keys_.push_back(cleared_key(w, h, 0));
+    pending_fills_.emplace_back();
     return static_cast<int>(surfaces_.size());
 }
 
@@ -1653,8 +1660,9 @@ void Canvas::surface_resize(int id, int w, int h) {
     keep_shots_of(id);
     w = std::max(1, w);
     h = std::max(1, h);
-    surfaces_[static_cast<size_t>(id - 1)]->resize(w, h, 0);
+    surfaces_[static_cast<size_t>(id - 1)]->reshape(w, h);
     surface_keys_[static_cast<size_t>(id - 1)] = cleared_key(w, h, 0);
+    pending_fills_[static_cast<size_t>(id - 1)] = 0;
 }
 
 bool Canvas::set_target(int id) {
@@ -1683,7 +1691,7 @@ void Canvas::draw_surface(int id, int x, int y, double alpha) {
         live_draws_.push_back({.op = op_count_ - 1, .id = id});
         return;
     }
-    draw_bitmap(*surfaces_[static_cast<size_t>(id - 1)], x, y, alpha);
+    draw_bitmap(surface_pixels(id), x, y, alpha);
 }
 
 void Canvas::keep_shots_of(int id) {
@@ -1702,9 +1710,17 @@ void Canvas::keep_shots_of(int id) {
             static_cast<uint32_t>(op.was_shot) < last_shots_taken_)
             std::swap(shot, last_shots_[static_cast<size_t>(op.was_shot)]);
         else
-            shot = *surfaces_[static_cast<size_t>(id - 1)];
+            shot = surface_pixels(id);
     }
     live_draws_.resize(kept);
+}
+
+Bitmap& Canvas::surface_pixels(int id) {
+    Bitmap& b = *surfaces_[static_cast<size_t>(id - 1)];
+    std::optional<uint32_t>& fill = pending_fills_[static_cast<size_t>(id - 1)];
+    if (fill) b.fill(*fill);
+    fill.reset();
+    return b;
 }
 
 void Canvas::draw_bitmap(const Bitmap& src, int x, int y, double alpha) {
@@ -1715,7 +1731,9 @@ void Canvas::draw_bitmap(const Bitmap& src, int x, int y, double alpha) {
 int Canvas::surface_getpixel(int id, int x, int y) const {
     if (!surface_exists(id)) return 0;
     const Bitmap& b = *surfaces_[static_cast<size_t>(id - 1)];
-    return b.contains(x, y) ? bgr_from_argb(b.at(x, y)) : 0;
+    if (!b.contains(x, y)) return 0;
+    const std::optional<uint32_t>& fill = pending_fills_[static_cast<size_t>(id - 1)];
+    return bgr_from_argb(fill ? *fill : b.at(x, y));
 }
 
 Bitmap* Canvas::surface_bitmap(int id) {
@@ -1723,7 +1741,7 @@ Bitmap* Canvas::surface_bitmap(int id) {
     keep_shots_of(id);
     // Its pixels may be changed through it, to what no key names.
     surface_keys_[static_cast<size_t>(id - 1)] = ++fresh_keys_ | uint64_t{1} << 63;
-    return surfaces_[static_cast<size_t>(id - 1)].get();
+    return &surface_pixels(id);
 }
 
 }  // namespace rd

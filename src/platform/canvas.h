@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -310,6 +311,11 @@ private:
     // changed by hand give it a key never seen before.
     std::vector<uint64_t> surface_keys_;
     uint64_t fresh_keys_ = 0;
+    // The same: a surface sized or cleared is filled only when something
+    // else is drawn on it or its pixels are read, so sizing it and clearing
+    // it fill it once.
+    std::vector<std::optional<uint32_t>> pending_fills_;
+    Bitmap& surface_pixels(int id);  // of a live surface, its fill done
     void fold_into_target(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
                           std::initializer_list<double> f, std::string_view text);
     // A surface drawn on the screen in a noted frame is drawn at the frame's
