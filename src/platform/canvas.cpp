@@ -1149,16 +1149,7 @@ bool Canvas::same_call(const Call& a, std::string_view a_text, const Call& b, st
 bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
                   std::initializer_list<double> f, std::string_view text) {
     if (in_op_) return false;
-    if (target_id_ != 0) {
-        fold_into_target(kind, colour, alpha, n, f, text);
-        std::optional<uint32_t>& fill = pending_fills_[static_cast<size_t>(target_id_ - 1)];
-        if (kind == OpKind::Clear || kind == OpKind::ClearTransparent) {
-            fill = kind == OpKind::Clear ? argb_from_bgr(colour) : 0;
-            return true;
-        }
-        surface_pixels(target_id_);
-        return false;
-    }
+    if (target_id_ != 0) return keep_for_target(make_call(kind, colour, alpha, n, f, text), text);
     if (!noting_) {
         kept_ = false;  // the screen no longer holds what the last frame noted
         ++screen_changes_;
@@ -1174,20 +1165,8 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
     const uint32_t place = op_count_ - group.first_op;
     if (op_count_ == ops_.size()) ops_.emplace_back();
     Op& op = ops_[op_count_++];
-    Call& c = op.call;
-    c.n = {};
-    std::copy(n.begin(), n.end(), c.n.begin());
-    c.f = {};
-    std::copy(f.begin(), f.end(), c.f.begin());
-    const bool text_call = kind == OpKind::Text;
-    c.font = text_call ? &current_font() : nullptr;
-    c.clip = clips_.empty() ? Rect{} : clips_.back();
-    c.colour = colour;
-    c.text_size = static_cast<uint32_t>(text.size());
-    c.clipped = clips_.empty() ? 0 : 1;
-    c.alpha = static_cast<uint16_t>(alpha);
-    c.kind = kind;
-    c.halign = static_cast<uint8_t>(text_call ? halign_ : HAlign::Left);
+    op.call = make_call(kind, colour, alpha, n, f, text);
+    const Call& c = op.call;
     op.text_at = static_cast<uint32_t>(texts_.size());
     texts_.append(text);
     // The same call as the last frame's in its place finds what that one found.
@@ -1208,7 +1187,7 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
         // Run once measuring: the place it draws on, and its opaque fills.
         in_op_ = measuring_ = true;
         measured_ = measured_fill_ = measured_painted_ = {};
-        run(op, text);
+        run(c, kLiveSurface, text);
         in_op_ = measuring_ = false;
         op.bounds = measured_;
         op.fill = measured_fill_;
@@ -1224,8 +1203,26 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
     return true;
 }
 
-void Canvas::run(const Op& noted, std::string_view text) {
-    const Call& op = noted.call;
+Canvas::Call Canvas::make_call(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
+                               std::initializer_list<double> f, std::string_view text) {
+    Call c;
+    c.n = {};
+    std::copy(n.begin(), n.end(), c.n.begin());
+    c.f = {};
+    std::copy(f.begin(), f.end(), c.f.begin());
+    const bool text_call = kind == OpKind::Text;
+    c.font = text_call ? &current_font() : nullptr;
+    c.clip = clips_.empty() ? Rect{} : clips_.back();
+    c.colour = colour;
+    c.text_size = static_cast<uint32_t>(text.size());
+    c.clipped = clips_.empty() ? 0 : 1;
+    c.alpha = static_cast<uint16_t>(alpha);
+    c.kind = kind;
+    c.halign = static_cast<uint8_t>(text_call ? halign_ : HAlign::Left);
+    return c;
+}
+
+void Canvas::run(const Call& op, int shot, std::string_view text) {
     const std::array<int, 8>& n = op.n;
     const std::array<double, 4>& f = op.f;
     switch (op.kind) {
@@ -1242,7 +1239,7 @@ void Canvas::run(const Op& noted, std::string_view text) {
         case OpKind::SpritePart: sprite_part(text, n[0], n[1], n[2], n[3], n[4], n[5], n[6], f[0]); break;
         case OpKind::Text: draw_text(n[0], n[1], text, op.colour); break;
         case OpKind::Surface:
-            if (noted.shot != kLiveSurface) draw_bitmap(shots_[static_cast<size_t>(noted.shot)], n[3], n[4], f[0]);
+            if (shot != kLiveSurface) draw_bitmap(shots_[static_cast<size_t>(shot)], n[3], n[4], f[0]);
             else if (surface_exists(n[0])) draw_bitmap(surface_pixels(n[0]), n[3], n[4], f[0]);
             break;
         case OpKind::Bevel: {
@@ -1516,7 +1513,7 @@ void Canvas::replay(bool only_damage) {
             if (c.font) font_ptr_ = c.font;
             clips_.clear();
             if (c.clipped) clips_.push_back(c.clip);
-            run(op, text);
+            run(c, op.shot, text);
         }
     }
     in_op_ = false;
@@ -1592,12 +1589,6 @@ uint64_t fold(uint64_t key, uint64_t word) {
     return key ^ (key >> 29);
 }
 
-uint64_t double_bits(double v) {
-    uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits;
-}
-
 // The key of a surface of that size with every pixel cleared to `pixel`.
 uint64_t cleared_key(int w, int h, uint64_t pixel) {
     return fold(fold(fold(0x5EED, static_cast<uint32_t>(w)), static_cast<uint32_t>(h)), pixel);
@@ -1605,27 +1596,38 @@ uint64_t cleared_key(int w, int h, uint64_t pixel) {
 
 }  // namespace
 
-void Canvas::fold_into_target(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
-                              std::initializer_list<double> f, std::string_view text) {
-    const Bitmap& t = target();
-    uint64_t& key = surface_keys_[static_cast<size_t>(target_id_ - 1)];
+uint64_t Canvas::fold_call(uint64_t key, const Canvas::Call& c, std::string_view text) {
+    std::array<uint64_t, sizeof c / sizeof(uint64_t)> words;
+    std::memcpy(words.data(), &c, sizeof c);
+    for (const uint64_t w : words) key = fold(key, w);
+    return fold(key, std::hash<std::string_view>{}(text));
+}
+
+bool Canvas::keep_for_target(const Call& c, std::string_view text) {
+    const auto k = static_cast<size_t>(target_id_ - 1);
+    SurfaceWork& work = surface_work_[k];
+    uint64_t& key = surface_keys_[k];
     // A clear leaves every pixel the same whatever was there.
-    if (kind == OpKind::Clear || kind == OpKind::ClearTransparent) {
-        key = cleared_key(t.width(), t.height(), kind == OpKind::Clear ? argb_from_bgr(colour) : 0);
-        return;
+    if (c.kind == OpKind::Clear || c.kind == OpKind::ClearTransparent) {
+        const Bitmap& t = *surfaces_[k];
+        const uint32_t pixel = c.kind == OpKind::Clear ? argb_from_bgr(c.colour) : 0;
+        key = cleared_key(t.width(), t.height(), pixel);
+        work.fill = pixel;
+        work.calls.clear();
+        work.texts.clear();
+        return true;
     }
-    key = fold(key, static_cast<uint64_t>(kind) << 32 | alpha);
-    key = fold(key, static_cast<uint32_t>(colour));
-    for (const int v : n) key = fold(key, static_cast<uint32_t>(v));
-    for (const double v : f) key = fold(key, double_bits(v));
-    if (!clips_.empty()) {
-        const Rect& r = clips_.back();
-        key = fold(fold(key, uint64_t{static_cast<uint32_t>(r.x1)} << 32 | static_cast<uint32_t>(r.y1)),
-                   uint64_t{static_cast<uint32_t>(r.x2)} << 32 | static_cast<uint32_t>(r.y2));
+    if (c.kind == OpKind::Surface) {
+        // The surface shown may change before this one is wanted: drawn now,
+        // on this one as drawn up to here.
+        surface_pixels(target_id_);
+        key = work.shows = fold_call(key, c, text);
+        return false;
     }
-    if (kind == OpKind::Text)
-        key = fold(fold(key, reinterpret_cast<uintptr_t>(&current_font())), static_cast<uint64_t>(halign_));
-    key = fold(fold(key, text.size()), std::hash<std::string_view>{}(text));
+    key = fold_call(key, c, text);
+    work.calls.push_back(c);
+    work.texts.append(text);
+    return true;
 }
 
 int Canvas::surface_create(int w, int h) {
@@ -1633,7 +1635,7 @@ int Canvas::surface_create(int w, int h) {
     h = std::max(1, h);
     surfaces_.push_back(std::make_unique<Bitmap>(w, h, 0));
     surface_keys_.push_back(cleared_key(w, h, 0));
-    pending_fills_.emplace_back();
+    surface_work_.emplace_back().shows = surface_keys_.back();
     return static_cast<int>(surfaces_.size());
 }
 
@@ -1653,6 +1655,7 @@ void Canvas::surface_free(int id) {
     keep_shots_of(id);
     if (target_id_ == id) reset_target();  // never draw into a freed surface
     surfaces_[static_cast<size_t>(id - 1)].reset();
+    surface_work_[static_cast<size_t>(id - 1)] = {};
 }
 
 void Canvas::surface_resize(int id, int w, int h) {
@@ -1660,9 +1663,18 @@ void Canvas::surface_resize(int id, int w, int h) {
     keep_shots_of(id);
     w = std::max(1, w);
     h = std::max(1, h);
-    surfaces_[static_cast<size_t>(id - 1)]->reshape(w, h);
-    surface_keys_[static_cast<size_t>(id - 1)] = cleared_key(w, h, 0);
-    pending_fills_[static_cast<size_t>(id - 1)] = 0;
+    const auto k = static_cast<size_t>(id - 1);
+    Bitmap& b = *surfaces_[k];
+    SurfaceWork& work = surface_work_[k];
+    // Pixels of another size no longer hold what they held.
+    if (b.width() != w || b.height() != h) {
+        b.reshape(w, h);
+        work.shows_known = false;
+    }
+    surface_keys_[k] = cleared_key(w, h, 0);
+    work.fill = 0;
+    work.calls.clear();
+    work.texts.clear();
 }
 
 bool Canvas::set_target(int id) {
@@ -1716,10 +1728,47 @@ void Canvas::keep_shots_of(int id) {
 }
 
 Bitmap& Canvas::surface_pixels(int id) {
-    Bitmap& b = *surfaces_[static_cast<size_t>(id - 1)];
-    std::optional<uint32_t>& fill = pending_fills_[static_cast<size_t>(id - 1)];
-    if (fill) b.fill(*fill);
-    fill.reset();
+    const auto k = static_cast<size_t>(id - 1);
+    Bitmap& b = *surfaces_[k];
+    SurfaceWork& work = surface_work_[k];
+    const uint64_t key = surface_keys_[k];
+    if (!(work.shows_known && work.shows == key)) {
+        if (work.fill) b.fill(*work.fill);
+        // Its calls as they were made, each with the state it was made in.
+        const int target = target_id_, colour = colour_;
+        const bool in_op = in_op_, measuring = measuring_;
+        const uint32_t alpha8 = alpha8_;
+        const HAlign halign = halign_;
+        Font* const font = font_ptr_;
+        std::vector<Rect> clips = std::move(clips_);
+        target_id_ = id;
+        in_op_ = true;
+        measuring_ = false;
+        size_t at = 0;
+        for (const Call& c : work.calls) {
+            colour_ = c.colour;
+            alpha8_ = c.alpha;
+            halign_ = static_cast<HAlign>(c.halign);
+            if (c.font) font_ptr_ = c.font;
+            clips_.clear();
+            if (c.clipped) clips_.push_back(c.clip);
+            run(c, kLiveSurface, std::string_view(work.texts).substr(at, c.text_size));
+            at += c.text_size;
+        }
+        target_id_ = target;
+        in_op_ = in_op;
+        measuring_ = measuring;
+        colour_ = colour;
+        alpha8_ = alpha8;
+        halign_ = halign;
+        font_ptr_ = font;
+        clips_ = std::move(clips);
+    }
+    work.fill.reset();
+    work.calls.clear();
+    work.texts.clear();
+    work.shows = key;
+    work.shows_known = true;
     return b;
 }
 
@@ -1728,20 +1777,20 @@ void Canvas::draw_bitmap(const Bitmap& src, int x, int y, double alpha) {
     copy_part(src, 0, 0, src.width(), src.height(), x, y, alpha_byte(alpha), kNoBlend);
 }
 
-int Canvas::surface_getpixel(int id, int x, int y) const {
+int Canvas::surface_getpixel(int id, int x, int y) {
     if (!surface_exists(id)) return 0;
-    const Bitmap& b = *surfaces_[static_cast<size_t>(id - 1)];
-    if (!b.contains(x, y)) return 0;
-    const std::optional<uint32_t>& fill = pending_fills_[static_cast<size_t>(id - 1)];
-    return bgr_from_argb(fill ? *fill : b.at(x, y));
+    const Bitmap& b = surface_pixels(id);
+    return b.contains(x, y) ? bgr_from_argb(b.at(x, y)) : 0;
 }
 
 Bitmap* Canvas::surface_bitmap(int id) {
     if (!surface_exists(id)) return nullptr;
     keep_shots_of(id);
+    Bitmap& b = surface_pixels(id);
     // Its pixels may be changed through it, to what no key names.
-    surface_keys_[static_cast<size_t>(id - 1)] = ++fresh_keys_ | uint64_t{1} << 63;
-    return &surface_pixels(id);
+    const auto k = static_cast<size_t>(id - 1);
+    surface_keys_[k] = surface_work_[k].shows = ++fresh_keys_ | uint64_t{1} << 63;
+    return &b;
 }
 
 }  // namespace rd

@@ -110,7 +110,7 @@ public:
     bool set_target(int id);   // false (target unchanged) for a dead id
     void reset_target();       // back to the screen
     void draw_surface(int id, int x, int y, double alpha = 1.0);
-    int surface_getpixel(int id, int x, int y) const;  // game colour, 0 outside
+    int surface_getpixel(int id, int x, int y);  // game colour, 0 outside
     Bitmap* surface_bitmap(int id);  // to change its pixels directly
     // What every surface holds, as one key: the same again once the surfaces
     // are made, sized and drawn as they were (a painting that draws them
@@ -266,7 +266,7 @@ private:
               std::initializer_list<double> f = {}, std::string_view text = {});
     // Two calls with their texts, byte for byte: the same call draws the same pixels.
     static bool same_call(const Call& a, std::string_view a_text, const Call& b, std::string_view b_text);
-    void run(const Op& op, std::string_view text);
+    void run(const Call& op, int shot, std::string_view text);
     void swap_with_last();  // this frame's calls and what they found become the last frame's, and back
     void open_group(int id);
     void close_group();
@@ -311,13 +311,25 @@ private:
     // changed by hand give it a key never seen before.
     std::vector<uint64_t> surface_keys_;
     uint64_t fresh_keys_ = 0;
-    // The same: a surface sized or cleared is filled only when something
-    // else is drawn on it or its pixels are read, so sizing it and clearing
-    // it fill it once.
-    std::vector<std::optional<uint32_t>> pending_fills_;
-    Bitmap& surface_pixels(int id);  // of a live surface, its fill done
-    void fold_into_target(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
-                          std::initializer_list<double> f, std::string_view text);
+    // The same: what is still to be drawn on each. A surface is drawn on only
+    // when its pixels are wanted, and not at all when they already hold what
+    // its key names (a window drawing it anew as it was).
+    struct SurfaceWork {
+        std::optional<uint32_t> fill;  // every pixel first, when sized or cleared since
+        std::vector<Call> calls;       // then these, in order
+        std::string texts;
+        uint64_t shows = 0;  // the key of what its pixels hold
+        bool shows_known = true;
+    };
+    std::vector<SurfaceWork> surface_work_;
+    Bitmap& surface_pixels(int id);  // of a live surface, drawn up to its key
+    // A call on the surface that is the target: kept for later (true), or,
+    // a surface drawn on it, to be drawn now (false).
+    bool keep_for_target(const Call& c, std::string_view text);
+    // The key after one more call, from every byte of it and its text.
+    static uint64_t fold_call(uint64_t key, const Call& c, std::string_view text);
+    Call make_call(OpKind kind, int colour, uint32_t alpha, std::initializer_list<int> n,
+                   std::initializer_list<double> f, std::string_view text);
     // A surface drawn on the screen in a noted frame is drawn at the frame's
     // end: from the surface itself while it still holds what it held at the
     // call, else from a shot taken of it before it changed (a later painter

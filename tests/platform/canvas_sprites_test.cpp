@@ -327,5 +327,42 @@ TEST_F(CanvasSurfaces, ResizeKeepsTheIdAndStartsTransparent) {
     EXPECT_EQ(colour_at(px(), 0, 0), kGreen);
 }
 
+// What is drawn on a surface shows whenever its pixels are wanted, in the
+// order it was drawn: after the surface was sized again to the size it had,
+// once it was drawn on another surface, and around pixels changed by hand.
+TEST_F(CanvasSurfaces, PixelsShowWhatWasDrawnInOrder) {
+    const int s = cv.surface_create(3, 1), t = cv.surface_create(3, 1);
+    const auto red_with_blue_middle = [&] {
+        cv.set_target(s);
+        cv.clear(kRed);
+        cv.set_colour(kBlue);
+        cv.pixel(1, 0);
+        cv.reset_target();
+    };
+    red_with_blue_middle();
+    EXPECT_EQ(cv.surface_getpixel(s, 1, 0), kBlue);
+    cv.surface_resize(s, 3, 1);
+    EXPECT_EQ(cv.surface_getpixel(s, 1, 0), 0);
+    red_with_blue_middle();
+    EXPECT_EQ(cv.surface_getpixel(s, 0, 0), kRed);
+    EXPECT_EQ(cv.surface_getpixel(s, 1, 0), kBlue);
+    cv.set_target(t);
+    cv.draw_surface(s, 0, 0);
+    cv.reset_target();
+    cv.set_target(s);
+    cv.clear(kGreen);
+    cv.reset_target();
+    EXPECT_EQ(cv.surface_getpixel(t, 1, 0), kBlue);
+    EXPECT_EQ(cv.surface_getpixel(s, 1, 0), kGreen);
+    cv.surface_bitmap(s)->at(2, 0) = argb_from_bgr(kBlue);
+    cv.set_target(s);
+    cv.set_colour(kRed);
+    cv.pixel(0, 0);
+    cv.reset_target();
+    EXPECT_EQ(cv.surface_getpixel(s, 0, 0), kRed);
+    EXPECT_EQ(cv.surface_getpixel(s, 1, 0), kGreen);
+    EXPECT_EQ(cv.surface_getpixel(s, 2, 0), kBlue);
+}
+
 }  // namespace
 }  // namespace rd

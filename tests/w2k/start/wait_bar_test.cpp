@@ -15,7 +15,7 @@ constexpr int kBlockMiddle = 50;  // the block's lightest column
 constexpr int kLight = make_colour(166, 202, 240);
 
 // Where the lightest column of a block shows in the surface, -1 for none.
-int lightest_column(const Game& g) {
+int lightest_column(Game& g) {
     for (int x = 0; x < 411; ++x)
         if (g.cv.surface_getpixel(g.windowsurface, x, 2) == kLight) return x;
     return -1;
