@@ -1627,6 +1627,8 @@ bool Canvas::keep_for_target(const Call& c, std::string_view text) {
     key = fold_call(key, c, text);
     work.calls.push_back(c);
     work.texts.append(text);
+    // A surface drawn on long unseen is drawn on then, to bound what is kept.
+    if (work.calls.size() >= kMostCalls) surface_pixels(target_id_);
     return true;
 }
 
