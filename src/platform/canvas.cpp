@@ -1671,7 +1671,7 @@ void Canvas::surface_resize(int id, int w, int h) {
     // Pixels of another size no longer hold what they held.
     if (b.width() != w || b.height() != h) {
         b.reshape(w, h);
-        work.shows_known = false;
+        work.shows = fresh_key();
     }
     surface_keys_[k] = cleared_key(w, h, 0);
     work.fill = 0;
@@ -1734,7 +1734,7 @@ Bitmap& Canvas::surface_pixels(int id) {
     Bitmap& b = *surfaces_[k];
     SurfaceWork& work = surface_work_[k];
     const uint64_t key = surface_keys_[k];
-    if (!(work.shows_known && work.shows == key)) {
+    if (work.shows != key) {
         if (work.fill) b.fill(*work.fill);
         // Its calls as they were made, each with the state it was made in.
         const int target = target_id_, colour = colour_;
@@ -1770,7 +1770,6 @@ Bitmap& Canvas::surface_pixels(int id) {
     work.calls.clear();
     work.texts.clear();
     work.shows = key;
-    work.shows_known = true;
     return b;
 }
 
@@ -1791,7 +1790,7 @@ Bitmap* Canvas::surface_bitmap(int id) {
     Bitmap& b = surface_pixels(id);
     // Its pixels may be changed through it, to what no key names.
     const auto k = static_cast<size_t>(id - 1);
-    surface_keys_[k] = surface_work_[k].shows = ++fresh_keys_ | uint64_t{1} << 63;
+    surface_keys_[k] = surface_work_[k].shows = fresh_key();
     return &b;
 }
 

@@ -311,6 +311,7 @@ private:
     // changed by hand give it a key never seen before.
     std::vector<uint64_t> surface_keys_;
     uint64_t fresh_keys_ = 0;
+    uint64_t fresh_key() { return ++fresh_keys_ | uint64_t{1} << 63; }  // a key never given before
     // The same: what is still to be drawn on each. A surface is drawn on only
     // when its pixels are wanted, and not at all when they already hold what
     // its key names (a window drawing it anew as it was).
@@ -319,7 +320,6 @@ private:
         std::vector<Call> calls;       // then these, in order
         std::string texts;
         uint64_t shows = 0;  // the key of what its pixels hold
-        bool shows_known = true;
     };
     std::vector<SurfaceWork> surface_work_;
     Bitmap& surface_pixels(int id);  // of a live surface, drawn up to its key

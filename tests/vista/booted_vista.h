@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "support/harness.h"
+#include "vista/shell/command_bank.h"
 
 namespace rd::test {
 
@@ -14,6 +15,11 @@ struct BootedVista : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(h.start("vista", StartMode::Boot));
         h.frames(10);
+    }
+    // The window a command of the bank opens, drawn.
+    void open(int command) {
+        JVIMCBANK(g, command);
+        h.frame();
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "support/harness.h"
+#include "vista/booted_vista.h"
 #include "support/pixels.h"
 #include "support/screen_checks.h"
 #include "vista/shell/command_bank.h"
@@ -32,13 +33,7 @@ constexpr int command_of(int w) {
     }
 }
 
-struct VistaControlPanelFace : ::testing::Test {
-    Harness h;
-    Game& g = h.g;
-    void SetUp() override {
-        ASSERT_TRUE(h.start("vista", StartMode::Boot));
-        h.frames(10);
-    }
+struct VistaControlPanelFace : BootedVista {
     // Window w open at page `page`, the pointer's tip away from its contents.
     void show(int w, int page = 0) {
         JVIMCBANK(g, command_of(w));

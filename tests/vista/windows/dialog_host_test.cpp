@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "support/harness.h"
+#include "vista/booted_vista.h"
 #include "vista/shell/command_bank.h"
 #include "vista/shell/descriptor.h"
 #include "vista/shell/lifecycle.h"
@@ -17,13 +18,7 @@
 namespace rd::test {
 namespace {
 
-struct VistaDialogHost : ::testing::Test {
-    Harness h;
-    Game& g = h.g;
-    void SetUp() override {
-        ASSERT_TRUE(h.start("vista", StartMode::Boot));
-        h.frames(10);
-    }
+struct VistaDialogHost : BootedVista {
     // The host in `variant` at its own rectangle, as the opener shows it.
     void open(int variant) {
         g.MULTIP[kDialogHostVista].set(variant);

@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "support/harness.h"
+#include "vista/booted_vista.h"
 #include "support/pixels.h"
 #include "vista/shell/command_bank.h"
 #include "vista/shell/descriptor.h"
@@ -16,12 +17,9 @@ namespace {
 
 constexpr int kGreyedCaption = 8421504, kBlack = 0;
 
-struct VistaDiskPropertiesFace : ::testing::Test {
-    Harness h;
-    Game& g = h.g;
+struct VistaDiskPropertiesFace : BootedVista {
     void SetUp() override {
-        ASSERT_TRUE(h.start("vista", StartMode::Boot));
-        h.frames(10);
+        BootedVista::SetUp();
         JVIMCBANK(g, 52);
         h.move(100, 300);
     }

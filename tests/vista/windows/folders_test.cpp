@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "support/harness.h"
+#include "vista/booted_vista.h"
 #include "vista/shell/command_bank.h"
 #include "vista/shell/folder_clicks.h"
 #include "vista/shell/lifecycle.h"
@@ -25,17 +26,7 @@ namespace {
 
 constexpr int kAreaBackground = 16579836;
 
-struct VistaFolderFaces : ::testing::Test {
-    Harness h;
-    Game& g = h.g;
-    void SetUp() override {
-        ASSERT_TRUE(h.start("vista", StartMode::Boot));
-        h.frames(10);
-    }
-    void open(int command) {
-        JVIMCBANK(g, command);
-        h.frame();
-    }
+struct VistaFolderFaces : BootedVista {
     uint32_t at(int w, int x, int y) const { return g.cv.screen().at(g.W31PX[w] + x, g.W31PY[w] + y); }
 };
 

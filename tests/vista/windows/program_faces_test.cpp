@@ -10,6 +10,7 @@
 #include "core/engines/engines.h"
 #include "core/game.h"
 #include "support/harness.h"
+#include "vista/booted_vista.h"
 #include "vista/shell/command_bank.h"
 #include "vista/shell/descriptor.h"
 #include "vista/shell/folder_clicks.h"
@@ -20,13 +21,7 @@
 namespace rd::test {
 namespace {
 
-struct VistaProgramFaces : ::testing::Test {
-    Harness h;
-    Game& g = h.g;
-    void SetUp() override {
-        ASSERT_TRUE(h.start("vista", StartMode::Boot));
-        h.frames(10);
-    }
+struct VistaProgramFaces : BootedVista {
     // The screen's pixels that differ from `before`, as one bounding box
     // from window w's corner (empty when none differ).
     Rect changed(const Bitmap& before, int w) const {

@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "support/harness.h"
+#include "vista/booted_vista.h"
 #include "support/pixels.h"
 #include "vista/shell/command_bank.h"
 #include "vista/shell/folder_clicks.h"
@@ -22,17 +23,7 @@ constexpr int kOpenSampleMusic = 30, kOpenMusicSampleMusic = 13, kOpenSampleMedi
 // The highlight's fill, seen just inside its outline.
 constexpr int kSelectedFill = 16644593, kHoverFill = 16710647, kBackground = 16579836, kColumnRule = 14802910;
 
-struct VistaSampleMediaFaces : ::testing::Test {
-    Harness h;
-    Game& g = h.g;
-    void SetUp() override {
-        ASSERT_TRUE(h.start("vista", StartMode::Boot));
-        h.frames(10);
-    }
-    void open(int command) {
-        JVIMCBANK(g, command);
-        h.frame();
-    }
+struct VistaSampleMediaFaces : BootedVista {
     int at(int w, int x, int y) const { return colour_at(g.cv.screen(), g.W31PX[w] + x, g.W31PY[w] + y); }
     void tip_on(int w, int x, int y) { h.move(g.W31PX[w] + x, g.W31PY[w] + y - 7); }
     void click(int w, int x, int y) { h.click(g.W31PX[w] + x, g.W31PY[w] + y); }

@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "support/harness.h"
+#include "vista/booted_vista.h"
 #include "vista/shell/command_bank.h"
 #include "vista/shell/folder_clicks.h"
 #include "vista/shell/window_boxes.h"
@@ -22,12 +23,9 @@ namespace {
 // pane, left of the scroll bar.
 constexpr int kInfoX1 = 130, kInfoY1 = 50, kTaskbarTop = 328;
 
-struct VistaSystemPage : ::testing::Test {
-    Harness h;
-    Game& g = h.g;
+struct VistaSystemPage : BootedVista {
     void SetUp() override {
-        ASSERT_TRUE(h.start("vista", StartMode::Boot));
-        h.frames(10);
+        BootedVista::SetUp();
         JVIMCBANK(g, 51);
         h.move(0, 0);
         h.frame();

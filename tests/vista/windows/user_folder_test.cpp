@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "support/harness.h"
+#include "vista/booted_vista.h"
 #include "vista/shell/command_bank.h"
 #include "vista/shell/descriptor.h"
 #include "vista/shell/folder_clicks.h"
@@ -21,12 +22,9 @@ namespace {
 constexpr int kUser = kUserFolderVista;
 constexpr int kOpenUserFolder = 57, kOpenWelcomeCenter = 2;
 
-struct VistaUserFolderFace : ::testing::Test {
-    Harness h;
-    Game& g = h.g;
+struct VistaUserFolderFace : BootedVista {
     void SetUp() override {
-        ASSERT_TRUE(h.start("vista", StartMode::Boot));
-        h.frames(10);
+        BootedVista::SetUp();
         JVIMCBANK(g, kOpenUserFolder);
         h.frame();
     }
