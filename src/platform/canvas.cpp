@@ -206,7 +206,7 @@ Canvas::Canvas(SpriteBank& sprites, FontTable& fonts, int w, int h)
 void Canvas::resize_screen(int w, int h) {
     // What a frame noted so far was measured on the screen as it was: drawn there first.
     draw_now();
-    screen_.resize(w, h, 0xFF000000u);
+    screen_ = Bitmap(w, h, 0xFF000000u);  // not resized in place: a smaller screen lets go of the rest
     ++screen_changes_;
     kept_ = false;
 }
@@ -1171,7 +1171,7 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
     texts_.append(text);
     // The same call as the last frame's in its place finds what that one found.
     op.same = false;
-    op.shot = op.was_shot = kLiveSurface;
+    op.shot = kLiveSurface;
     if (group.was >= 0 && place < last_groups_[static_cast<size_t>(group.was)].ops) {
         const Op& was = last_ops_[last_groups_[static_cast<size_t>(group.was)].first_op + place];
         op.same = same_call(was.call, std::string_view(last_texts_).substr(last_text_at_, was.call.text_size), c, text);
@@ -1180,7 +1180,6 @@ bool Canvas::note(OpKind kind, int colour, uint32_t alpha, std::initializer_list
             op.bounds = was.bounds;
             op.fill = was.fill;
             op.painted = was.painted;
-            op.was_shot = was.shot;
         }
     }
     if (!op.same) {
@@ -1292,7 +1291,7 @@ void Canvas::swap_with_last() {
     broken_claims_.swap(last_broken_claims_);
     opaque_.swap(last_opaque_);
     shots_.swap(last_shots_);
-    std::swap(shots_taken_, last_shots_taken_);
+    shot_keys_.swap(last_shot_keys_);
     live_draws_.swap(last_live_draws_);
 }
 
@@ -1308,8 +1307,6 @@ void Canvas::begin_frame() {
     broken_claims_.clear();
     texts_.clear();
     opaque_.clear();
-    shots_taken_ = 0;
-    last_shots_free_ = true;
     live_draws_.clear();
     last_taken_.assign(last_groups_.size(), false);
     noting_ = true;
@@ -1335,7 +1332,6 @@ bool Canvas::repeat_layers() {
     group_covers_.resize(after.first_cover);
     opaque_.resize(last_layers_opaque_);
     repeated_groups_ = keep;
-    last_shots_free_ = false;
     // The layers' surfaces still drawn from themselves wait for shots as they did.
     std::erase_if(live_draws_, [&](const LiveDraw& d) { return d.op >= after.first_op; });
     return true;
@@ -1566,6 +1562,9 @@ void Canvas::end_frame() {
         ++screen_changes_;
     }
     damage_.clear();
+    // The last frame's shots not taken over are wanted no more.
+    last_shots_.clear();
+    last_shot_keys_.clear();
     noting_ = false;
     kept_ = true;
 }
@@ -1709,24 +1708,41 @@ void Canvas::draw_surface(int id, int x, int y, double alpha) {
 }
 
 void Canvas::keep_shots_of(int id) {
+    // Every draw of the surface since it last changed shows the same pixels:
+    // one shot serves them all.
+    int shot = kLiveSurface;
     size_t kept = 0;
     for (const LiveDraw& d : live_draws_) {
         if (d.id != id) {
             live_draws_[kept++] = d;
             continue;
         }
-        Op& op = ops_[d.op];
-        op.shot = static_cast<int>(shots_taken_++);
-        if (shots_.size() < shots_taken_) shots_.emplace_back(1, 1);
-        Bitmap& shot = shots_[static_cast<size_t>(op.shot)];
-        // The same call as the last frame's shows what its shot holds.
-        if (last_shots_free_ && op.same && op.was_shot != kLiveSurface &&
-            static_cast<uint32_t>(op.was_shot) < last_shots_taken_)
-            std::swap(shot, last_shots_[static_cast<size_t>(op.was_shot)]);
-        else
-            shot = surface_pixels(id);
+        if (shot == kLiveSurface) shot = take_shot(id);
+        ops_[d.op].shot = shot;
     }
     live_draws_.resize(kept);
+}
+
+int Canvas::take_shot(int id) {
+    const uint64_t key = surface_keys_[static_cast<size_t>(id - 1)];
+    const size_t at = shots_.size();
+    shots_.emplace_back();
+    shot_keys_.push_back(key);
+    // A shot of the last frame showing the same is taken over; else one of
+    // theirs not given yet lends its pixels to be copied over, so no more
+    // are held than a frame takes.
+    const auto given = [&](size_t i) { return last_shots_[i].width() == 0; };
+    const auto& keys = last_shot_keys_;
+    size_t from = static_cast<size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+    const bool same = from < last_shots_.size();
+    if (!same)
+        for (from = 0; from < last_shots_.size() && given(from);) ++from;
+    if (from < last_shots_.size()) {
+        std::swap(shots_[at], last_shots_[from]);
+        last_shot_keys_[from] = fresh_key();  // shows nothing now
+    }
+    if (!same) shots_[at] = surface_pixels(id);
+    return static_cast<int>(at);
 }
 
 Bitmap& Canvas::surface_pixels(int id) {

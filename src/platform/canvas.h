@@ -247,9 +247,8 @@ private:
         Rect painted;  // the largest box it paints opaque, clears included
         uint32_t text_at = 0;  // where its text lies in texts_
         bool same = false;  // the same call as the last frame's in its place
-        // A surface drawn: the shot it is drawn from, or the surface itself
-        // (kLiveSurface); and the shot of the same call in the last frame.
-        int shot = -1, was_shot = -1;
+        // A surface drawn: the shot it is drawn from, or the surface itself (kLiveSurface).
+        int shot = -1;
     };
     // A layer's calls in a frame (or those before the first layer, or after the last).
     struct Group {
@@ -333,19 +332,18 @@ private:
     // A surface drawn on the screen in a noted frame is drawn at the frame's
     // end: from the surface itself while it still holds what it held at the
     // call, else from a shot taken of it before it changed (a later painter
-    // drawing into it). This frame's first shots_taken_, and the last frame's.
-    // A shot of the same call as the last frame's is that frame's shot, taken
-    // over rather than copied again, unless the frame repeated its layers
-    // (their shots are this frame's).
+    // drawing into it). This frame's, and the last frame's: a shot showing
+    // what one of the last frame's showed is that one, taken over rather than
+    // copied again.
     std::vector<Bitmap> shots_, last_shots_;
-    uint32_t shots_taken_ = 0, last_shots_taken_ = 0;
-    bool last_shots_free_ = true;
+    std::vector<uint64_t> shot_keys_, last_shot_keys_;  // the key of what each shows
     struct LiveDraw {
         uint32_t op;  // in ops_
         int id;
     };
     std::vector<LiveDraw> live_draws_, last_live_draws_;  // a frame's noted draws of surfaces not changed since
     void keep_shots_of(int id);         // before surface id changes
+    int take_shot(int id);              // of surface id as it is: its place in shots_
     void draw_bitmap(const Bitmap& src, int x, int y, double alpha);
     int target_id_ = 0;
     int colour_ = 0;

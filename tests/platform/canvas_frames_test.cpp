@@ -324,6 +324,38 @@ TEST_F(CanvasKeptFrames, ASurfaceSharedByTwoPaintersIsDrawnAgainOnlyWhereItChang
     }
 }
 
+// Three painters share one surface, each sizing it and filling it with a
+// colour of its own size before showing it in its own place; from frame to
+// frame they swap what they show, show something new or the same twice. Each
+// place shows what its painter drew there, whichever last frame's picture
+// of the surface it may be taken from.
+TEST_F(CanvasKeptFrames, ASharedSurfaceShowsWhatEachPainterDrewInWhateverOrder) {
+    constexpr int kGreen = make_colour(0, 160, 0), kYellow = make_colour(250, 220, 0);
+    struct Look {
+        int colour, w, h;
+    };
+    constexpr Look kLooks[] = {{kRed, 12, 10}, {kGreen, 8, 8}, {kBlue, 10, 6}, {kYellow, 6, 12}};
+    constexpr std::array<int, 3> kSteps[] = {
+        {0, 1, 2}, {1, 0, 2}, {3, 1, 0}, {3, 1, 0}, {0, 0, 3}, {2, 3, 1}, {1, 2, 3}, {1, 2, 3},
+    };
+    for (Canvas* c : {&kept, &plain}) c->surface_create(1, 1);
+    int step = 0;
+    for (const std::array<int, 3>& shown : kSteps) {
+        const auto draw = [&](Canvas& c, bool) {
+            c.clear(kWhite);
+            for (int place = 0; place < 3; ++place) {
+                const Look& look = kLooks[shown[static_cast<size_t>(place)]];
+                c.surface_resize(1, look.w, look.h);
+                c.set_target(1);
+                c.clear(look.colour);
+                c.reset_target();
+                c.draw_surface(1, 2 + place * 20, 4 + place * 10);
+            }
+        };
+        frame(draw, false, 0, 0, step++);
+    }
+}
+
 // Three overlapping boxes as layers, drawn in the order given: a layer
 // brought to the front or sent back is drawn again where it was and is, and
 // the rest of the screen is kept.
