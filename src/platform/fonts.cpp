@@ -1,6 +1,10 @@
 #include "platform/fonts.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
@@ -67,18 +71,64 @@ constexpr FontSpec kGameFonts[] = {
 // clang-format on
 static_assert(std::size(kGameFonts) == 30);
 
+// The font files, each mapped once however many faces read it: several sizes
+// of one face share its pages rather than each mapping the file anew.
+class FontFiles {
+public:
+    explicit FontFiles(FT_Library lib) : lib_(lib) {}
+    ~FontFiles() {
+        for (const auto& [path, file] : files_)
+            if (file.data) munmap(file.data, file.size);
+    }
+    FontFiles(const FontFiles&) = delete;
+    FontFiles& operator=(const FontFiles&) = delete;
+
+    // A face of the file, or null when there is no library or the file cannot be read.
+    FT_Face open(const std::string& path) {
+        if (!lib_) return nullptr;
+        const File& file = map(path);
+        FT_Face face = nullptr;
+        if (!file.data || FT_New_Memory_Face(lib_, static_cast<const FT_Byte*>(file.data),
+                                             static_cast<FT_Long>(file.size), 0, &face) != 0)
+            return nullptr;
+        return face;
+    }
+
+private:
+    struct File {
+        void* data = nullptr;
+        size_t size = 0;
+    };
+    const File& map(const std::string& path) {
+        auto [it, fresh] = files_.try_emplace(path);
+        if (!fresh) return it->second;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return it->second;
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (data != MAP_FAILED) it->second = {.data = data, .size = static_cast<size_t>(st.st_size)};
+        }
+        ::close(fd);
+        return it->second;
+    }
+
+    FT_Library lib_;
+    std::unordered_map<std::string, File> files_;
+};
+
 // One glyph table per font: ASCII in a flat array (the common case), the rest in a map.
 class FtFont final : public Font {
 public:
-    FtFont(FT_Library lib, const FontSpec& spec, const std::string& fallback_regular,
+    FtFont(FontFiles* files, const FontSpec& spec, const std::string& fallback_regular,
            const std::string& fallback_bold)
-        : spec_(spec), lib_(lib) {
+        : spec_(spec), files_(files) {
         const std::string_view file = spec.file;
         const bool bold_cut = spec.bold || file.find("bd.ttf") != file.npos || file.find("Bold") != file.npos;
         stand_in_file_ = bold_cut ? fallback_bold : fallback_regular;
-        if (lib && !open(lib, spec.file, spec.bold, spec.mono)) {
+        if (files && !open(spec.file, spec.bold, spec.mono)) {
             // A missing period face falls back to DejaVu, drawn smooth.
-            open(lib, spec.bold ? fallback_bold.c_str() : fallback_regular.c_str(), false, false);
+            open(spec.bold ? fallback_bold : fallback_regular, false, false);
         }
         const TT_OS2* os2 = face_ ? static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2)) : nullptr;
         if (face_ && FT_IS_SCALABLE(face_) && os2 && os2->usWinAscent > 0) {
@@ -121,9 +171,9 @@ public:
     int line_height() const override { return line_height_; }
 
 private:
-    bool open(FT_Library lib, const char* file, bool bold, bool mono) {
-        FT_Face face = nullptr;
-        if (FT_New_Face(lib, file, 0, &face) != 0) return false;
+    bool open(const std::string& file, bool bold, bool mono) {
+        FT_Face face = files_->open(file);
+        if (!face) return false;
         if (!size_face(face)) {
             FT_Done_Face(face);
             return false;
@@ -151,10 +201,9 @@ private:
     // The stand-in face, opened the first time a character needs it, in the
     // cut of this font and at its size.
     FT_Face stand_in() {
-        if (!stand_in_ && !stand_in_tried_ && lib_) {
+        if (!stand_in_ && !stand_in_tried_ && files_) {
             stand_in_tried_ = true;
-            FT_Face face = nullptr;
-            if (FT_New_Face(lib_, stand_in_file_.c_str(), 0, &face) == 0) {
+            if (FT_Face face = files_->open(stand_in_file_)) {
                 if (size_face(face)) stand_in_ = face;
                 else FT_Done_Face(face);
             }
@@ -218,7 +267,7 @@ private:
     }
 
     FontSpec spec_;
-    FT_Library lib_ = nullptr;
+    FontFiles* files_ = nullptr;
     FT_Face face_ = nullptr;
     std::string stand_in_file_;
     FT_Face stand_in_ = nullptr;
@@ -242,6 +291,7 @@ struct FontTable::Impl {
     std::vector<FontSpec> table;
     std::string fallback_regular, fallback_bold;
     FT_Library lib = nullptr;
+    std::unique_ptr<FontFiles> files;  // outlives the faces, which read it
     std::unordered_map<std::string, std::unique_ptr<Font>, NameHash, std::equal_to<>> loaded;
     std::unique_ptr<Font> no_font;  // for a table with no fonts at all
     FT_Face check_face = nullptr;   // the stand-in face, asked which characters it has
@@ -262,6 +312,7 @@ FontTable::FontTable(std::vector<FontSpec> table, std::string fallback_regular, 
     impl_->fallback_regular = std::move(fallback_regular);
     impl_->fallback_bold = std::move(fallback_bold);
     if (FT_Init_FreeType(&impl_->lib) != 0) impl_->lib = nullptr;
+    impl_->files = std::make_unique<FontFiles>(impl_->lib);
 }
 
 FontTable::~FontTable() {
@@ -275,7 +326,7 @@ bool FontTable::draws(char32_t c) {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
     if (!impl_->check_face && !impl_->check_tried && impl_->lib) {
         impl_->check_tried = true;
-        if (FT_New_Face(impl_->lib, impl_->fallback_regular.c_str(), 0, &impl_->check_face) != 0) impl_->check_face = nullptr;
+        impl_->check_face = impl_->files->open(impl_->fallback_regular);
     }
     // Without the stand-in face the period faces' own set is what shows.
     if (!impl_->check_face) return c <= 0xFF;
@@ -296,7 +347,7 @@ Font& FontTable::get(std::string_view name) {
         }
         return *impl_->no_font;
     }
-    auto font = std::make_unique<FtFont>(impl_->lib, *spec, impl_->fallback_regular, impl_->fallback_bold);
+    auto font = std::make_unique<FtFont>(impl_->files.get(), *spec, impl_->fallback_regular, impl_->fallback_bold);
     Font& ref = *font;
     impl_->loaded.emplace(std::string(name), std::move(font));
     return ref;

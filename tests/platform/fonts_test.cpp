@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "platform/canvas.h"
 #include "support/pixels.h"
 
@@ -104,6 +107,27 @@ TEST(Fonts, GlyphsAreCachedPerFont) {
     EXPECT_EQ(&f.glyph(U'a'), &f.glyph(U'a'));
     EXPECT_EQ(&f.glyph(U'\u00E9'), &f.glyph(U'\u00E9'));
     EXPECT_EQ(&fonts.get("sans7"), &f);
+}
+
+// Several sizes of one face read one mapping of its file, not one each.
+TEST(Fonts, AFaceFileIsMappedOnceForAllItsSizes) {
+    constexpr const char* kFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+    const auto mappings = [&] {
+        std::ifstream maps("/proc/self/maps");
+        int n = 0;
+        for (std::string line; std::getline(maps, line);) n += line.find(kFile) != std::string::npos;
+        return n;
+    };
+    const int before = mappings();
+    {
+        const auto sized = [&](const char* name, int px) {
+            return FontSpec{.name = name, .file = kFile, .pixel_size = px, .bold = false, .mono = true, .line_height = 0};
+        };
+        FontTable fonts({sized("a", 13), sized("b", 16), sized("c", 20)});
+        for (const char* name : {"a", "b", "c"}) EXPECT_GT(fonts.get(name).glyph(U'W').w, 0) << name;
+        EXPECT_EQ(mappings(), before + 1);
+    }
+    EXPECT_EQ(mappings(), before) << "let go with the table";
 }
 
 }  // namespace
