@@ -55,7 +55,6 @@ void draw_purble_place_vista(Game& g) {
     const auto picture = [&](int frame) {
         c.sprite_stretched("JVIpurb_loading", frame, px + kPictureX, py + kPictureY, sx - 2 * kPictureX, kPictureH);
     };
-    picture(kLoadingFrame);
     if (g.MULTIP[w].equals(kPurbleMenu)) {
         g.multipurposes = 0;
         picture(kMenuFrame);
@@ -64,7 +63,10 @@ void draw_purble_place_vista(Game& g) {
         return;
     }
     if (g.multipurposes < kPurbleLoadingFrames) ++g.multipurposes;
-    if (g.multipurposes < kPurbleLoadingFrames) return;
+    if (g.multipurposes < kPurbleLoadingFrames) {
+        picture(kLoadingFrame);
+        return;
+    }
     picture(kKitchenFrame);
     if (on_window_box(g, w, kPurbleGameExit)) put(c, kLitExit, px, py);
     put(c, kHintSign, px, py);
