@@ -16,6 +16,7 @@ namespace {
 constexpr int kNoBlend = 16777215;
 constexpr int kCopiedRow = 16;  // pixels from which a filled row is copied rather than stored
 constexpr int kLargeFill = 32;  // a fill of this share of the screen or more counts towards painting it over
+constexpr int kLeastMoved = 16;  // a moved layer's pixels are moved when they make this share of the screen or more
 constexpr int kBeforeLayers = -1, kAfterLayers = -2;  // the groups of calls outside the layers
 constexpr int kFewChanges = 8;   // changed calls of a layer drawn again one by one; more, the layer's whole place
 constexpr size_t kMostDamage = 48;  // places drawn again; more are drawn as the one box around them
@@ -1354,6 +1355,115 @@ void Canvas::add_both_places(const Group& was, const Group& is) {
     add_damage(is.bounds);
 }
 
+bool Canvas::shifted_calls(const Group& was, const Group& is, int& dx, int& dy) const {
+    // Where a call's numbers hold its place across and down the target, by
+    // kind (-1: none more); a call of a kind with none (a clear) cannot move.
+    struct Place {
+        std::array<int8_t, 2> x{-1, -1}, y{-1, -1};
+    };
+    const auto place_of = [](OpKind kind) -> Place {
+        switch (kind) {
+            case OpKind::Pixel:
+            case OpKind::FillBox:
+            case OpKind::Text: return {{0, -1}, {1, -1}};
+            case OpKind::Line:
+            case OpKind::RectColour:
+            case OpKind::RoundRect:
+            case OpKind::Bevel: return {{0, 2}, {1, 3}};
+            case OpKind::Sprite:
+            case OpKind::SpriteExt:
+            case OpKind::SpriteStretched: return {{1, -1}, {2, -1}};
+            case OpKind::SpritePart: return {{5, -1}, {6, -1}};
+            case OpKind::Surface: return {{3, -1}, {4, -1}};
+            case OpKind::Clear:
+            case OpKind::ClearTransparent: break;
+        }
+        return {};
+    };
+    bool found = false;
+    uint32_t a_text = was.text_at;  // the last frame's texts follow one another from its group's
+    for (uint32_t k = 0; k < is.ops; ++k) {
+        const Op& a = last_ops_[was.first_op + k];
+        const Op& b = ops_[is.first_op + k];
+        const std::string_view a_said = std::string_view(last_texts_).substr(a_text, a.call.text_size);
+        a_text += a.call.text_size;
+        const Place place = place_of(b.call.kind);
+        if (a.call.kind != b.call.kind || place.x[0] < 0) return false;
+        // A picture scaled or turned samples it from where its first column
+        // falls on the target: moved, it may not land on the same pixels.
+        if (b.call.kind == OpKind::SpriteExt && (b.call.f[0] != 1 || b.call.f[1] != 1 || b.call.f[2] != 0))
+            return false;
+        if (!found) {
+            dx = b.call.n[static_cast<size_t>(place.x[0])] - a.call.n[static_cast<size_t>(place.x[0])];
+            dy = b.call.n[static_cast<size_t>(place.y[0])] - a.call.n[static_cast<size_t>(place.y[0])];
+            if (dx == 0 && dy == 0) return false;
+            found = true;
+        }
+        Call moved = a.call;
+        for (int8_t x : place.x)
+            if (x >= 0) moved.n[static_cast<size_t>(x)] += dx;
+        for (int8_t y : place.y)
+            if (y >= 0) moved.n[static_cast<size_t>(y)] += dy;
+        if (moved.clipped) moved.clip = moved.clip.moved(dx, dy);
+        if (!same_call(moved, a_said, b.call, std::string_view(texts_).substr(b.text_at, b.call.text_size)))
+            return false;
+    }
+    return found;
+}
+
+bool Canvas::add_moved_places(size_t i, const Group& was, const Group& is) {
+    int dx = 0, dy = 0;
+    if (move_ || was.ops != is.ops || !shifted_calls(was, is, dx, dy)) return false;
+    // The largest box the layer painted opaque, where it was and where it is.
+    const auto cover = [](const Op* first, uint32_t n) {
+        Rect c;
+        for (const Op* op = first; op != first + n; ++op)
+            if (int64_t{op->fill.w()} * op->fill.h() > int64_t{c.w()} * c.h()) c = op->fill;
+        return c;
+    };
+    const Rect screen = Rect::sized(0, 0, screen_.width(), screen_.height());
+    const Rect to = cover(&last_ops_[was.first_op], was.ops)
+                        .intersect(screen)
+                        .moved(dx, dy)
+                        .intersect(cover(&ops_[is.first_op], is.ops))
+                        .intersect(screen);
+    // A small box is drawn again sooner than moved.
+    if (to.empty() || int64_t{to.w()} * to.h() * kLeastMoved < int64_t{screen.w()} * screen.h()) return false;
+    std::vector<Rect> rest{was.bounds, is.bounds};
+    cut_from_all(rest, to, pieces_);
+    for (const Rect& r : rest) add_damage(r);
+    // What later layers draw over the box, now, and what they drew over it
+    // where it was: those pixels are not the layer's. Their calls one by one,
+    // since a layer's calls may lie far apart (the pointer and the overlay).
+    const auto add_over = [&](const Op* first, uint32_t n, int mx, int my) {
+        Rect span;
+        int hits = 0;
+        for (const Op* op = first; op != first + n; ++op) {
+            const Rect over = op->bounds.moved(mx, my).intersect(to);
+            if (over.empty()) continue;
+            span = span_of(span, over);
+            if (++hits <= kFewChanges) add_damage(over);
+        }
+        if (hits > kFewChanges) add_damage(span);
+    };
+    for (size_t j = i + 1; j < groups_.size(); ++j) add_over(&ops_[groups_[j].first_op], groups_[j].ops, 0, 0);
+    for (size_t j = static_cast<size_t>(is.was) + 1; j < last_groups_.size(); ++j)
+        add_over(&last_ops_[last_groups_[j].first_op], last_groups_[j].ops, dx, dy);
+    move_ = Move{.from = to.moved(-dx, -dy), .dx = dx, .dy = dy};
+    return true;
+}
+
+void Canvas::move_pixels() {
+    const Move& m = *move_;
+    const int w = m.from.w();
+    // Rows in the order that reads each before it is written over.
+    for (int k = 0; k < m.from.h(); ++k) {
+        const int y = m.dy > 0 ? m.from.y2 - 1 - k : m.from.y1 + k;
+        std::memmove(screen_.row(y + m.dy) + m.from.x1 + m.dx, screen_.row(y) + m.from.x1,
+                     static_cast<size_t>(w) * sizeof(uint32_t));
+    }
+}
+
 // Which of the groups that were in the last frame too come in the order they
 // came then: the longest run of them in that order. The others moved.
 std::vector<bool> Canvas::kept_in_order() const {
@@ -1431,6 +1541,7 @@ void Canvas::find_damage() {
         }
         const Group& was = last_groups_[static_cast<size_t>(is.was)];
         came[static_cast<size_t>(is.was)] = true;
+        if (is.ops > 0 && !ops_[is.first_op].same && add_moved_places(i, was, is)) continue;
         if (was.ops != is.ops) {
             add_changed_run(was, is);
             continue;
@@ -1557,10 +1668,12 @@ void Canvas::end_frame() {
         for (const Claim& c : broken_claims_) add_damage(c.cover);
         join_damage();
     }
-    if (whole || !damage_.empty()) {
+    if (move_) move_pixels();
+    if (whole || !damage_.empty() || move_) {
         replay(!whole);
         ++screen_changes_;
     }
+    move_.reset();
     damage_.clear();
     // The last frame's shots not taken over are wanted no more.
     last_shots_.clear();

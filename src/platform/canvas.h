@@ -274,6 +274,18 @@ private:
     void add_changed_run(const Group& was, const Group& is);
     void add_damage(const Rect& r);
     void add_both_places(const Group& was, const Group& is);  // a layer's place last frame and now
+    // A layer drawn as in the last frame, moved: its calls those of the last
+    // frame shifted by one offset. What it painted opaque is then moved on the
+    // screen, and only the rest of its places is drawn again. At most one a
+    // frame, moved before any other drawing. False when group i is no such layer.
+    bool add_moved_places(size_t i, const Group& was, const Group& is);
+    bool shifted_calls(const Group& was, const Group& is, int& dx, int& dy) const;
+    void move_pixels();
+    struct Move {
+        Rect from;  // the screen's pixels moved, where they were
+        int dx = 0, dy = 0;
+    };
+    std::optional<Move> move_;
     void add_unpainted_damage();
     void join_damage();
     void replay(bool only_damage);

@@ -382,6 +382,55 @@ TEST_F(CanvasKeptFrames, LayersInAnotherOrderAreDrawnAgainWhereTheyMoved) {
     }
 }
 
+// A window dragged over a band: its frame translucent about an opaque face,
+// the pointer drawn over it after the layers, to and fro and partly off the
+// screen's edges. Each frame shows what its calls drawn at once show, and the
+// face's pixels are moved on the screen rather than drawn again: a pixel
+// marked on the face moves with it.
+TEST_F(CanvasKeptFrames, AWindowDraggedMovesItsFacesPixels) {
+    constexpr int kGreen = make_colour(0, 160, 0);
+    struct At {
+        int x, y;
+    };
+    constexpr At kSteps[] = {{10, 8}, {10, 8}, {13, 10}, {11, 6}, {44, 30}, {47, 33}, {-6, 20}, {-3, 18}, {2, 2}};
+    constexpr size_t kMarkedStep = 2;
+    constexpr int kMarkX = 15, kMarkY = 20;  // on the face at the step before
+    for (size_t step = 0; step < std::size(kSteps); ++step) {
+        const At at = kSteps[step];
+        const auto draw = [&](Canvas& c, bool layered) {
+            c.clear(kWhite);
+            if (layered) c.begin_layer({.id = 1, .key = 0}, {});
+            c.set_colour(kBlue);
+            c.fill_box(4, 30, 40, 10);
+            if (layered) c.begin_layer({.id = 2, .key = 0, .x = at.x, .y = at.y}, {});
+            c.set_alpha(0.5);
+            c.set_colour(kRed);
+            c.fill_box(at.x, at.y, 24, 20);
+            c.set_alpha(1);
+            c.set_colour(kGreen);
+            c.fill_box(at.x + 2, at.y + 4, 20, 14);
+            c.set_colour(0);
+            c.line(at.x + 3, at.y + 5, at.x + 20, at.y + 16);
+            if (layered) c.end_layers();
+            c.fill_box(30, 12, 3, 5);
+        };
+        if (step != kMarkedStep) {
+            frame(draw, false, 0, 0, static_cast<int>(step));
+            continue;
+        }
+        constexpr uint32_t kMark = 0xFF123456u;
+        kept.screen().at(kMarkX, kMarkY) = kMark;
+        kept.begin_frame();
+        draw(kept, true);
+        kept.end_frame();
+        draw(plain, false);
+        const int dx = at.x - kSteps[step - 1].x, dy = at.y - kSteps[step - 1].y;
+        EXPECT_EQ(kept.screen().at(kMarkX + dx, kMarkY + dy), kMark);
+        kept.screen().at(kMarkX + dx, kMarkY + dy) = plain.screen().at(kMarkX + dx, kMarkY + dy);
+        EXPECT_TRUE(test::same_pixels(kept.screen(), plain.screen())) << "step " << step;
+    }
+}
+
 // A call that comes and goes in a layer (a caret blinking between a field
 // and a label): only its place is drawn again, the rest of the layer is kept.
 TEST_F(CanvasKeptFrames, ACallThatComesAndGoesIsDrawnAgainOnlyWhereItIs) {
