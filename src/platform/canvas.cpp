@@ -17,6 +17,8 @@ constexpr int kNoBlend = 16777215;
 constexpr int kCopiedRow = 16;  // pixels from which a filled row is copied rather than stored
 constexpr int kLargeFill = 32;  // a fill of this share of the screen or more counts towards painting it over
 constexpr int kLeastMoved = 16;  // a moved layer's pixels are moved when they make this share of the screen or more
+constexpr size_t kMostMovedBoxes = 8;    // of its opaque boxes, the largest this many,
+constexpr int64_t kSmallestMovedBox = 64;  // each this share of that least or more
 constexpr int kBeforeLayers = -1, kAfterLayers = -2;  // the groups of calls outside the layers
 constexpr int kFewChanges = 8;   // changed calls of a layer drawn again one by one; more, the layer's whole place
 constexpr size_t kMostDamage = 48;  // places drawn again; more are drawn as the one box around them
@@ -1414,53 +1416,73 @@ bool Canvas::shifted_calls(const Group& was, const Group& is, int& dx, int& dy) 
 bool Canvas::add_moved_places(size_t i, const Group& was, const Group& is) {
     int dx = 0, dy = 0;
     if (move_ || was.ops != is.ops || !shifted_calls(was, is, dx, dy)) return false;
-    // The largest box the layer painted opaque, where it was and where it is.
-    const auto cover = [](const Op* first, uint32_t n) {
-        Rect c;
-        for (const Op* op = first; op != first + n; ++op)
-            if (int64_t{op->fill.w()} * op->fill.h() > int64_t{c.w()} * c.h()) c = op->fill;
-        return c;
-    };
+    // The boxes its calls painted opaque, where they were, moved to where they
+    // are: each holds what its call and the layer's later calls put there, the
+    // same pixels shifted. The largest few, cut so that none overlaps another.
     const Rect screen = Rect::sized(0, 0, screen_.width(), screen_.height());
-    const Rect to = cover(&last_ops_[was.first_op], was.ops)
-                        .intersect(screen)
-                        .moved(dx, dy)
-                        .intersect(cover(&ops_[is.first_op], is.ops))
-                        .intersect(screen);
-    // A small box is drawn again sooner than moved.
-    if (to.empty() || int64_t{to.w()} * to.h() * kLeastMoved < int64_t{screen.w()} * screen.h()) return false;
+    const int64_t least = int64_t{screen.w()} * screen.h() / kLeastMoved;
+    const auto area = [](const Rect& r) { return int64_t{r.w()} * r.h(); };
+    std::vector<Rect> boxes;
+    for (uint32_t k = 0; k < is.ops; ++k) {
+        const Rect box = last_ops_[was.first_op + k].fill.intersect(screen).moved(dx, dy).intersect(
+            ops_[is.first_op + k].fill);
+        if (!box.empty() && area(box) * kSmallestMovedBox >= least) boxes.push_back(box);
+    }
+    std::sort(boxes.begin(), boxes.end(), [&](const Rect& a, const Rect& b) { return area(a) > area(b); });
+    if (boxes.size() > kMostMovedBoxes) boxes.resize(kMostMovedBoxes);
+    std::vector<Rect> to, piece;
+    int64_t moved = 0;
+    for (const Rect& box : boxes) {
+        piece.assign(1, box);
+        for (const Rect& t : to) cut_from_all(piece, t, pieces_);
+        for (const Rect& p : piece) moved += area(p);
+        to.insert(to.end(), piece.begin(), piece.end());
+    }
+    // Little to move is drawn again sooner.
+    if (moved < least) return false;
     std::vector<Rect> rest{was.bounds, is.bounds};
-    cut_from_all(rest, to, pieces_);
+    for (const Rect& t : to) cut_from_all(rest, t, pieces_);
     for (const Rect& r : rest) add_damage(r);
-    // What later layers draw over the box, now, and what they drew over it
-    // where it was: those pixels are not the layer's. Their calls one by one,
-    // since a layer's calls may lie far apart (the pointer and the overlay).
+    // What later layers draw over the boxes, now, and what they drew over them
+    // where they were: those pixels are not the layer's. Their calls one by
+    // one, since a layer's calls may lie far apart (the pointer and the overlay).
     const auto add_over = [&](const Op* first, uint32_t n, int mx, int my) {
-        Rect span;
-        int hits = 0;
-        for (const Op* op = first; op != first + n; ++op) {
-            const Rect over = op->bounds.moved(mx, my).intersect(to);
-            if (over.empty()) continue;
-            span = span_of(span, over);
-            if (++hits <= kFewChanges) add_damage(over);
+        for (const Rect& t : to) {
+            Rect span;
+            int hits = 0;
+            for (const Op* op = first; op != first + n; ++op) {
+                const Rect over = op->bounds.moved(mx, my).intersect(t);
+                if (over.empty()) continue;
+                span = span_of(span, over);
+                if (++hits <= kFewChanges) add_damage(over);
+            }
+            if (hits > kFewChanges) add_damage(span);
         }
-        if (hits > kFewChanges) add_damage(span);
     };
     for (size_t j = i + 1; j < groups_.size(); ++j) add_over(&ops_[groups_[j].first_op], groups_[j].ops, 0, 0);
     for (size_t j = static_cast<size_t>(is.was) + 1; j < last_groups_.size(); ++j)
         add_over(&last_ops_[last_groups_[j].first_op], last_groups_[j].ops, dx, dy);
-    move_ = Move{.from = to.moved(-dx, -dy), .dx = dx, .dy = dy};
+    for (Rect& t : to) t = t.moved(-dx, -dy);
+    move_ = Move{.from = std::move(to), .dx = dx, .dy = dy};
     return true;
 }
 
 void Canvas::move_pixels() {
     const Move& m = *move_;
-    const int w = m.from.w();
-    // Rows in the order that reads each before it is written over.
-    for (int k = 0; k < m.from.h(); ++k) {
-        const int y = m.dy > 0 ? m.from.y2 - 1 - k : m.from.y1 + k;
-        std::memmove(screen_.row(y + m.dy) + m.from.x1 + m.dx, screen_.row(y) + m.from.x1,
-                     static_cast<size_t>(w) * sizeof(uint32_t));
+    Rect around;
+    for (const Rect& r : m.from) around = span_of(around, r);
+    // Rows, and the boxes along a row, in the order that reads every pixel
+    // before it is written over.
+    std::vector<Rect> along;
+    for (int k = 0; k < around.h(); ++k) {
+        const int y = m.dy > 0 ? around.y2 - 1 - k : around.y1 + k;
+        along.clear();
+        for (const Rect& r : m.from)
+            if (r.y1 <= y && y < r.y2) along.push_back(r);
+        std::sort(along.begin(), along.end(), [&](const Rect& a, const Rect& b) { return (a.x1 < b.x1) == (m.dx <= 0); });
+        for (const Rect& r : along)
+            std::memmove(screen_.row(y + m.dy) + r.x1 + m.dx, screen_.row(y) + r.x1,
+                         static_cast<size_t>(r.w()) * sizeof(uint32_t));
     }
 }
 

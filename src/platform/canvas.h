@@ -282,7 +282,7 @@ private:
     bool shifted_calls(const Group& was, const Group& is, int& dx, int& dy) const;
     void move_pixels();
     struct Move {
-        Rect from;  // the screen's pixels moved, where they were
+        std::vector<Rect> from;  // the screen's pixels moved, where they were, none overlapping
         int dx = 0, dy = 0;
     };
     std::optional<Move> move_;

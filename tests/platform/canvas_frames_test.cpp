@@ -382,17 +382,19 @@ TEST_F(CanvasKeptFrames, LayersInAnotherOrderAreDrawnAgainWhereTheyMoved) {
     }
 }
 
-// A window dragged over a band: its frame translucent about an opaque face,
-// the pointer drawn over it after the layers, to and fro and partly off the
-// screen's edges. Each frame shows what its calls drawn at once show, and the
-// face's pixels are moved on the screen rather than drawn again: a pixel
-// marked on the face moves with it.
+// A window dragged over a band: its frame translucent about an opaque title
+// bar and two panes side by side, the pointer drawn over it after the
+// layers, to and fro, along and across, and partly off the screen's edges.
+// Each frame shows what its calls drawn at once show, and the panes' pixels
+// are moved on the screen rather than drawn again: a pixel marked on a pane
+// moves with it.
 TEST_F(CanvasKeptFrames, AWindowDraggedMovesItsFacesPixels) {
     constexpr int kGreen = make_colour(0, 160, 0);
     struct At {
         int x, y;
     };
-    constexpr At kSteps[] = {{10, 8}, {10, 8}, {13, 10}, {11, 6}, {44, 30}, {47, 33}, {-6, 20}, {-3, 18}, {2, 2}};
+    constexpr At kSteps[] = {{10, 8},  {10, 8},  {13, 10}, {16, 10}, {14, 10}, {11, 6},
+                             {44, 30}, {47, 33}, {-6, 20}, {-3, 18}, {2, 2}};
     constexpr size_t kMarkedStep = 2;
     constexpr int kMarkX = 15, kMarkY = 20;  // on the face at the step before
     for (size_t step = 0; step < std::size(kSteps); ++step) {
@@ -407,8 +409,12 @@ TEST_F(CanvasKeptFrames, AWindowDraggedMovesItsFacesPixels) {
             c.set_colour(kRed);
             c.fill_box(at.x, at.y, 24, 20);
             c.set_alpha(1);
+            c.set_colour(kBlue);
+            c.fill_box(at.x + 2, at.y + 1, 20, 3);  // the title bar
             c.set_colour(kGreen);
-            c.fill_box(at.x + 2, at.y + 4, 20, 14);
+            c.fill_box(at.x + 2, at.y + 4, 8, 14);
+            c.set_colour(kWhite);
+            c.fill_box(at.x + 10, at.y + 4, 12, 14);
             c.set_colour(0);
             c.line(at.x + 3, at.y + 5, at.x + 20, at.y + 16);
             if (layered) c.end_layers();
