@@ -29,9 +29,8 @@
 #include "vista/windows/recycle_bin_network.h"
 #include "vista/windows/sample_pictures.h"
 #include "vista/windows/small_dialogs.h"
-#include "vista/windows/system_page.h"
-#include "vista/windows/games.h"
 #include "vista/windows/sample_media.h"
+#include "vista/windows/system_page.h"
 #include "vista/windows/user_folder.h"
 #include "vista/windows/welcome_center.h"
 #include "vista/windows/windows_update.h"
@@ -55,11 +54,16 @@ constexpr WindowRange kPainterWindows[] = {
 };
 // clang-format on
 
-// Each window's face: the function that draws its client area. A window of a
-// painter's share with no face here stays blank.
+// Each window's face: the function that draws its client area, for one
+// window or a run of them. A window of a painter's share with no face here
+// stays blank.
 struct Face {
-    int w;
-    void (*draw)(Game&);
+    using Draw = void (*)(Game&);
+    constexpr Face(int w, Draw d) : first(w), last(w), draw(d) {}
+    constexpr Face(int from, int to, Draw d) : first(from), last(to), draw(d) {}
+    constexpr bool holds(int w) const { return first <= w && w <= last; }
+    int first, last;
+    Draw draw;
 };
 // clang-format off
 constexpr Face kFaces[] = {
@@ -75,15 +79,7 @@ constexpr Face kFaces[] = {
     {kGamesVista,         draw_games_vista},
     {33,                  draw_category_page_vista},  // User Accounts and Family Safety
     {kControlPanelVista,  draw_control_panel_home_vista},
-    {37,                  draw_category_page_vista},  // the category pages, 37 to 45
-    {38,                  draw_category_page_vista},
-    {39,                  draw_category_page_vista},
-    {40,                  draw_category_page_vista},
-    {41,                  draw_category_page_vista},
-    {42,                  draw_category_page_vista},
-    {43,                  draw_category_page_vista},
-    {44,                  draw_category_page_vista},
-    {45,                  draw_category_page_vista},
+    {37, 45,              draw_category_page_vista},  // the category pages
     {kManageAccountsVista, draw_manage_accounts_vista},
     {kPurblePlaceVista,   draw_purble_place_vista},
     {kInkBallVista,       draw_inkball_vista},
@@ -129,7 +125,7 @@ constexpr Face kFaces[] = {
 bool draw_own_face(Game& g, int w, int painter) {
     if (contents_painter_vista(w) != painter) return false;
     for (const Face& f : kFaces)
-        if (f.w == w) f.draw(g);
+        if (f.holds(w)) f.draw(g);
     return true;
 }
 
@@ -142,7 +138,7 @@ int contents_painter_vista(int w) {
 }
 
 bool has_face_vista(int w) {
-    return std::any_of(std::begin(kFaces), std::end(kFaces), [w](const Face& f) { return f.w == w; });
+    return std::any_of(std::begin(kFaces), std::end(kFaces), [w](const Face& f) { return f.holds(w); });
 }
 
 void JVICON(Game& g, int w) {
