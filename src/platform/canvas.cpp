@@ -1600,13 +1600,32 @@ void Canvas::add_unpainted_damage() {
     for (const Rect& r : left) add_damage(r);
 }
 
+Canvas::PainterState Canvas::hold_painter_state() {
+    return {.colour = colour_, .alpha8 = alpha8_, .halign = halign_, .font = font_ptr_, .clips = std::move(clips_)};
+}
+
+void Canvas::give_back(PainterState&& s) {
+    colour_ = s.colour;
+    alpha8_ = s.alpha8;
+    halign_ = s.halign;
+    font_ptr_ = s.font;
+    clips_ = std::move(s.clips);
+}
+
+void Canvas::run_as_made(const Call& c, int shot, std::string_view text) {
+    colour_ = c.colour;
+    alpha8_ = c.alpha;
+    halign_ = static_cast<HAlign>(c.halign);
+    if (c.font) font_ptr_ = c.font;
+    clips_.clear();
+    if (c.clipped) clips_.push_back(c.clip);
+    run(c, shot, text);
+}
+
 void Canvas::replay(bool only_damage) {
     // The painters' state is theirs again afterwards.
-    const int colour = colour_;
-    const uint32_t alpha8 = alpha8_;
-    const HAlign halign = halign_;
-    Font* const font = font_ptr_;
-    std::vector<Rect> clips = std::move(clips_), covers = std::move(covers_);
+    PainterState held = hold_painter_state();
+    std::vector<Rect> covers = std::move(covers_);
     in_op_ = true;
     const std::string_view texts = texts_;
     Rect around;  // of the places drawn again: most calls lie outside it
@@ -1634,23 +1653,11 @@ void Canvas::replay(bool only_damage) {
             if (std::any_of(covers_.begin(), covers_.end(), [&](const Rect& c) { return c.covers(bounds); }))
                 continue;
             const Op& op = ops_[i];
-            const std::string_view text = texts.substr(op.text_at, op.call.text_size);
-            const Call& c = op.call;
-            colour_ = c.colour;
-            alpha8_ = c.alpha;
-            halign_ = static_cast<HAlign>(c.halign);
-            if (c.font) font_ptr_ = c.font;
-            clips_.clear();
-            if (c.clipped) clips_.push_back(c.clip);
-            run(c, op.shot, text);
+            run_as_made(op.call, op.shot, texts.substr(op.text_at, op.call.text_size));
         }
     }
     in_op_ = false;
-    colour_ = colour;
-    alpha8_ = alpha8;
-    halign_ = halign;
-    font_ptr_ = font;
-    clips_ = std::move(clips);
+    give_back(std::move(held));
     covers_ = std::move(covers);
 }
 
@@ -1888,34 +1895,21 @@ Bitmap& Canvas::surface_pixels(int id) {
     if (work.shows != key) {
         if (work.fill) b.fill(*work.fill);
         // Its calls as they were made, each with the state it was made in.
-        const int target = target_id_, colour = colour_;
+        const int target = target_id_;
         const bool in_op = in_op_, measuring = measuring_;
-        const uint32_t alpha8 = alpha8_;
-        const HAlign halign = halign_;
-        Font* const font = font_ptr_;
-        std::vector<Rect> clips = std::move(clips_);
+        PainterState held = hold_painter_state();
         target_id_ = id;
         in_op_ = true;
         measuring_ = false;
         size_t at = 0;
         for (const Call& c : work.calls) {
-            colour_ = c.colour;
-            alpha8_ = c.alpha;
-            halign_ = static_cast<HAlign>(c.halign);
-            if (c.font) font_ptr_ = c.font;
-            clips_.clear();
-            if (c.clipped) clips_.push_back(c.clip);
-            run(c, kLiveSurface, std::string_view(work.texts).substr(at, c.text_size));
+            run_as_made(c, kLiveSurface, std::string_view(work.texts).substr(at, c.text_size));
             at += c.text_size;
         }
         target_id_ = target;
         in_op_ = in_op;
         measuring_ = measuring;
-        colour_ = colour;
-        alpha8_ = alpha8;
-        halign_ = halign;
-        font_ptr_ = font;
-        clips_ = std::move(clips);
+        give_back(std::move(held));
     }
     work.fill.reset();
     work.calls.clear();

@@ -266,6 +266,18 @@ private:
     // Two calls with their texts, byte for byte: the same call draws the same pixels.
     static bool same_call(const Call& a, std::string_view a_text, const Call& b, std::string_view b_text);
     void run(const Call& op, int shot, std::string_view text);
+    // A noted or kept call run in the state it was made in; the painters'
+    // state held meanwhile and given back after.
+    void run_as_made(const Call& c, int shot, std::string_view text);
+    struct PainterState {
+        int colour;
+        uint32_t alpha8;
+        HAlign halign;
+        Font* font;
+        std::vector<Rect> clips;
+    };
+    PainterState hold_painter_state();
+    void give_back(PainterState&& s);
     void swap_with_last();  // this frame's calls and what they found become the last frame's, and back
     void open_group(int id);
     void close_group();
